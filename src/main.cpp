@@ -1,0 +1,6 @@
+#include "shell/Arranque.h"
+
+int main(int argc, char *argv[])
+{
+    return EjecutarPrograma(argc, argv);
+}

@@ -1,0 +1,111 @@
+#include "ValorOpcional.h"
+
+#include "platform/Entorno.h"
+
+#include <cmath>
+#include <limits>
+
+ValorOpcional ValorOpcional::DeTexto(const QString &texto)
+{
+    ValorOpcional v;
+    v.m_clase = Clase::Texto;
+    v.m_texto = texto;
+    return v;
+}
+
+ValorOpcional ValorOpcional::DeNumero(double numero)
+{
+    ValorOpcional v;
+    v.m_clase = Clase::Numero;
+    v.m_numero = numero;
+    return v;
+}
+
+bool ValorOpcional::NoAsignado() const
+{
+    return m_clase == Clase::Vacio || (m_clase == Clase::Texto && m_texto.isEmpty());
+}
+
+QString ValorOpcional::Texto() const
+{
+    switch (m_clase) {
+    case Clase::Vacio:
+        return QString();
+    case Clase::Texto:
+        return m_texto;
+    case Clase::Numero:
+        return TextoDeNumero(m_numero);
+    }
+    return QString();
+}
+
+double ValorOpcional::Numero(bool *ok) const
+{
+    switch (m_clase) {
+    case Clase::Numero:
+        if (ok)
+            *ok = true;
+        return m_numero;
+    case Clase::Texto:
+        return InterpretarNumero(m_texto, ok);
+    case Clase::Vacio:
+        break;
+    }
+    if (ok)
+        *ok = false;
+    return 0.0;
+}
+
+int ValorOpcional::Cuenta() const
+{
+    bool ok = false;
+    const double n = Numero(&ok);
+    if (!ok || !(n >= 1.0))
+        return 0;
+    if (n >= static_cast<double>(std::numeric_limits<int>::max()))
+        return std::numeric_limits<int>::max();
+    return static_cast<int>(n);
+}
+
+bool ValorOpcional::operator==(const ValorOpcional &otro) const
+{
+    if (m_clase != otro.m_clase)
+        return false;
+    switch (m_clase) {
+    case Clase::Vacio:
+        return true;
+    case Clase::Texto:
+        return m_texto == otro.m_texto;
+    case Clase::Numero:
+        return m_numero == otro.m_numero;
+    }
+    return false;
+}
+
+double InterpretarNumero(const QString &texto, bool *ok)
+{
+    QString t = texto.trimmed();
+    const QChar separador = Entorno::SeparadorDecimalSistema();
+    if (separador != u'.')
+        t.replace(separador, u'.');
+    t.replace(u'D', u'E');
+    t.replace(u'd', u'e');
+    bool correcto = false;
+    double n = t.isEmpty() ? 0.0 : t.toDouble(&correcto);
+    if (correcto && !std::isfinite(n))
+        correcto = false;
+    if (!correcto)
+        n = 0.0;
+    if (ok)
+        *ok = correcto;
+    return n;
+}
+
+QString TextoDeNumero(double numero)
+{
+    QString t = QString::number(numero, 'g', 15);
+    const QChar separador = Entorno::SeparadorDecimalSistema();
+    if (separador != u'.')
+        t.replace(u'.', separador);
+    return t;
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+
+// ValorOpcional que puede estar vacío: nada (nunca asignado), un texto (quizá el texto vacío) o un número.
+// Cuenta como "no asignado" cuando no tiene nada o tiene el texto vacío. Los recuentos, pesos,
+// puntos, límites y parámetros del modelo son de esta clase.
+class ValorOpcional {
+public:
+    enum class Clase { Vacio, Texto, Numero };
+
+    ValorOpcional() = default;
+    static ValorOpcional DeTexto(const QString &texto);
+    static ValorOpcional DeNumero(double numero);
+
+    Clase clase() const { return m_clase; }
+    bool EsVacio() const { return m_clase == Clase::Vacio; }
+    bool EsTexto() const { return m_clase == Clase::Texto; }
+    bool EsNumero() const { return m_clase == Clase::Numero; }
+
+    // No asignado: nada o el texto vacío.
+    bool NoAsignado() const;
+    bool Asignado() const { return !NoAsignado(); }
+
+    // El texto guardado, o el número escrito con el separador decimal del usuario; vacío si no hay nada.
+    QString Texto() const;
+
+    // El número que representa. Un texto se interpreta con "." o con el separador del usuario;
+    // si no es un número, ok queda en falso y el resultado es 0.
+    double Numero(bool *ok = nullptr) const;
+
+    // Un recuento: vacío, texto vacío, 0, -1 o cualquier valor no numérico o negativo es 0.
+    int Cuenta() const;
+
+    bool operator==(const ValorOpcional &otro) const;
+
+private:
+    Clase m_clase = Clase::Vacio;
+    QString m_texto;
+    double m_numero = 0.0;
+};
+
+// Interpreta un texto numérico como lo hace el programa con lo que escribe el usuario:
+// acepta "." o el separador decimal del usuario, signo, y exponente con "E" o "D".
+double InterpretarNumero(const QString &texto, bool *ok = nullptr);
+
+// Escribe un número con el separador decimal del usuario y sin agrupar dígitos.
+QString TextoDeNumero(double numero);

@@ -1,0 +1,53 @@
+#include "Codificacion.h"
+
+#include <array>
+
+namespace {
+
+// Caracteres de 0x80 a 0x9F; los huecos de la página se guardan como su propio código.
+constexpr std::array<char16_t, 32> kAlto = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+} // namespace
+
+namespace Codificacion {
+
+int CodigoWindows1252(QChar caracter)
+{
+    const char16_t u = caracter.unicode();
+    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
+        return u;
+    for (int i = 0; i < static_cast<int>(kAlto.size()); ++i) {
+        if (kAlto[static_cast<size_t>(i)] == u)
+            return 0x80 + i;
+    }
+    return -1;
+}
+
+QByteArray AWindows1252(const QString &texto)
+{
+    QByteArray salida;
+    salida.reserve(texto.size());
+    for (const QChar c : texto) {
+        const int codigo = CodigoWindows1252(c);
+        salida.append(static_cast<char>(codigo < 0 ? '?' : codigo));
+    }
+    return salida;
+}
+
+QString DesdeWindows1252(const QByteArray &bytes)
+{
+    QString salida;
+    salida.resize(bytes.size());
+    QChar *destino = salida.data();
+    for (const char b : bytes) {
+        const auto u = static_cast<unsigned char>(b);
+        *destino++ = (u >= 0x80 && u < 0xA0) ? QChar(kAlto[u - 0x80]) : QChar(u);
+    }
+    return salida;
+}
+
+} // namespace Codificacion

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+
+// Servicio único de diálogos de archivo. Como con los mensajes, ninguna ventana abre un
+// QFileDialog por su cuenta.
+namespace Dialogos {
+
+enum class TipoArchivo { Abrir, Guardar };
+
+struct PeticionArchivo {
+    TipoArchivo tipo = TipoArchivo::Abrir;
+    QString titulo;
+    // Lista de filtros en la forma "descripción|patrón|descripción|patrón…".
+    QString filtro;
+    // Filtro elegido al abrir, contando desde 1.
+    int indiceFiltro = 1;
+    QString carpetaInicial;
+    QString nombreArchivo;
+    // Sólo al guardar: preguntar antes de sobrescribir un archivo que existe.
+    bool preguntarSobrescribir = false;
+};
+
+struct ResultadoArchivo {
+    // Ruta elegida; vacía si el usuario canceló.
+    QString ruta;
+    int indiceFiltro = 1;
+    bool Cancelado() const { return ruta.isEmpty(); }
+};
+
+class Servicio {
+public:
+    virtual ~Servicio() = default;
+    virtual ResultadoArchivo PedirArchivo(const PeticionArchivo &peticion) = 0;
+};
+
+void Instalar(Servicio *servicio);
+Servicio *Actual();
+
+ResultadoArchivo PedirArchivo(const PeticionArchivo &peticion);
+
+} // namespace Dialogos
