@@ -1,0 +1,126 @@
+#include "ComandosModelo.h"
+
+#include "model/Rutas.h"
+#include "platform/Entorno.h"
+
+namespace ComandosModelo {
+
+QString TituloPrograma() { return QStringLiteral("ORVEX TRAZALVO"); }
+
+QString TituloVentana(const QString &ruta)
+{
+    return TituloPrograma() + QStringLiteral(" - [")
+           + (ruta.isEmpty() ? QStringLiteral("...") : ruta) + QStringLiteral("]");
+}
+
+bool EsModeloCompilado(const QString &ruta)
+{
+    return ObtenerExtension(ruta).compare(QStringLiteral("zvc"), Qt::CaseInsensitive) == 0;
+}
+
+bool NecesitaGuardarComo(const QString &ruta) { return ruta.isEmpty() || EsModeloCompilado(ruta); }
+
+QString CompletarExtensionModelo(const QString &ruta)
+{
+    if (ruta.isEmpty() || !ObtenerExtension(ruta).isEmpty())
+        return ruta;
+    // Un nombre acabado en "." no tiene extensión pero tampoco debe quedar con dos puntos.
+    return ruta.endsWith(u'.') ? ruta + QStringLiteral("zvm") : ruta + QStringLiteral(".zvm");
+}
+
+Dialogos::PeticionArchivo PeticionAbrirModelo(const QString &carpeta)
+{
+    Dialogos::PeticionArchivo p;
+    p.tipo = Dialogos::TipoArchivo::Abrir;
+    p.titulo = QStringLiteral("Abrir modelo");
+    p.filtro = QStringLiteral("Archivos de modelos (*.zvm)|*.zvm|"
+                              "Archivos de modelos compilados (*.zvc)|*.zvc|");
+    p.indiceFiltro = 1;
+    p.carpetaInicial = carpeta;
+    return p;
+}
+
+Dialogos::PeticionArchivo PeticionGuardarModelo(const QString &rutaActual,
+                                                const QString &ultimoNombre)
+{
+    Dialogos::PeticionArchivo p;
+    p.tipo = Dialogos::TipoArchivo::Guardar;
+    p.titulo = QStringLiteral("Guardar modelo como...");
+    p.filtro = QStringLiteral("Archivos de modelo (*.zvm)|*.zvm");
+    p.indiceFiltro = 1;
+    p.preguntarSobrescribir = true;
+    if (rutaActual.isEmpty()) {
+        p.carpetaInicial = Entorno::CarpetaProyectos();
+        p.nombreArchivo = ultimoNombre;
+    } else {
+        p.carpetaInicial = ObtenerDirectorio(rutaActual);
+        p.nombreArchivo = ObtenerNombreSinExtension(rutaActual);
+    }
+    return p;
+}
+
+bool ListaVacia(const ValorOpcional &recuento) { return recuento.Cuenta() <= 0; }
+
+namespace {
+
+// Recorre hasta el recuento sin salirse de la lista aunque el recuento leído sea mayor.
+template <typename T, typename F>
+bool AlgunoDe(const ValorOpcional &recuento, const ListaBase1<T> &lista, F prueba)
+{
+    const int n = recuento.Cuenta();
+    for (int i = 1; i <= n && lista.Contiene(i); ++i) {
+        if (prueba(lista[i]))
+            return true;
+    }
+    return false;
+}
+
+bool PesoVacio(const CabeceraNodo &nodo) { return nodo.Peso.NoAsignado(); }
+
+} // namespace
+
+bool HayPesosVacios(const DatosModelo &modelo)
+{
+    const auto indicadorVacio = [](const DatosIndicador &i) { return PesoVacio(i); };
+    return AlgunoDe(modelo.NumRequerimientos, modelo.Requerimientos,
+                    [&](const DatosRequerimiento &r) {
+        return PesoVacio(r) || AlgunoDe(r.NumCriterios, r.Criterios, [&](const DatosCriterio &c) {
+            return PesoVacio(c)
+                   || AlgunoDe(c.NumSubcriterios, c.Subcriterios,
+                               [&](const DatosSubcriterio &s) {
+                                   return PesoVacio(s)
+                                          || AlgunoDe(s.NumIndicadores, s.Indicadores,
+                                                      indicadorVacio);
+                               })
+                   || AlgunoDe(c.NumIndicadores, c.Indicadores, indicadorVacio);
+        });
+    });
+}
+
+void PrepararModeloNuevo(DatosModelo &modelo)
+{
+    PrepararModeloVacio(modelo);
+    modelo.Compilacion = DatosCompilacion{};
+    modelo.PermitirVerPesos = false;
+    modelo.Modificado = false;
+    modelo.Compilado = false;
+}
+
+DatosModelo ModeloParaLeer()
+{
+    DatosModelo modelo;
+    PrepararModeloNuevo(modelo);
+    return modelo;
+}
+
+void PrepararModeloLeido(DatosModelo &leido, const QString &ruta, ResultadoCarga resultado)
+{
+    const bool completo = resultado == ResultadoCarga::Correcto;
+    leido.RutaArchivo = completo ? ruta : QString();
+    // La versión leída del archivo no se conserva: el modelo pasa a ser de este programa.
+    leido.VersionAplicacion = Entorno::VersionPrograma();
+    leido.Modificado = !completo;
+    leido.Compilado = false;
+}
+
+} // namespace ComandosModelo

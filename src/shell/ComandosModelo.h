@@ -1,0 +1,51 @@
+#pragma once
+
+#include "model/ArchivoModelo.h"
+#include "model/Registros.h"
+#include "platform/Dialogos.h"
+
+#include <QString>
+
+// Reglas de las órdenes sobre el modelo entero (nuevo, abrir, guardar) que no necesitan
+// ventanas: títulos, extensiones, diálogos que se piden y estado en que queda el modelo.
+namespace ComandosModelo {
+
+// Título de la ventana principal sin modelo.
+QString TituloPrograma();
+// Título con un modelo: "ORVEX TRAZALVO - [" + ruta + "]"; sin ruta, "[...]".
+QString TituloVentana(const QString &ruta);
+
+// Un modelo compilado se reconoce por la extensión ".zvc", sin distinguir mayúsculas.
+bool EsModeloCompilado(const QString &ruta);
+// Guardar pide nombre cuando el modelo no tiene ruta o la tiene de compilado, para no
+// sobrescribir nunca un compilado con el modelo de diseño.
+bool NecesitaGuardarComo(const QString &ruta);
+// Un nombre escrito sin extensión recibe ".zvm".
+QString CompletarExtensionModelo(const QString &ruta);
+
+// Diálogos de las órdenes.
+Dialogos::PeticionArchivo PeticionAbrirModelo(const QString &carpeta);
+// Para un modelo sin ruta empieza en "Archivos de proyecto" con el último nombre elegido;
+// para uno con ruta, en su carpeta y con su nombre sin extensión.
+Dialogos::PeticionArchivo PeticionGuardarModelo(const QString &rutaActual,
+                                                const QString &ultimoNombre);
+
+// Verdadero si algún nodo del árbol de requerimientos tiene el peso vacío.
+bool HayPesosVacios(const DatosModelo &modelo);
+
+// Una lista está vacía si su recuento no está puesto, es 0 o es -1.
+bool ListaVacia(const ValorOpcional &recuento);
+
+// Deja el modelo de un modelo nuevo: vacío y sin nada del anterior (compilado, ruta del
+// compilado, permiso de ver pesos ni cambios pendientes).
+void PrepararModeloNuevo(DatosModelo &modelo);
+
+// Modelo vacío sobre el que se lee un archivo antes de adoptarlo.
+DatosModelo ModeloParaLeer();
+
+// Ajusta el modelo recién leído según cómo terminó la lectura. Un modelo leído a medias no
+// conserva la ruta, para que el siguiente guardado pida nombre y no machaque el original,
+// y queda como modificado porque lo que hay en memoria no está en ningún archivo.
+void PrepararModeloLeido(DatosModelo &leido, const QString &ruta, ResultadoCarga resultado);
+
+} // namespace ComandosModelo
