@@ -1,0 +1,136 @@
+#include "Plantillas.h"
+
+#include "model/Ini.h"
+#include "model/Rutas.h"
+#include "platform/Dialogos.h"
+#include "platform/Entorno.h"
+
+QString TituloImportar(TipoPlantilla tipo)
+{
+    switch (tipo) {
+    case TipoPlantilla::Requerimientos:
+        return QStringLiteral("Importar requerimientos");
+    case TipoPlantilla::Componentes:
+        return QStringLiteral("Importar componentes");
+    case TipoPlantilla::Etapas:
+        return QStringLiteral("Importar etapas");
+    }
+    return {};
+}
+
+QString TituloExportar(TipoPlantilla tipo)
+{
+    switch (tipo) {
+    case TipoPlantilla::Requerimientos:
+        return QStringLiteral("Exportar requerimientos");
+    case TipoPlantilla::Componentes:
+        return QStringLiteral("Exportar componentes");
+    case TipoPlantilla::Etapas:
+        return QStringLiteral("Exportar etapas");
+    }
+    return {};
+}
+
+QString FiltroPlantilla(TipoPlantilla tipo)
+{
+    switch (tipo) {
+    case TipoPlantilla::Requerimientos:
+        return QStringLiteral("Plantillas de requerimientos (*.req)|*.req");
+    case TipoPlantilla::Componentes:
+        return QStringLiteral("Plantillas de componentes (*.cmp)|*.cmp");
+    case TipoPlantilla::Etapas:
+        return QStringLiteral("Plantillas de etapa (*.tpa)|*.tpa");
+    }
+    return {};
+}
+
+QString ClaveDirectorio(TipoPlantilla tipo)
+{
+    switch (tipo) {
+    case TipoPlantilla::Requerimientos:
+        return QStringLiteral("REQUERIMIENTOS");
+    case TipoPlantilla::Componentes:
+        return QStringLiteral("COMPONENTES");
+    case TipoPlantilla::Etapas:
+        return QStringLiteral("ETAPAS");
+    }
+    return {};
+}
+
+void CopiarSeccion(TipoPlantilla tipo, const DatosModelo &origen, DatosModelo &destino)
+{
+    switch (tipo) {
+    case TipoPlantilla::Requerimientos:
+        // El lector recalcula el permiso de subcriterios a partir del árbol leído.
+        destino.PermitirSubcriterios = origen.PermitirSubcriterios;
+        destino.NumRequerimientos = origen.NumRequerimientos;
+        destino.Requerimientos = origen.Requerimientos;
+        break;
+    case TipoPlantilla::Componentes:
+        destino.NumComponentes = origen.NumComponentes;
+        destino.Componentes = origen.Componentes;
+        break;
+    case TipoPlantilla::Etapas:
+        destino.NumEtapas = origen.NumEtapas;
+        destino.Etapas = origen.Etapas;
+        break;
+    }
+}
+
+namespace {
+
+// Muestra el diálogo y recuerda la carpeta del archivo elegido; vacío si se canceló.
+QString ElegirArchivo(TipoPlantilla tipo, Dialogos::TipoArchivo clase, QString &carpeta)
+{
+    // La carpeta por defecto se queda en el registro para el resto de la sesión, pero sólo
+    // llega a "Config.ini" cuando se elige un archivo.
+    if (carpeta.isEmpty())
+        carpeta = Entorno::CarpetaModelos();
+
+    Dialogos::PeticionArchivo peticion;
+    peticion.tipo = clase;
+    peticion.titulo = clase == Dialogos::TipoArchivo::Abrir ? TituloImportar(tipo)
+                                                             : TituloExportar(tipo);
+    peticion.filtro = FiltroPlantilla(tipo);
+    peticion.indiceFiltro = 1;
+    peticion.carpetaInicial = carpeta;
+    peticion.preguntarSobrescribir = clase == Dialogos::TipoArchivo::Guardar;
+
+    const Dialogos::ResultadoArchivo resultado = Dialogos::PedirArchivo(peticion);
+    if (resultado.Cancelado())
+        return {};
+
+    carpeta = ObtenerDirectorio(resultado.ruta);
+    EscribirINI(QStringLiteral("DIRECTORIOS"), ClaveDirectorio(tipo), carpeta,
+                Entorno::RutaConfiguracion());
+    return resultado.ruta;
+}
+
+} // namespace
+
+ResultadoPlantilla ImportarPlantilla(TipoPlantilla tipo, DatosModelo &modelo, QString &carpeta,
+                                     const OperacionesPlantilla &operaciones)
+{
+    const QString ruta = ElegirArchivo(tipo, Dialogos::TipoArchivo::Abrir, carpeta);
+    if (ruta.isEmpty())
+        return ResultadoPlantilla::Cancelado;
+
+    // Una lectura a medias no debe dejar la sección del modelo mezclada con la del archivo.
+    DatosModelo trabajo;
+    PrepararModeloVacio(trabajo);
+    if (!operaciones.Cargar || !operaciones.Cargar(trabajo, ruta))
+        return ResultadoPlantilla::Fallido;
+    CopiarSeccion(tipo, trabajo, modelo);
+    return ResultadoPlantilla::Hecho;
+}
+
+ResultadoPlantilla ExportarPlantilla(TipoPlantilla tipo, const DatosModelo &modelo,
+                                     QString &carpeta, const OperacionesPlantilla &operaciones)
+{
+    const QString ruta = ElegirArchivo(tipo, Dialogos::TipoArchivo::Guardar, carpeta);
+    if (ruta.isEmpty())
+        return ResultadoPlantilla::Cancelado;
+    if (!operaciones.Guardar || !operaciones.Guardar(modelo, ruta))
+        return ResultadoPlantilla::Fallido;
+    return ResultadoPlantilla::Hecho;
+}

@@ -1,0 +1,210 @@
+#include "CarpetaTemporal.h"
+#include "ServiciosGuionados.h"
+
+#include "model/Ini.h"
+#include "model/Rutas.h"
+#include "platform/Entorno.h"
+#include "shell/Plantillas.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Clase {
+    TipoPlantilla tipo;
+    const char *titulo;
+    const char *tituloExportar;
+    const char *filtro;
+    const char *clave;
+};
+
+const Clase kClases[] = {
+    {TipoPlantilla::Requerimientos, "Importar requerimientos", "Exportar requerimientos",
+     "Plantillas de requerimientos (*.req)|*.req", "REQUERIMIENTOS"},
+    {TipoPlantilla::Componentes, "Importar componentes", "Exportar componentes",
+     "Plantillas de componentes (*.cmp)|*.cmp", "COMPONENTES"},
+    {TipoPlantilla::Etapas, "Importar etapas", "Exportar etapas",
+     "Plantillas de etapa (*.tpa)|*.tpa", "ETAPAS"},
+};
+
+// Modelo con las tres secciones llenas y algo fuera de ellas.
+DatosModelo ModeloConTodo()
+{
+    DatosModelo m;
+    PrepararModeloVacio(m);
+    m.Nombre = QStringLiteral("Casa");
+    m.NumRequerimientos = ValorOpcional::DeNumero(1);
+    m.Requerimientos[1].Nombre = QStringLiteral("Viejo");
+    m.NumComponentes = ValorOpcional::DeNumero(1);
+    m.Componentes[1].Nombre = QStringLiteral("Viejo");
+    m.NumEtapas = ValorOpcional::DeNumero(1);
+    m.Etapas[1] = QStringLiteral("Vieja");
+    return m;
+}
+
+// Lectura imitada: llena la sección de la clase en el registro que recibe.
+bool LeerSeccion(TipoPlantilla tipo, DatosModelo &m, bool bien)
+{
+    switch (tipo) {
+    case TipoPlantilla::Requerimientos:
+        m.PermitirSubcriterios = true;
+        m.NumRequerimientos = ValorOpcional::DeNumero(2);
+        m.Requerimientos.Dimensionar(2);
+        m.Requerimientos[1].Nombre = QStringLiteral("Nuevo");
+        break;
+    case TipoPlantilla::Componentes:
+        m.NumComponentes = ValorOpcional::DeNumero(2);
+        m.Componentes.Dimensionar(2);
+        m.Componentes[1].Nombre = QStringLiteral("Nuevo");
+        break;
+    case TipoPlantilla::Etapas:
+        m.NumEtapas = ValorOpcional::DeNumero(2);
+        m.Etapas.Dimensionar(2);
+        m.Etapas[1] = QStringLiteral("Nueva");
+        break;
+    }
+    // Se imita también lo que un lector podría tocar fuera de su sección.
+    m.Nombre = QStringLiteral("Otro");
+    return bien;
+}
+
+OperacionesPlantilla Lector(TipoPlantilla tipo, bool bien, int *llamadas = nullptr)
+{
+    OperacionesPlantilla op;
+    op.Cargar = [=](DatosModelo &m, const QString &) {
+        if (llamadas)
+            ++*llamadas;
+        return LeerSeccion(tipo, m, bien);
+    };
+    return op;
+}
+
+QString Clave(const Clase &c, const QString &archivo)
+{
+    return LeerINI(QStringLiteral("DIRECTORIOS"), QString::fromLatin1(c.clave), archivo);
+}
+
+} // namespace
+
+TEST(PruebasPlantillas, CancelarLaPrimeraVezDejaLaCarpetaPorDefectoSinEscribirla)
+{
+    CarpetaProgramaTemporal programa;
+    for (const Clase &c : kClases) {
+        SCOPED_TRACE(c.clave);
+        ServiciosDePrueba s;
+        s.dialogos.Cancelar();
+        s.dialogos.Cancelar();
+        DatosModelo modelo = ModeloConTodo();
+        const DatosModelo antes = modelo;
+        QString carpeta;
+        int lecturas = 0;
+
+        EXPECT_EQ(ImportarPlantilla(c.tipo, modelo, carpeta, Lector(c.tipo, true, &lecturas)),
+                  ResultadoPlantilla::Cancelado);
+        EXPECT_EQ(carpeta, Entorno::CarpetaModelos());
+        const auto &p = s.dialogos.Ultimo();
+        EXPECT_EQ(p.tipo, Dialogos::TipoArchivo::Abrir);
+        EXPECT_EQ(p.titulo, QString::fromUtf8(c.titulo));
+        EXPECT_EQ(p.filtro, QString::fromUtf8(c.filtro));
+        EXPECT_EQ(p.carpetaInicial, Entorno::CarpetaModelos());
+        EXPECT_TRUE(p.nombreArchivo.isEmpty());
+
+        OperacionesPlantilla escritor;
+        bool escrito = false;
+        escritor.Guardar = [&](const DatosModelo &, const QString &) { return escrito = true; };
+        EXPECT_EQ(ExportarPlantilla(c.tipo, modelo, carpeta, escritor),
+                  ResultadoPlantilla::Cancelado);
+        EXPECT_EQ(s.dialogos.Ultimo().titulo, QString::fromUtf8(c.tituloExportar));
+
+        EXPECT_EQ(lecturas, 0);
+        EXPECT_FALSE(escrito);
+        EXPECT_EQ(modelo, antes);
+        EXPECT_FALSE(QFile::exists(Entorno::RutaConfiguracion()));
+    }
+}
+
+TEST(PruebasPlantillas, ImportarSustituyeSoloLaSeccionYRecuerdaLaCarpeta)
+{
+    CarpetaProgramaTemporal programa;
+    for (const Clase &c : kClases) {
+        SCOPED_TRACE(c.clave);
+        ServiciosDePrueba s;
+        const QString ruta = programa.Raiz() + QStringLiteral("/plantillas/") + QLatin1String(c.clave)
+                             + QStringLiteral("/p.x");
+        s.dialogos.Responder(ruta);
+        DatosModelo modelo = ModeloConTodo();
+        QString carpeta = QStringLiteral("/antes");
+
+        EXPECT_EQ(ImportarPlantilla(c.tipo, modelo, carpeta, Lector(c.tipo, true)),
+                  ResultadoPlantilla::Hecho);
+        EXPECT_EQ(s.dialogos.Ultimo().carpetaInicial, QStringLiteral("/antes"));
+
+        DatosModelo esperado = ModeloConTodo();
+        DatosModelo leido;
+        PrepararModeloVacio(leido);
+        LeerSeccion(c.tipo, leido, true);
+        CopiarSeccion(c.tipo, leido, esperado);
+        EXPECT_EQ(modelo, esperado);
+        EXPECT_EQ(modelo.Nombre, QStringLiteral("Casa"));
+
+        const QString dir = ObtenerDirectorio(ruta);
+        EXPECT_EQ(carpeta, dir);
+        EXPECT_EQ(Clave(c, Entorno::RutaConfiguracion()), dir);
+    }
+    // Cada clase escribió sólo su clave, con su carpeta.
+    EXPECT_NE(Clave(kClases[0], Entorno::RutaConfiguracion()),
+              Clave(kClases[1], Entorno::RutaConfiguracion()));
+}
+
+TEST(PruebasPlantillas, UnaLecturaFallidaNoTocaElModelo)
+{
+    CarpetaProgramaTemporal programa;
+    for (const Clase &c : kClases) {
+        SCOPED_TRACE(c.clave);
+        ServiciosDePrueba s;
+        s.dialogos.Responder(programa.Raiz() + QStringLiteral("/dañada.x"));
+        DatosModelo modelo = ModeloConTodo();
+        const DatosModelo antes = modelo;
+        QString carpeta;
+
+        EXPECT_EQ(ImportarPlantilla(c.tipo, modelo, carpeta, Lector(c.tipo, false)),
+                  ResultadoPlantilla::Fallido);
+        EXPECT_EQ(modelo, antes);
+        // La carpeta se recuerda aunque la lectura falle.
+        EXPECT_EQ(carpeta, programa.Raiz());
+        EXPECT_EQ(Clave(c, Entorno::RutaConfiguracion()), programa.Raiz());
+    }
+}
+
+TEST(PruebasPlantillas, ExportarPreguntaAntesDeSobrescribirYEscribeElModeloEnMemoria)
+{
+    CarpetaProgramaTemporal programa;
+    for (const Clase &c : kClases) {
+        SCOPED_TRACE(c.clave);
+        ServiciosDePrueba s;
+        const QString ruta = programa.Raiz() + QStringLiteral("/salida.x");
+        s.dialogos.Responder(ruta);
+        const DatosModelo modelo = ModeloConTodo();
+        QString carpeta;
+        QString escritaEn;
+        DatosModelo escrito;
+        OperacionesPlantilla op;
+        op.Guardar = [&](const DatosModelo &m, const QString &r) {
+            escrito = m;
+            escritaEn = r;
+            return false;
+        };
+
+        EXPECT_EQ(ExportarPlantilla(c.tipo, modelo, carpeta, op), ResultadoPlantilla::Fallido);
+        const auto &p = s.dialogos.Ultimo();
+        EXPECT_EQ(p.tipo, Dialogos::TipoArchivo::Guardar);
+        EXPECT_TRUE(p.preguntarSobrescribir);
+        EXPECT_EQ(p.titulo, QString::fromUtf8(c.tituloExportar));
+        EXPECT_EQ(p.filtro, QString::fromUtf8(c.filtro));
+        EXPECT_EQ(escritaEn, ruta);
+        EXPECT_EQ(escrito, modelo);
+        EXPECT_EQ(Clave(c, Entorno::RutaConfiguracion()), programa.Raiz());
+    }
+}
