@@ -1,0 +1,4 @@
+#include "DatosNodos.h"
+
+ListaBase1<DatosNodo> DatosNodos;
+int IndiceNodo = 0;

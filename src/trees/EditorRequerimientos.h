@@ -1,0 +1,81 @@
+#pragma once
+
+#include "ArbolNodos.h"
+#include "DatosNodos.h"
+#include "model/Registros.h"
+
+#include <functional>
+
+// Lógica del editor del árbol de requerimientos, sin ventana: su árbol, el árbol de copia,
+// los datos de nodo y las órdenes de edición. La ventana frmRequerimientos lo muestra.
+//
+// Las claves que ponen las órdenes son letra, blanco y número (MaxKey). Las órdenes sólo
+// cambian el árbol y los datos de nodo; el modelo cambia al copiar el árbol de vuelta.
+class EditorRequerimientos {
+public:
+    EditorRequerimientos() = default;
+    EditorRequerimientos(const EditorRequerimientos &) = delete;
+    EditorRequerimientos &operator=(const EditorRequerimientos &) = delete;
+
+    ArbolNodos tvwArbol;
+    ArbolNodos tvwCopia;
+    int MaxKey = 0;
+    Nodo nodo_seleccionado = SinNodo;
+    // Falso desde la primera edición que no se ha copiado al modelo.
+    bool SinCambios = true;
+
+    // Refresco de los paneles de nivel tras una orden; lo pone la ventana.
+    std::function<void(Nodo)> ActualizarCombos;
+
+    // Llena el árbol desde el modelo, reparte los datos de nodo, deja MaxKey en el número de
+    // nodos y la raíz seleccionada.
+    void Cargar(const DatosModelo &modelo);
+
+    // Datos de nodo.
+    void CrearDatoNodo(Nodo nodo);
+    void ReiniciarPesosHijos(Nodo padre);
+    void CargarDatosNodos(const DatosModelo &modelo);
+    void LlenarRequerimientos(DatosModelo &modelo);
+    int SiguienteDato() const { return m_siguienteDato; }
+    // El dato de un nodo, o nullptr si no tiene.
+    DatosNodo *Dato(Nodo nodo);
+
+    // Órdenes de edición. Las que no proceden para la selección no hacen nada.
+    void AñadirRequerimiento(const QString &Nombre);
+    void AñadirCriterio(const QString &Nombre);
+    void AñadirSubcriterio(const QString &Nombre);
+    void AñadirIndicador(const QString &Nombre);
+    void InsertarAntes();
+    void InsertarDespues();
+    void Eliminar();
+    // Devuelve si copió algo (y por tanto Pegar queda disponible).
+    bool Copiar();
+    void Pegar();
+    void Reordenar();
+    void CopiaNodo(const ArbolNodos &arbol_origen, Nodo nodo_origen, ArbolNodos &arbol_final,
+                   Nodo nodo_final);
+    void EliminarSubcriteriosDelNodo(Nodo nodo_test);
+
+    // Pruebas que usan el menú contextual y los paneles.
+    bool TieneIndicadores(Nodo nodo) const;
+    bool TieneSubcriterios(Nodo nodo) const;
+    // Tipo del nodo copiado (0 si no hay copia).
+    int TipoCopiado() const;
+    // Si lo copiado puede ser hijo del nodo (SinNodo: el espacio vacío del árbol).
+    bool PuedePegarEn(Nodo nodo) const;
+
+private:
+    enum class Lado { Antes, Despues };
+    void Insertar(Lado lado);
+    void AñadirHijo(Nodo padre, int tipo, const QString &Nombre);
+    Nodo Ancestro(Nodo nodo, int tipo) const;
+    void DarDato(Nodo nodo);
+    void ReiniciarGrupo(Nodo padre, int tipo);
+    bool GrupoEncaja(Nodo padre, int tipo) const;
+    void Refrescar(Nodo nodo);
+
+    int m_siguienteDato = 1;
+};
+
+// Texto por defecto de cada nivel ("Requerimiento", "Criterio", "Subcriterio", "Indicador").
+QString NombrePorDefecto(int tipo);

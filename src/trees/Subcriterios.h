@@ -1,0 +1,14 @@
+#pragma once
+
+#include "model/Registros.h"
+
+// Nivel opcional de subcriterios del árbol de requerimientos.
+
+// Verdadero si algún criterio del modelo tiene subcriterios (sólo mira los recuentos).
+bool HaySubcriterios(const DatosModelo &modelo);
+
+// Quita el nivel de subcriterios del modelo sin perder indicadores: cada criterio con
+// subcriterios se queda con sus propios indicadores seguidos de los de cada subcriterio, en
+// su orden. Como el grupo resultante ya no es ninguno de los que se ponderaron, sus pesos se
+// vacían. Si cambia algo, el modelo queda marcado como modificado.
+void EliminarSubcriterios(DatosModelo &modelo);
