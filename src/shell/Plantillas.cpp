@@ -5,6 +5,8 @@
 #include "platform/Dialogos.h"
 #include "platform/Entorno.h"
 
+#include <QDir>
+
 QString TituloImportar(TipoPlantilla tipo)
 {
     switch (tipo) {
@@ -83,8 +85,8 @@ namespace {
 QString ElegirArchivo(TipoPlantilla tipo, Dialogos::TipoArchivo clase, QString &carpeta)
 {
     // La carpeta por defecto se queda en el registro para el resto de la sesión, pero sólo
-    // llega a "Config.ini" cuando se elige un archivo.
-    if (carpeta.isEmpty())
+    // llega a "Config.ini" cuando se elige un archivo. Una carpeta que ya no existe se olvida.
+    if (carpeta.isEmpty() || !QDir(carpeta).exists())
         carpeta = Entorno::CarpetaModelos();
 
     Dialogos::PeticionArchivo peticion;

@@ -135,11 +135,11 @@ TEST(PruebasPlantillas, ImportarSustituyeSoloLaSeccionYRecuerdaLaCarpeta)
                              + QStringLiteral("/p.x");
         s.dialogos.Responder(ruta);
         DatosModelo modelo = ModeloConTodo();
-        QString carpeta = QStringLiteral("/antes");
+        QString carpeta = programa.Raiz();
 
         EXPECT_EQ(ImportarPlantilla(c.tipo, modelo, carpeta, Lector(c.tipo, true)),
                   ResultadoPlantilla::Hecho);
-        EXPECT_EQ(s.dialogos.Ultimo().carpetaInicial, QStringLiteral("/antes"));
+        EXPECT_EQ(s.dialogos.Ultimo().carpetaInicial, programa.Raiz());
 
         DatosModelo esperado = ModeloConTodo();
         DatosModelo leido;
@@ -150,12 +150,25 @@ TEST(PruebasPlantillas, ImportarSustituyeSoloLaSeccionYRecuerdaLaCarpeta)
         EXPECT_EQ(modelo.Nombre, QStringLiteral("Casa"));
 
         const QString dir = ObtenerDirectorio(ruta);
+        EXPECT_NE(dir, programa.Raiz());
         EXPECT_EQ(carpeta, dir);
         EXPECT_EQ(Clave(c, Entorno::RutaConfiguracion()), dir);
     }
     // Cada clase escribió sólo su clave, con su carpeta.
     EXPECT_NE(Clave(kClases[0], Entorno::RutaConfiguracion()),
               Clave(kClases[1], Entorno::RutaConfiguracion()));
+}
+
+TEST(PruebasPlantillas, UnaCarpetaQueYaNoExisteSeOlvida)
+{
+    CarpetaProgramaTemporal programa;
+    ServiciosDePrueba s;
+    s.dialogos.Cancelar();
+    DatosModelo modelo = ModeloConTodo();
+    QString carpeta = programa.Raiz() + QStringLiteral("/borrada");
+    ImportarPlantilla(TipoPlantilla::Etapas, modelo, carpeta, Lector(TipoPlantilla::Etapas, true));
+    EXPECT_EQ(s.dialogos.Ultimo().carpetaInicial, Entorno::CarpetaModelos());
+    EXPECT_EQ(carpeta, Entorno::CarpetaModelos());
 }
 
 TEST(PruebasPlantillas, UnaLecturaFallidaNoTocaElModelo)
