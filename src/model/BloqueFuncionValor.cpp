@@ -1,0 +1,385 @@
+#include "BloqueFuncionValor.h"
+
+#include "platform/Codificacion.h"
+
+#include <limits>
+
+namespace {
+
+// Líneas mínimas que ocupa en el archivo cada elemento de una lista del bloque.
+constexpr int kLineasIntervalo = 5;
+constexpr int kLineasOptativo = 8;
+constexpr int kLineasElemento = 1;
+
+QByteArray Raiz(const QString &identificador)
+{
+    return QByteArrayLiteral("FUN_") + Codificacion::AWindows1252(identificador);
+}
+
+ValorOpcional Vacio() { return ValorOpcional::DeTexto(QString()); }
+
+// Signo y número de un límite o extremo de intervalo escrito como texto.
+void EscribirExtremo(EscritorLineas &e, const QByteArray &raiz, const char *sufijoNumero,
+                     const char *sufijoSigno, const ValorOpcional &extremo, bool signoSiempre)
+{
+    if (extremo.NoAsignado()) {
+        e.Linea(Clave(raiz) << sufijoNumero, {});
+        if (signoSiempre)
+            e.Linea(Clave(raiz) << sufijoSigno, {});
+        return;
+    }
+    const QString texto = extremo.Texto();
+    bool ok = false;
+    const double numero = InterpretarNumero(texto.mid(1), &ok);
+    if (!ok || texto.size() < 2)
+        ErroresArchivo::Lanzar(ErroresArchivo::kTipos);
+    e.Entero(Clave(raiz) << sufijoNumero, MillonesimasHaciaAbajo(numero));
+    const QChar signo = texto.at(0);
+    if (signo == u'=')
+        e.Linea(Clave(raiz) << sufijoSigno, "igual");
+    else
+        e.Linea(Clave(raiz) << sufijoSigno, Codificacion::AWindows1252(QString(signo)));
+}
+
+// Palabra de signo leída a su carácter; vacía da el signo por defecto (ninguno en un intervalo).
+QString SignoDePalabra(const QString &palabra, const QString &porDefecto)
+{
+    if (palabra.isEmpty())
+        return porDefecto;
+    if (palabra == QLatin1String("igual"))
+        return QStringLiteral("=");
+    return palabra;
+}
+
+ValorOpcional LeerExtremo(LectorClaves &l, const QByteArray &raiz, const char *sufijoNumero,
+                          const char *sufijoSigno, const QString &signoPorDefecto)
+{
+    const QByteArrayView valor = l.BuscarClave(Clave(raiz) << sufijoNumero);
+    if (valor.isEmpty())
+        return Vacio();
+    const double numero = NumeroDeValor(valor) / 1000000.0;
+    const QString signo = SignoDePalabra(l.Texto(Clave(raiz) << sufijoSigno), signoPorDefecto);
+    return ValorOpcional::DeTexto(signo + TextoDeNumero(numero));
+}
+
+template <typename Funcion>
+void EscribirComunes(EscritorLineas &e, const QByteArray &raiz, const Funcion &f,
+                     const QString &identificador)
+{
+    e.Texto(Clave(raiz) << "_IND", identificador);
+    e.Texto(Clave(raiz) << "_UNI", f.Unidad);
+    EscribirExtremo(e, raiz, "_XMN", "_XMNS", f.LimiteInferior, false);
+    EscribirExtremo(e, raiz, "_XMX", "_XMXS", f.LimiteSuperior, false);
+    e.Real(Clave(raiz) << "_RMN", f.ReferenciaMinima);
+    e.Real(Clave(raiz) << "_RMX", f.ReferenciaMaxima);
+}
+
+template <typename Funcion>
+void LeerComunes(LectorClaves &l, const QByteArray &raiz, Funcion &f)
+{
+    f.Unidad = l.Texto(Clave(raiz) << "_UNI");
+    f.LimiteInferior = LeerExtremo(l, raiz, "_XMN", "_XMNS", QStringLiteral("<"));
+    f.LimiteSuperior = LeerExtremo(l, raiz, "_XMX", "_XMXS", QStringLiteral(">"));
+    f.ReferenciaMinima = l.Real(Clave(raiz) << "_RMN");
+    f.ReferenciaMaxima = l.Real(Clave(raiz) << "_RMX");
+}
+
+template <typename Funcion>
+void EscribirCKP(EscritorLineas &e, const QByteArray &raiz, const Funcion &f)
+{
+    e.Real(Clave(raiz) << "_C", f.C);
+    e.Real(Clave(raiz) << "_K", f.K);
+    e.Real(Clave(raiz) << "_P", f.P);
+}
+
+template <typename Funcion>
+void LeerCKP(LectorClaves &l, const QByteArray &raiz, Funcion &f)
+{
+    f.C = l.Real(Clave(raiz) << "_C");
+    f.K = l.Real(Clave(raiz) << "_K");
+    f.P = l.Real(Clave(raiz) << "_P");
+}
+
+// Una lista sin dimensionar se guarda como lista vacía: no es un error del usuario.
+template <typename T>
+int Elementos(const ListaBase1<T> &lista)
+{
+    return lista.Tamano();
+}
+
+void EscribirIntervalos(EscritorLineas &e, const QByteArray &raiz,
+                        const ListaBase1<DatosIntervalo> &intervalos)
+{
+    const int n = Elementos(intervalos);
+    if (n > std::numeric_limits<qint16>::max())
+        ErroresArchivo::Lanzar(ErroresArchivo::kDesbordamiento);
+    e.Entero(Clave(raiz) << "_ESC_NUM", n);
+    for (int k = 1; k <= n; ++k) {
+        const DatosIntervalo &intervalo = intervalos[k];
+        Clave base(raiz);
+        base << "_ESC" << k;
+        EscribirExtremo(e, base.Vista().toByteArray(), "_VINI", "_SINI", intervalo.Desde, true);
+        EscribirExtremo(e, base.Vista().toByteArray(), "_VFIN", "_SFIN", intervalo.Hasta, true);
+        e.Real(Clave(base) << "_VAL", intervalo.Valor);
+    }
+}
+
+// Recuento de una lista del bloque: vacío, no numérico o negativo hace ilegible el bloque.
+int RecuentoObligatorio(QByteArrayView valor)
+{
+    const double n = NumeroDeValor(valor);
+    if (n < 0)
+        ErroresArchivo::Lanzar(ErroresArchivo::kFormato);
+    if (n > std::numeric_limits<qint16>::max())
+        ErroresArchivo::Lanzar(ErroresArchivo::kDesbordamiento);
+    return static_cast<int>(n);
+}
+
+ValorOpcional LeerExtremoIntervalo(LectorClaves &l, const Clave &base, const char *sufijoNumero,
+                                   const char *sufijoSigno)
+{
+    const QByteArrayView valor = l.BuscarClave(Clave(base) << sufijoNumero);
+    if (valor.isEmpty())
+        return Vacio();
+    const double numero = NumeroDeValor(valor) / 1000000.0;
+    const QString signo = SignoDePalabra(l.Texto(Clave(base) << sufijoSigno), QString());
+    return ValorOpcional::DeTexto(signo + TextoDeNumero(numero));
+}
+
+void LeerIntervalos(LectorClaves &l, const QByteArray &raiz, ListaBase1<DatosIntervalo> &intervalos)
+{
+    const int n = RecuentoObligatorio(l.BuscarClave(Clave(raiz) << "_ESC_NUM"));
+    l.ReservarElementos(n, kLineasIntervalo);
+    intervalos.Dimensionar(n);
+    for (int k = 1; k <= n; ++k) {
+        DatosIntervalo &intervalo = intervalos[k];
+        Clave base(raiz);
+        base << "_ESC" << k;
+        intervalo.Desde = LeerExtremoIntervalo(l, base, "_VINI", "_SINI");
+        intervalo.Hasta = LeerExtremoIntervalo(l, base, "_VFIN", "_SFIN");
+        intervalo.Valor = l.Real(Clave(base) << "_VAL");
+    }
+}
+
+// Signo (sólo "=", "<" o ">") y resto numérico de un extremo.
+struct Partes {
+    QString signo;
+    QString numero;
+};
+
+Partes Partir(const QString &texto)
+{
+    if (!texto.isEmpty() && (texto[0] == u'=' || texto[0] == u'<' || texto[0] == u'>'))
+        return {texto.left(1), texto.mid(1)};
+    return {QString(), texto};
+}
+
+void AjustarLado(ValorOpcional &limite, const ValorOpcional &extremo, const QChar signoIncluye,
+                 const QChar signoExcluye, const QChar signoAbierto, const QString &signoLimite)
+{
+    if (limite.NoAsignado() || extremo.NoAsignado())
+        return;
+    const Partes propio = Partir(limite.Texto());
+    const Partes otro = Partir(extremo.Texto());
+    bool ok = false;
+    const double numero = InterpretarNumero(otro.numero, &ok);
+    if (!ok)
+        ErroresArchivo::Lanzar(ErroresArchivo::kTipos);
+    const QString texto = TextoDeNumero(numero);
+    if (otro.signo == signoIncluye)
+        limite = ValorOpcional::DeTexto(signoLimite + texto);
+    else if (otro.signo == signoExcluye)
+        limite = ValorOpcional::DeTexto(QStringLiteral("=") + texto);
+    else if (otro.signo == signoAbierto)
+        limite = Vacio();
+    else
+        limite = ValorOpcional::DeTexto(propio.signo + texto);
+}
+
+template <typename Funcion>
+void Ajustar(Funcion &f)
+{
+    const int n = f.Intervalos.Tamano();
+    if (n < 1)
+        return;
+    AjustarLado(f.LimiteInferior, f.Intervalos[1].Desde, u'=', u'>', u'<', QStringLiteral("<"));
+    AjustarLado(f.LimiteSuperior, f.Intervalos[n].Hasta, u'=', u'<', u'>', QStringLiteral(">"));
+}
+
+} // namespace
+
+QString IdentificadorOptativo(int k, const QString &identificadorPadre)
+{
+    return QStringLiteral("O") + QString::number(k) + identificadorPadre;
+}
+
+void AjustarLimitesEscalon(DatosFuncionValor &funcion) { Ajustar(funcion); }
+void AjustarLimitesEscalonOptativa(DatosFuncionOptativa &funcion) { Ajustar(funcion); }
+
+void EscribirFuncionOptativa(EscritorLineas &e, const DatosFuncionOptativa &f,
+                             const QString &identificador)
+{
+    ConAmbito(ErrorArchivo::Ambito::FuncionOptativa, [&] {
+        const QByteArray raiz = Raiz(identificador);
+        EscribirComunes(e, raiz, f, identificador);
+        switch (f.Tipo) {
+        case fNinguna:
+            e.Linea(Clave(raiz) << "_TIP", "ninguna");
+            break;
+        case fContinua:
+            e.Linea(Clave(raiz) << "_TIP", "fContinua");
+            EscribirCKP(e, raiz, f);
+            break;
+        case fEscalon:
+            e.Linea(Clave(raiz) << "_TIP", "fEscalon");
+            EscribirIntervalos(e, raiz, f.Intervalos);
+            break;
+        default:
+            break;
+        }
+    });
+}
+
+void LeerFuncionOptativa(LectorClaves &l, DatosFuncionOptativa &f)
+{
+    // Todas las claves del bloque se forman con el identificador que puso quien llama,
+    // aunque la línea "_IND" lo sustituya.
+    const QByteArray raiz = Raiz(f.Identificador);
+    f.Identificador = l.Texto(Clave(raiz) << "_IND");
+    LeerComunes(l, raiz, f);
+    const QByteArrayView tipo = l.BuscarClave(Clave(raiz) << "_TIP");
+    if (tipo == "fContinua") {
+        f.Tipo = fContinua;
+        LeerCKP(l, raiz, f);
+    } else if (tipo == "fEscalon") {
+        f.Tipo = fEscalon;
+        LeerIntervalos(l, raiz, f.Intervalos);
+        AjustarLimitesEscalonOptativa(f);
+    } else {
+        f.Tipo = fNinguna;
+    }
+}
+
+void EscribirFuncionValor(EscritorLineas &e, const DatosFuncionValor &f, const QString &identificador)
+{
+    ConAmbito(ErrorArchivo::Ambito::FuncionValor, [&] {
+        e.Cabecera("FUNCION VALOR ", identificador, {});
+        const QByteArray raiz = Raiz(identificador);
+        EscribirComunes(e, raiz, f, identificador);
+        switch (f.Tipo) {
+        case fNinguna:
+            e.Linea(Clave(raiz) << "_TIP", "ninguna");
+            break;
+        case fContinua:
+            e.Linea(Clave(raiz) << "_TIP", "fContinua");
+            EscribirCKP(e, raiz, f);
+            break;
+        case fEscalon:
+            e.Linea(Clave(raiz) << "_TIP", "fEscalon");
+            EscribirIntervalos(e, raiz, f.Intervalos);
+            break;
+        case fOptativos: {
+            e.Linea(Clave(raiz) << "_TIP", "fOptativos");
+            const int n = Elementos(f.Optativos);
+            if (n > std::numeric_limits<qint16>::max())
+                ErroresArchivo::Lanzar(ErroresArchivo::kDesbordamiento);
+            e.Entero(Clave(raiz) << "_OPT_NUM", n);
+            e.Entero(Clave(raiz) << "_OPT_SEL", f.NumSeleccionables);
+            for (int k = 1; k <= n; ++k) {
+                const DatosIndicadorOptativo &optativo = f.Optativos[k];
+                e.Texto(Clave(raiz) << "_OPT" << k << "_NOM", optativo.Nombre);
+                EscribirFuncionOptativa(e, optativo.Funcion, IdentificadorOptativo(k, identificador));
+            }
+            break;
+        }
+        case fPuntuacion: {
+            e.Linea(Clave(raiz) << "_TIP", "fPuntuacion");
+            EscribirCKP(e, raiz, f);
+            const int n = Elementos(f.Elementos);
+            if (n > std::numeric_limits<qint16>::max())
+                ErroresArchivo::Lanzar(ErroresArchivo::kDesbordamiento);
+            e.Entero(Clave(raiz) << "_PTN_NUM", n);
+            for (int k = 1; k <= n; ++k) {
+                const DatosElementoPuntuacion &elemento = f.Elementos[k];
+                Clave base(raiz);
+                base << "_PTN" << k;
+                e.Texto(Clave(base) << "_NOM", elemento.Nombre);
+                if (elemento.Tipo == pBooleana) {
+                    e.Linea(Clave(base) << "_TIP", "pBooleana");
+                    e.Puntuacion(Clave(base) << "_VLN", elemento.ValorNo);
+                    e.Puntuacion(Clave(base) << "_VLS", elemento.ValorSi);
+                } else if (elemento.Tipo == pNumerica) {
+                    e.Linea(Clave(base) << "_TIP", "pNumerica");
+                    e.Puntuacion(Clave(base) << "_MIN", elemento.Minimo);
+                    e.Puntuacion(Clave(base) << "_MAX", elemento.Maximo);
+                    e.Puntuacion(Clave(base) << "_VLN", elemento.ValorNo);
+                    e.Puntuacion(Clave(base) << "_VLS", elemento.ValorSi);
+                }
+            }
+            break;
+        }
+        default:
+            break;
+        }
+    });
+}
+
+void LeerFuncionValor(LectorClaves &l, DatosFuncionValor &f)
+{
+    f.Identificador = l.Texto(Clave(Raiz(f.Identificador)) << "_IND");
+    const QByteArray raiz = Raiz(f.Identificador);
+    LeerComunes(l, raiz, f);
+    const QByteArrayView tipo = l.BuscarClave(Clave(raiz) << "_TIP");
+    if (tipo == "fContinua") {
+        f.Tipo = fContinua;
+        LeerCKP(l, raiz, f);
+    } else if (tipo == "fEscalon") {
+        f.Tipo = fEscalon;
+        LeerIntervalos(l, raiz, f.Intervalos);
+        AjustarLimitesEscalon(f);
+    } else if (tipo == "fOptativos") {
+        f.Tipo = fOptativos;
+        const int n = RecuentoObligatorio(l.BuscarClave(Clave(raiz) << "_OPT_NUM"));
+        l.ReservarElementos(n, kLineasOptativo);
+        f.Optativos.Dimensionar(n);
+        f.NumSeleccionables = Entero16DeValor(l.BuscarClave(Clave(raiz) << "_OPT_SEL"));
+        for (int k = 1; k <= n; ++k) {
+            DatosIndicadorOptativo &optativo = f.Optativos[k];
+            optativo.Nombre = l.Texto(Clave(raiz) << "_OPT" << k << "_NOM");
+            optativo.Funcion = DatosFuncionOptativa();
+            optativo.Funcion.Identificador = IdentificadorOptativo(k, f.Identificador);
+            LeerFuncionOptativa(l, optativo.Funcion);
+        }
+    } else if (tipo == "fPuntuacion") {
+        f.Tipo = fPuntuacion;
+        LeerCKP(l, raiz, f);
+        const QByteArrayView valor = l.BuscarClave(Clave(raiz) << "_PTN_NUM");
+        if (valor.isEmpty())
+            return;
+        const double cuenta = NumeroDeValor(valor);
+        if (cuenta < 1)
+            return;
+        if (cuenta > std::numeric_limits<qint16>::max())
+            ErroresArchivo::Lanzar(ErroresArchivo::kDesbordamiento);
+        const int n = static_cast<int>(cuenta);
+        l.ReservarElementos(n, kLineasElemento);
+        f.Elementos.Dimensionar(n);
+        for (int k = 1; k <= n; ++k) {
+            DatosElementoPuntuacion &elemento = f.Elementos[k];
+            Clave base(raiz);
+            base << "_PTN" << k;
+            elemento.Nombre = l.Texto(Clave(base) << "_NOM");
+            if (l.BuscarClave(Clave(base) << "_TIP") == "pBooleana") {
+                elemento.Tipo = pBooleana;
+            } else {
+                elemento.Tipo = pNumerica;
+                elemento.Minimo = l.Real(Clave(base) << "_MIN");
+                elemento.Maximo = l.Real(Clave(base) << "_MAX");
+            }
+            elemento.ValorNo = l.Real(Clave(base) << "_VLN");
+            elemento.ValorSi = l.Real(Clave(base) << "_VLS");
+        }
+    } else {
+        f.Tipo = fNinguna;
+    }
+}
