@@ -1,0 +1,100 @@
+#pragma once
+
+#include "EditorRequerimientos.h"
+
+#include <QList>
+#include <QWidget>
+
+#include <memory>
+
+class QFrame;
+class QLabel;
+class QPushButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+class VistaArbol;
+
+// Editor del árbol de requerimientos. Trabaja sobre su propio árbol y sus datos de nodo
+// (EditorRequerimientos) y los copia al modelo al aceptar, o cuando la ventana principal o la
+// compilación lo piden. Cerrarlo de otro modo tras algún cambio pregunta antes de descartarlo.
+class frmRequerimientos : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit frmRequerimientos(QWidget *parent = nullptr);
+    ~frmRequerimientos() override;
+
+    // Abre el editor dentro de la ventana principal, o lo activa si ya está abierto.
+    static frmRequerimientos *Abrir();
+
+    EditorRequerimientos Editor;
+    ArbolNodos &Arbol() { return Editor.tvwArbol; }
+    bool Cargado = false;
+    int MaxKey() const { return Editor.MaxKey; }
+    Nodo nodo_seleccionado() const { return Editor.nodo_seleccionado; }
+    bool SinCambios() const { return Editor.SinCambios; }
+
+    QTreeWidget *tvwArbol;
+    // Paneles de los cuatro niveles (1 a 4 en las posiciones 0 a 3); el 3 es el de subcriterios.
+    QList<QFrame *> fmeNodos;
+    QPushButton *cmdFuncion;
+    QPushButton *cmdAceptar;
+
+    // Vuelve a llenar el árbol y todos sus datos de nodo desde el modelo (tras importar una
+    // plantilla con el editor abierto).
+    void RecargarDesdeModelo();
+
+    // Prepara los elementos del menú contextual para el nodo bajo el puntero (o SinNodo).
+    void PrepararMenuArbol(Nodo nodo);
+
+    // Manejadores del árbol, públicos para poder conducirlos sin ratón.
+    void tvwArbol_MouseDown(const QPoint &punto);
+    void tvwArbol_MouseUp(const QPoint &punto, Qt::MouseButton boton, const QPoint &global);
+    void tvwArbol_KeyUp(int tecla);
+    void tvwArbol_AfterLabelEdit(QTreeWidgetItem *elemento);
+
+signals:
+    // El árbol se ha copiado al modelo con "Aceptar": las vistas del modelo deben rehacerse
+    // (resumen, ponderación e informe, en ese orden).
+    void ArbolAceptado();
+
+public slots:
+    void cmdAceptar_Click();
+    void cmdFuncion_Click();
+    void LlamaLlenarRequerimientos();
+    void GuardarArbol();
+    void ActualizarCombos(Nodo nodo_test);
+    void AjustarControles();
+    void EliminarSubcriteriosDelNodo(Nodo nodo_test);
+
+    void AñadirRequerimiento(const QString &Nombre);
+    void AñadirCriterio(const QString &Nombre);
+    void AñadirSubcriterio(const QString &Nombre);
+    void AñadirIndicador(const QString &Nombre);
+    void InsertarAntes();
+    void InsertarDespues();
+    void Eliminar();
+    void Copiar();
+    void Pegar();
+    void Reordenar();
+    // Empieza a editar en el sitio el nombre del nodo seleccionado.
+    void Renombrar();
+
+protected:
+    void closeEvent(QCloseEvent *evento) override;
+    void showEvent(QShowEvent *evento) override;
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
+
+private:
+    void ConectarMenus();
+    void ColorearMenuLateral();
+    void SeguirSubcriterios();
+    void SeguirImportacion();
+    void TomarInstantanea();
+
+    std::unique_ptr<VistaArbol> m_vista;
+    // Sección de requerimientos del modelo tal como el editor la cargó o la escribió, para
+    // notar que una importación la ha sustituido.
+    ValorOpcional m_numInstantanea;
+    ListaBase1<DatosRequerimiento> m_instantanea;
+};
