@@ -48,7 +48,8 @@ Dialogos::PeticionArchivo PeticionGuardarModelo(const QString &rutaActual,
     p.titulo = QStringLiteral("Guardar modelo como...");
     p.filtro = QStringLiteral("Archivos de modelo (*.zvm)|*.zvm");
     p.indiceFiltro = 1;
-    p.preguntarSobrescribir = true;
+    // La orden pregunta ella misma, porque puede añadir la extensión al nombre elegido.
+    p.preguntarSobrescribir = false;
     if (rutaActual.isEmpty()) {
         p.carpetaInicial = Entorno::CarpetaProyectos();
         p.nombreArchivo = ultimoNombre;

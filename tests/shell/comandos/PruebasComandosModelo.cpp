@@ -1,4 +1,6 @@
 #include "shell/ComandosModelo.h"
+#include "shell/DisposicionPropiedades.h"
+#include "shell/Medidas.h"
 
 #include "CarpetaTemporal.h"
 #include "platform/Entorno.h"
@@ -62,7 +64,7 @@ TEST(ComandosModelo, PeticionesDeDialogo)
     EXPECT_EQ(nuevo.tipo, Dialogos::TipoArchivo::Guardar);
     EXPECT_EQ(nuevo.titulo, QStringLiteral("Guardar modelo como..."));
     EXPECT_EQ(nuevo.filtro, QStringLiteral("Archivos de modelo (*.zvm)|*.zvm"));
-    EXPECT_TRUE(nuevo.preguntarSobrescribir);
+    EXPECT_FALSE(nuevo.preguntarSobrescribir);
     EXPECT_EQ(nuevo.carpetaInicial, Entorno::CarpetaProyectos());
     EXPECT_EQ(nuevo.nombreArchivo, QStringLiteral("ultimo.zvm"));
 
@@ -184,4 +186,53 @@ TEST(ComandosModelo, ModeloLeidoSegunResultado)
     PrepararModeloLeido(parcial, QStringLiteral("/m/a.zvm"), ResultadoCarga::Parcial);
     EXPECT_TRUE(parcial.RutaArchivo.isEmpty());
     EXPECT_TRUE(parcial.Modificado);
+}
+
+struct FilaTablaPropiedades {
+    int tamaño;
+    std::array<int, 6> arribaTexto;
+    std::array<int, 5> arribaEtiqueta; // filas 1 a 5
+    int arribaDescripcionEtiqueta;
+    int arribaDescripcion;
+    int altoDescripcion;
+    int arribaLogo;
+    int arribaBotones;
+    int altoDialogo;
+};
+
+class TablaPropiedades : public ::testing::TestWithParam<FilaTablaPropiedades> {};
+
+TEST_P(TablaPropiedades, AlturasPorTamañoDeLetra)
+{
+    const FilaTablaPropiedades f = GetParam();
+    MedidasFuente medidas{};
+    ASSERT_TRUE(MedidasDeTamaño(f.tamaño, medidas));
+    const DisposicionPropiedades d = DisponerPropiedades(
+        medidas.alturaEtiqueta, medidas.alturaTexto, AltoDescripcionPropiedades(f.tamaño, 0));
+    EXPECT_EQ(d.arribaTexto, f.arribaTexto);
+    EXPECT_EQ(d.arribaEtiqueta[0], 360);
+    for (int k = 1; k <= 5; ++k)
+        EXPECT_EQ(d.arribaEtiqueta[k], f.arribaEtiqueta[k - 1]) << "fila " << k;
+    EXPECT_EQ(d.arribaEtiqueta[6], f.arribaDescripcionEtiqueta);
+    EXPECT_EQ(d.arribaDescripcion, f.arribaDescripcion);
+    EXPECT_EQ(d.altoDescripcion, f.altoDescripcion);
+    EXPECT_EQ(d.arribaLogo, f.arribaLogo);
+    EXPECT_EQ(d.arribaBotones, f.arribaBotones);
+    EXPECT_EQ(d.altoDialogo, f.altoDialogo);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabla, TablaPropiedades,
+    ::testing::Values(
+        FilaTablaPropiedades{0, {240, 630, 1020, 1410, 1800, 2190}, {750, 1140, 1530, 1920, 2310},
+                             2805, 3120, 1900, 5140, 5260, 6500},
+        FilaTablaPropiedades{1, {240, 675, 1110, 1545, 1980, 2415}, {795, 1230, 1665, 2100, 2535},
+                             3050, 3385, 2850, 6355, 6475, 7715},
+        FilaTablaPropiedades{2, {240, 720, 1200, 1680, 2160, 2640}, {840, 1320, 1800, 2280, 2760},
+                             3295, 3650, 3800, 7570, 7690, 8930}));
+
+TEST(DisposicionPropiedades, TamañoFueraDeTablaConservaLaDescripcion)
+{
+    EXPECT_EQ(AltoDescripcionPropiedades(5, 1234), 1234);
+    EXPECT_EQ(AltoDescripcionPropiedades(-1, 1900), 1900);
 }

@@ -1,0 +1,307 @@
+#include "ComandosPrincipal.h"
+
+#include "ComandosModelo.h"
+#include "Configuracion.h"
+#include "Pasos.h"
+#include "Ventanas.h"
+#include "frmConfigEjes.h"
+#include "frmEjes.h"
+#include "frmPrincipal.h"
+#include "frmPropiedades.h"
+#include "model/ArchivoModelo.h"
+#include "model/Ini.h"
+#include "model/Registros.h"
+#include "model/Rutas.h"
+#include "platform/DialogoImpresion.h"
+#include "platform/Dialogos.h"
+#include "platform/Entorno.h"
+#include "platform/Mensajes.h"
+#include "trees/EnlacePrincipal.h"
+#include "trees/frmComponentes.h"
+#include "trees/frmEtapas.h"
+#include "trees/frmRequerimientos.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPainter>
+#include <QPrinter>
+
+using namespace ComandosModelo;
+
+namespace ComandosPrincipal {
+
+namespace {
+
+// Número con que se anuncia un fallo de la impresora.
+constexpr int kErrorImpresora = 482;
+
+// Último nombre elegido en el diálogo de guardar: lo vuelve a proponer para un modelo sin ruta.
+QString ultimoNombre;
+
+void EscribirPosicion(frmPrincipal &principal)
+{
+    principal.EscribirEstado(TextoPosicion(principal.Etapa));
+}
+
+// Copia en el modelo lo que los editores abiertos tienen sin aceptar, para que se guarde.
+void CopiarEditores()
+{
+    if (frmRequerimientos *requerimientos = Ventanas::Requerimientos)
+        requerimientos->LlamaLlenarRequerimientos();
+    if (frmComponentes *componentes = Ventanas::Componentes)
+        componentes->LlamaLlenarComponentes();
+    if (frmEtapas *etapas = Ventanas::Etapas)
+        etapas->LlamaLlenarEtapas();
+}
+
+bool ConfirmarSobrescribir(const QString &ruta)
+{
+    return Mensajes::Mostrar(QStringLiteral("El archivo ") + ruta
+                                 + QStringLiteral(" ya existe.\nDesea reemplazarlo?"),
+                             Mensajes::Botones::SiNo, Mensajes::Icono::Exclamacion,
+                             QStringLiteral("Guardar modelo como..."), 1)
+           == Mensajes::Respuesta::Si;
+}
+
+// Escribe el modelo, pidiendo nombre cuando se pide o cuando la ruta actual no sirve. El modelo
+// sólo toma la ruta nueva si quedó escrito en ella; un fallo ya lo ha contado el escritor.
+bool GuardarEn(frmPrincipal &principal, bool pedirNombre)
+{
+    QString ruta = Modelo.RutaArchivo;
+    if (pedirNombre || NecesitaGuardarComo(ruta)) {
+        const Dialogos::ResultadoArchivo elegido =
+            Dialogos::PedirArchivo(PeticionGuardarModelo(Modelo.RutaArchivo, ultimoNombre));
+        if (elegido.Cancelado())
+            return false;
+        ruta = CompletarExtensionModelo(elegido.ruta);
+        ultimoNombre = QFileInfo(ruta).fileName();
+        if (QFileInfo::exists(ruta) && !ConfirmarSobrescribir(ruta))
+            return false;
+    }
+    CopiarEditores();
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool escrito = GuardarModelo(Modelo, ruta);
+    QGuiApplication::restoreOverrideCursor();
+    if (!escrito)
+        return false;
+    Modelo.RutaArchivo = ruta;
+    principal.setWindowTitle(TituloVentana(ruta));
+    return true;
+}
+
+// Pregunta si guardar el modelo con cambios antes de dejarlo; falso si hay que parar.
+bool GuardarAntesDeDejar(frmPrincipal &principal, const QString &texto, const QString &titulo)
+{
+    if (!Modelo.Modificado)
+        return true;
+    switch (Mensajes::Mostrar(texto, Mensajes::Botones::SiNoCancelar, Mensajes::Icono::Pregunta,
+                              titulo)) {
+    case Mensajes::Respuesta::Si:
+        return GuardarEn(principal, false);
+    case Mensajes::Respuesta::No:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Cierra las ventanas que muestran el modelo actual: las hijas (salvo el resumen si se pide),
+// el diálogo de nombres de ejes y las ventanas sueltas nombradas. Falso si alguna se negó.
+bool CerrarVentanasDelModelo(frmPrincipal &principal, bool conservarResumen,
+                             const QStringList &sueltas)
+{
+    frmConfigEjes::Cerrar();
+    bool todas = true;
+    for (QMdiSubWindow *marco : principal.mdiArea->subWindowList()) {
+        QWidget *ventana = marco->widget();
+        if (conservarResumen && ventana
+            && ventana->objectName() == QLatin1String("frmResumen"))
+            continue;
+        if (!marco->close() && marco->isVisible())
+            todas = false;
+    }
+    for (QWidget *ventana : QApplication::topLevelWidgets()) {
+        if (ventana != &principal && sueltas.contains(ventana->objectName()))
+            ventana->close();
+    }
+    return todas;
+}
+
+void MostrarPanelYEjes(frmPrincipal &principal)
+{
+    principal.pctPrincipal->show();
+    frmEjes::Cargar();
+    principal.mnuModelo->menuAction()->setVisible(true);
+}
+
+void MostrarBotonesEjes(frmPrincipal &principal)
+{
+    for (int i = 10; i <= 13; ++i) {
+        if (QAction *boton = principal.BotonBarra(i))
+            boton->setVisible(true);
+    }
+}
+
+AspectoMenu AspectoLista(const ValorOpcional &recuento)
+{
+    return ListaVacia(recuento) ? AspectoMenu::Pendiente : AspectoMenu::Normal;
+}
+
+// Sin la ventana del informe, comprobar que la impresora elegida se deja usar.
+bool ProbarImpresora(QPrinter &impresora, QString *error)
+{
+    QPainter pintor;
+    if (!pintor.begin(&impresora)) {
+        *error = QStringLiteral("No se puede imprimir en la impresora elegida.");
+        return false;
+    }
+    pintor.end();
+    return true;
+}
+
+} // namespace
+
+void InicializarModelo(frmPrincipal &principal)
+{
+    PrepararModeloNuevo(Modelo);
+    for (int entrada = 1; entrada <= 3; ++entrada)
+        principal.EstablecerAspectoMenu(entrada, AspectoMenu::Pendiente);
+    principal.mnuPermitirSubcriterios->setChecked(false);
+}
+
+void Nuevo(frmPrincipal &principal)
+{
+    if (!GuardarAntesDeDejar(principal, QStringLiteral("Desea guardar el modelo activo?"),
+                             QStringLiteral("ORVEX TRAZALVO: Nuevo modelo"))
+        || !CerrarVentanasDelModelo(principal, false,
+                                    {QStringLiteral("frmInicio"), QStringLiteral("frmSplash"),
+                                     QStringLiteral("frmCompilacion")})) {
+        EscribirPosicion(principal);
+        return;
+    }
+    InicializarModelo(principal);
+    principal.setWindowTitle(TituloVentana(QString()));
+    principal.pctPrincipal->show();
+    {
+        frmPropiedades propiedades(&principal);
+        propiedades.exec();
+    }
+    MostrarPanelYEjes(principal);
+    if (QAction *retroceder = principal.BotonBarra(8))
+        retroceder->setEnabled(false);
+    if (QAction *continuar = principal.BotonBarra(9))
+        continuar->setEnabled(true);
+    MostrarBotonesEjes(principal);
+    principal.Etapa = QStringLiteral("Ejes");
+    EscribirPosicion(principal);
+}
+
+void Abrir(frmPrincipal &principal)
+{
+    for (QWidget *ventana : QApplication::topLevelWidgets()) {
+        if (ventana->objectName() == QLatin1String("frmInicio"))
+            ventana->close();
+    }
+    AbrirModelo(principal);
+}
+
+bool AbrirModelo(frmPrincipal &principal)
+{
+    if (!GuardarAntesDeDejar(principal,
+                             QStringLiteral("Desea guardar los cambios realizados en el modelo actual?"),
+                             TituloPrograma()))
+        return false;
+
+    const Dialogos::ResultadoArchivo elegido =
+        Dialogos::PedirArchivo(PeticionAbrirModelo(CarpetaInicialDialogo(Configuracion.DirectorioModelos)));
+    if (elegido.Cancelado())
+        return false;
+    Configuracion.DirectorioModelos = ObtenerDirectorio(elegido.ruta);
+    EscribirINI(QStringLiteral("DIRECTORIOS"), QStringLiteral("MODELOS"),
+                Configuracion.DirectorioModelos, Entorno::RutaConfiguracion());
+
+    // Se lee aparte: el modelo abierto sólo se sustituye si la lectura no se anuló.
+    DatosModelo leido = ModeloParaLeer();
+    const ResultadoCarga resultado = CargarModelo(leido, elegido.ruta);
+    if (resultado == ResultadoCarga::Anulado)
+        return false;
+    const bool conResumen = Ventanas::Resumen != nullptr;
+    if (!CerrarVentanasDelModelo(principal, conResumen, {QStringLiteral("frmCompilacion")}))
+        return false;
+
+    PrepararModeloLeido(leido, elegido.ruta, resultado);
+    Modelo = std::move(leido);
+    principal.setWindowTitle(TituloVentana(Modelo.RutaArchivo));
+    principal.mnuPermitirSubcriterios->setChecked(Modelo.PermitirSubcriterios);
+    principal.EstablecerAspectoMenu(1, AspectoLista(Modelo.NumRequerimientos));
+    principal.EstablecerAspectoMenu(2, AspectoLista(Modelo.NumComponentes));
+    principal.EstablecerAspectoMenu(3, AspectoLista(Modelo.NumEtapas));
+    principal.EstablecerAspectoMenu(6, HayPesosVacios(Modelo) ? AspectoMenu::Pendiente
+                                                              : AspectoMenu::Normal);
+    if (conResumen) {
+        if (Enlaces::RellenarResumen)
+            Enlaces::RellenarResumen();
+    } else {
+        MostrarPanelYEjes(principal);
+        if (QAction *continuar = principal.BotonBarra(9))
+            continuar->setEnabled(true);
+        MostrarBotonesEjes(principal);
+        principal.Etapa = QStringLiteral("Ejes");
+    }
+    EscribirPosicion(principal);
+    principal.pctFondo->hide();
+    Configuracion.ModeloAbierto = true;
+    return true;
+}
+
+bool Guardar(frmPrincipal &principal) { return GuardarEn(principal, false); }
+
+bool GuardarComo(frmPrincipal &principal) { return GuardarEn(principal, true); }
+
+bool GuardarAlCerrar(frmPrincipal &principal) { return GuardarEn(principal, false); }
+
+void Compilar(frmPrincipal &principal)
+{
+    if (ListaVacia(Modelo.NumRequerimientos)) {
+        Mensajes::Mostrar(QStringLiteral("Imposible compilar. El modelo está vacío."),
+                          Mensajes::Botones::Aceptar, Mensajes::Icono::Critico,
+                          QStringLiteral("ORVEX TRAZALVO: Compilar modelo"));
+        return;
+    }
+    principal.EstablecerAspectoMenu(8, AspectoMenu::Negro);
+    if (Enlaces::CargarCompilacion)
+        Enlaces::CargarCompilacion();
+}
+
+void Imprimir(frmPrincipal &principal)
+{
+    Q_UNUSED(principal);
+    QPrinter impresora(QPrinter::HighResolution);
+    DialogoImpresion::Peticion peticion;
+    peticion.permitirSeleccion = false;
+    peticion.intervaloPaginas = true;
+    if (!DialogoImpresion::PedirImpresora(impresora, peticion))
+        return;
+    QString error;
+    const bool impreso = Enlaces::ImprimirInforme ? Enlaces::ImprimirInforme(impresora, &error)
+                                                  : ProbarImpresora(impresora, &error);
+    if (!impreso) {
+        Mensajes::Mostrar(QStringLiteral("Error %1 al realizar la impresión.").arg(kErrorImpresora)
+                              + QChar(13) + error,
+                          Mensajes::Botones::Aceptar, Mensajes::Icono::Critico,
+                          QStringLiteral("ORVEX TRAZALVO: imprimir modelo"));
+    }
+}
+
+void RefrescarInforme()
+{
+    if (RefrescosTrasAceptar::Informe)
+        RefrescosTrasAceptar::Informe();
+}
+
+} // namespace ComandosPrincipal

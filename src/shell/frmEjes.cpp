@@ -1,0 +1,237 @@
+#include "frmEjes.h"
+
+#include "AjustarFuentes.h"
+#include "Pantalla.h"
+#include "Pasos.h"
+#include "Ventanas.h"
+#include "frmConfigEjes.h"
+#include "frmPrincipal.h"
+#include "model/Registros.h"
+#include "trees/frmComponentes.h"
+#include "trees/frmEtapas.h"
+#include "trees/frmRequerimientos.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+
+namespace {
+
+QPushButton *Boton(QWidget *padre, const char *nombre, const QRect &zona)
+{
+    auto *b = new QPushButton(padre);
+    b->setObjectName(QLatin1String(nombre));
+    b->setGeometry(zona);
+    b->setAutoDefault(false);
+    return b;
+}
+
+// Dibujo de los tres ejes: el vertical de los requerimientos, el horizontal del tiempo y el
+// oblicuo de los componentes, saliendo de un mismo origen.
+QPixmap DibujoEjes(const QSize &tamaño)
+{
+    QPixmap dibujo(tamaño);
+    dibujo.fill(QColor(187, 213, 221));
+    QPainter pintor(&dibujo);
+    pintor.setRenderHint(QPainter::Antialiasing);
+    QPen pluma(QColor(40, 70, 110));
+    pluma.setWidth(4);
+    pintor.setPen(pluma);
+    const QPointF origen(tamaño.width() * 0.42, tamaño.height() * 0.55);
+    const QPointF arriba(tamaño.width() * 0.42, tamaño.height() * 0.10);
+    const QPointF derecha(tamaño.width() * 0.84, tamaño.height() * 0.55);
+    const QPointF abajo(tamaño.width() * 0.15, tamaño.height() * 0.88);
+    for (const QPointF &fin : {arriba, derecha, abajo})
+        pintor.drawLine(origen, fin);
+    return dibujo;
+}
+
+} // namespace
+
+frmEjes::frmEjes(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("frmEjes"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Límites del sistema"));
+    setMouseTracking(true);
+
+    pctFondo = new QWidget(this);
+    pctFondo->setObjectName(QStringLiteral("pctFondo"));
+    pctFondo->resize(Twips(10125, 7935));
+    pctFondo->setMouseTracking(true);
+
+    imgEjes = new QLabel(pctFondo);
+    imgEjes->setObjectName(QStringLiteral("imgEjes"));
+    imgEjes->setGeometry(Twips(0, 0, 10155, 7935));
+    imgEjes->setPixmap(DibujoEjes(imgEjes->size()));
+    imgEjes->setMouseTracking(true);
+
+    cmdRequerimientos = Boton(pctFondo, "cmdRequerimientos", Twips(3000, 0, 2295, 615));
+    cmdTiempo = Boton(pctFondo, "cmdTiempo", Twips(8400, 4560, 1215, 615));
+    cmdComponentes = Boton(pctFondo, "cmdComponentes", Twips(960, 7320, 2055, 615));
+    cmdEjes = Boton(this, "cmdEjes", Twips(120, 120, 855, 810));
+    cmdEjes->setText(QStringLiteral("Ejes"));
+
+    // Cada botón da su propia ayuda: el movimiento no debe seguir hasta el fondo y taparla.
+    for (QPushButton *b : {cmdRequerimientos, cmdTiempo, cmdComponentes, cmdEjes})
+        b->setAttribute(Qt::WA_NoMousePropagation);
+    for (QWidget *w : {static_cast<QWidget *>(this), pctFondo, static_cast<QWidget *>(imgEjes),
+                       static_cast<QWidget *>(cmdRequerimientos),
+                       static_cast<QWidget *>(cmdTiempo),
+                       static_cast<QWidget *>(cmdComponentes)}) {
+        w->setMouseTracking(true);
+        w->installEventFilter(this);
+    }
+
+    connect(cmdRequerimientos, &QPushButton::clicked, this, [] { AbrirRequerimientos(); });
+    connect(cmdComponentes, &QPushButton::clicked, this, [] { AbrirComponentes(); });
+    connect(cmdTiempo, &QPushButton::clicked, this, [] { AbrirEtapas(); });
+    connect(cmdEjes, &QPushButton::clicked, this, [] { frmConfigEjes::Mostrar(); });
+
+    Ventanas::Ejes = this;
+    AjustarControles();
+    if (Ventanas::Principal)
+        Ventanas::Principal->pctFondo->hide();
+    PonerNombresEjes();
+}
+
+frmEjes::~frmEjes()
+{
+    if (Ventanas::Ejes == this)
+        Ventanas::Ejes = nullptr;
+}
+
+frmEjes *frmEjes::Cargar()
+{
+    if (Ventanas::Ejes)
+        return Ventanas::Ejes;
+    auto *ejes = new frmEjes;
+    if (frmPrincipal *principal = Ventanas::Principal) {
+        QMdiSubWindow *marco = principal->AñadirVentanaHija(ejes);
+        marco->setWindowFlags(Qt::FramelessWindowHint);
+        marco->showNormal();
+        ejes->OcuparAreaLibre();
+    } else {
+        ejes->show();
+    }
+    return ejes;
+}
+
+void frmEjes::PonerNombresEjes()
+{
+    cmdTiempo->setText(Modelo.Ejes.EjeX);
+    cmdRequerimientos->setText(Modelo.Ejes.EjeY);
+    cmdComponentes->setText(Modelo.Ejes.EjeZ);
+}
+
+void frmEjes::AjustarControles() { AjustarFuentes(this); }
+
+void frmEjes::OcuparAreaLibre()
+{
+    frmPrincipal *principal = Ventanas::Principal;
+    auto *marco = qobject_cast<QMdiSubWindow *>(parentWidget());
+    if (!principal || !marco)
+        return;
+    if (marco->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized))
+        return;
+    marco->setGeometry(QRect(QPoint(0, 0), principal->TamañoInterior()));
+}
+
+void frmEjes::CentrarFondo()
+{
+    // Con la ventana menor que el dibujo, el dibujo se corta por los dos lados.
+    pctFondo->move((width() - pctFondo->width()) / 2, (height() - pctFondo->height()) / 2);
+}
+
+void frmEjes::resizeEvent(QResizeEvent *evento)
+{
+    QWidget::resizeEvent(evento);
+    CentrarFondo();
+}
+
+void frmEjes::closeEvent(QCloseEvent *evento)
+{
+    if (Ventanas::Principal)
+        Ventanas::Principal->pctFondo->show();
+    if (Ventanas::Ejes == this)
+        Ventanas::Ejes = nullptr;
+    evento->accept();
+}
+
+QString frmEjes::AyudaDe(QObject *control) const
+{
+    if (control == cmdRequerimientos)
+        return QStringLiteral("Definición de objetivos o condiciones a cumplir");
+    if (control == cmdComponentes)
+        return QStringLiteral("Definición de componentes o elementos que describen la decisión");
+    if (control == cmdTiempo)
+        return QStringLiteral("Definición de etapas del ciclo de vida afectadas por la decisión");
+    if (control == this || control == pctFondo || control == imgEjes)
+        return TextoPosicion(Ventanas::Principal ? Ventanas::Principal->Etapa : QString());
+    return QString();
+}
+
+bool frmEjes::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (evento->type() == QEvent::MouseMove) {
+        const QString ayuda = AyudaDe(objeto);
+        if (!ayuda.isNull() && Ventanas::Principal)
+            Ventanas::Principal->EscribirEstado(ayuda);
+    }
+    return QWidget::eventFilter(objeto, evento);
+}
+
+namespace {
+
+// Trae delante una ventana hija ya abierta y le da el foco.
+void Activar(QWidget *ventana)
+{
+    if (auto *marco = qobject_cast<QMdiSubWindow *>(ventana->parentWidget())) {
+        if (QMdiArea *area = marco->mdiArea())
+            area->setActiveSubWindow(marco);
+        marco->raise();
+    }
+    ventana->setFocus();
+}
+
+// Mete una ventana recién creada en la ventana principal, o la muestra suelta sin ella.
+QMdiSubWindow *Colocar(QWidget *ventana)
+{
+    if (frmPrincipal *principal = Ventanas::Principal)
+        return principal->AñadirVentanaHija(ventana);
+    ventana->show();
+    return nullptr;
+}
+
+} // namespace
+
+void frmEjes::AbrirRequerimientos() { frmRequerimientos::Abrir(); }
+
+void frmEjes::AbrirComponentes()
+{
+    if (frmComponentes *abierto = Ventanas::Componentes) {
+        Activar(abierto);
+        return;
+    }
+    auto *editor = new frmComponentes;
+    QMdiSubWindow *marco = Colocar(editor);
+    Activar(editor);
+    // Sólo una ventana en estado normal toma el tamaño de trabajo del editor.
+    QWidget *ventana = marco ? static_cast<QWidget *>(marco) : editor;
+    if (!(ventana->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)))
+        ventana->resize(Twips(9300, 6300));
+}
+
+void frmEjes::AbrirEtapas()
+{
+    frmEtapas *etapas = Ventanas::Etapas;
+    if (!etapas) {
+        etapas = new frmEtapas;
+        Colocar(etapas);
+    }
+    Activar(etapas);
+}

@@ -1,0 +1,481 @@
+// Órdenes del modelo manejadas desde la ventana principal, con los diálogos contestados de
+// antemano: nuevo, abrir, guardar, guardar como, cierre, compilar e imprimir.
+#include "CarpetaTemporal.h"
+#include "ServiciosGuionados.h"
+#include "model/ArchivoModelo.h"
+#include "model/Ini.h"
+#include "model/Registros.h"
+#include "platform/DialogoImpresion.h"
+#include "platform/Entorno.h"
+#include "shell/ComandosPrincipal.h"
+#include "shell/Configuracion.h"
+#include "shell/Ventanas.h"
+#include "shell/frmConfigEjes.h"
+#include "shell/frmEjes.h"
+#include "shell/frmPrincipal.h"
+#include "shell/frmPropiedades.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTimer>
+
+#include <functional>
+
+#include <gtest/gtest.h>
+
+inline void PrintTo(const QString &texto, std::ostream *salida) { *salida << texto.toStdString(); }
+
+using Mensajes::Respuesta;
+namespace CP = ComandosPrincipal;
+
+namespace {
+
+// Actúa sobre el próximo diálogo modal en cuanto aparece.
+void AlAbrirseModal(std::function<void(QWidget *)> accion)
+{
+    auto *reloj = new QTimer;
+    reloj->setInterval(5);
+    QObject::connect(reloj, &QTimer::timeout, reloj, [reloj, accion] {
+        if (QWidget *modal = QApplication::activeModalWidget()) {
+            reloj->stop();
+            reloj->deleteLater();
+            accion(modal);
+        }
+    });
+    reloj->start();
+}
+
+// Acepta el diálogo de propiedades que abre Nuevo, con un nombre de modelo si se da.
+void AceptarPropiedades(const QString &nombre = QString())
+{
+    AlAbrirseModal([nombre](QWidget *modal) {
+        auto *propiedades = qobject_cast<frmPropiedades *>(modal);
+        ASSERT_NE(propiedades, nullptr);
+        if (!nombre.isNull())
+            propiedades->PonerTextoFila(0, nombre);
+        propiedades->cmdAceptar->click();
+    });
+}
+
+bool EsPendiente(const QLabel *etiqueta)
+{
+    return etiqueta->font().bold()
+           && etiqueta->palette().color(QPalette::WindowText) == QColor(255, 0, 0);
+}
+
+class Comandos : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Modelo = DatosModelo{};
+        Configuracion = DatosConfiguracion{};
+        principal = std::make_unique<frmPrincipal>();
+        principal->resize(1000, 800);
+    }
+
+    void TearDown() override
+    {
+        frmConfigEjes::Cerrar();
+        // Las ventanas hijas se cierran antes que la principal, como al salir del programa.
+        principal->mdiArea->closeAllSubWindows();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        principal.reset();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(s.mensajes.RespuestasPendientes(), 0);
+        EXPECT_EQ(s.dialogos.RespuestasPendientes(), 0);
+        EXPECT_EQ(impresion.Imprevistos(), 0);
+        Modelo = DatosModelo{};
+    }
+
+    QString Proyectos(const QString &nombre) const
+    {
+        return Entorno::CarpetaProyectos() + QLatin1Char('/') + nombre;
+    }
+
+    // Modelo nuevo con un nombre y un componente, marcado como modificado.
+    void NuevoModelo(const QString &nombre)
+    {
+        AceptarPropiedades(nombre);
+        CP::Nuevo(*principal);
+        Modelo.NumComponentes = ValorOpcional::DeNumero(1);
+        Modelo.Componentes.Dimensionar(1);
+        Modelo.Componentes[1].Clave = QStringLiteral("Co1");
+        Modelo.Componentes[1].Nombre = QStringLiteral("Muro");
+        Modelo.Modificado = true;
+    }
+
+    // Guarda el modelo actual con nombre y devuelve la ruta.
+    QString GuardarCon(const QString &nombre)
+    {
+        s.dialogos.Responder(Proyectos(nombre));
+        EXPECT_TRUE(CP::GuardarComo(*principal));
+        return Modelo.RutaArchivo;
+    }
+
+    CarpetaProgramaTemporal carpeta;
+    ServiciosDePrueba s;
+    DialogoImpresionGuionado impresion;
+    std::unique_ptr<frmPrincipal> principal;
+};
+
+} // namespace
+
+TEST_F(Comandos, NuevoAbrePropiedadesYPantallaDeEjes)
+{
+    AlAbrirseModal([](QWidget *modal) {
+        auto *propiedades = qobject_cast<frmPropiedades *>(modal);
+        ASSERT_NE(propiedades, nullptr);
+        EXPECT_EQ(propiedades->windowTitle(), QStringLiteral("Propiedades del modelo"));
+        for (int k = 0; k < 7; ++k)
+            EXPECT_TRUE(propiedades->TextoFila(k).isEmpty()) << k;
+        propiedades->PonerTextoFila(0, QStringLiteral("Casa"));
+        propiedades->PonerTextoFila(6, QStringLiteral("Línea 1\nLínea 2"));
+        propiedades->cmdAceptar->click();
+    });
+    CP::Nuevo(*principal);
+
+    EXPECT_TRUE(s.mensajes.Pedidos().isEmpty());
+    EXPECT_EQ(Modelo.Nombre, QStringLiteral("Casa"));
+    EXPECT_EQ(Modelo.Descripcion, QStringLiteral("Línea 1\nLínea 2"));
+    EXPECT_TRUE(Modelo.Modificado);
+    EXPECT_EQ(principal->windowTitle(), QStringLiteral("ORVEX TRAZALVO - [...]"));
+    EXPECT_EQ(principal->TextoEstado(), QStringLiteral("Posición: ejes"));
+    EXPECT_EQ(principal->Etapa, QStringLiteral("Ejes"));
+    ASSERT_NE(Ventanas::Ejes, nullptr);
+    EXPECT_EQ(Ventanas::Ejes->cmdTiempo->text(), QStringLiteral("Tiempo"));
+    EXPECT_EQ(Ventanas::Ejes->cmdRequerimientos->text(), QStringLiteral("Requerimientos"));
+    EXPECT_EQ(Ventanas::Ejes->cmdComponentes->text(), QStringLiteral("Componentes"));
+    EXPECT_FALSE(principal->pctPrincipal->isHidden());
+    EXPECT_TRUE(principal->pctFondo->isHidden());
+    EXPECT_TRUE(principal->mnuModelo->menuAction()->isVisible());
+    EXPECT_FALSE(principal->BotonBarra(8)->isEnabled());
+    EXPECT_TRUE(principal->BotonBarra(9)->isEnabled());
+    for (int i = 10; i <= 13; ++i)
+        EXPECT_TRUE(principal->BotonBarra(i)->isVisible()) << i;
+    for (int i = 1; i <= 3; ++i)
+        EXPECT_TRUE(EsPendiente(principal->lblMenu[i])) << i;
+}
+
+TEST_F(Comandos, NuevoPreguntaSoloConCambiosYSeParaSiNoSeGuarda)
+{
+    NuevoModelo(QStringLiteral("Primero"));
+    Ventanas::Ejes->close();
+
+    // Cancelar la pregunta no cambia nada salvo la barra de estado.
+    s.mensajes.Responder(Respuesta::Cancelar);
+    principal->EscribirEstado(QStringLiteral("otra cosa"));
+    CP::Nuevo(*principal);
+    ASSERT_EQ(s.mensajes.Pedidos().size(), 1);
+    EXPECT_EQ(s.mensajes.Ultimo().texto, QStringLiteral("Desea guardar el modelo activo?"));
+    EXPECT_EQ(s.mensajes.Ultimo().titulo, QStringLiteral("ORVEX TRAZALVO: Nuevo modelo"));
+    EXPECT_EQ(s.mensajes.Ultimo().botones, Mensajes::Botones::SiNoCancelar);
+    EXPECT_EQ(s.mensajes.Ultimo().icono, Mensajes::Icono::Pregunta);
+    EXPECT_EQ(Modelo.Nombre, QStringLiteral("Primero"));
+    EXPECT_EQ(principal->TextoEstado(), QStringLiteral("Posición: ejes"));
+
+    // Sí con el guardado cancelado tampoco deja el modelo.
+    s.mensajes.Responder(Respuesta::Si);
+    s.dialogos.Cancelar();
+    CP::Nuevo(*principal);
+    EXPECT_EQ(Modelo.Nombre, QStringLiteral("Primero"));
+    EXPECT_TRUE(Modelo.Modificado);
+
+    // Sí con el guardado hecho sigue con el modelo nuevo, que ya no tiene cambios.
+    s.mensajes.Responder(Respuesta::Si);
+    s.dialogos.Responder(Proyectos(QStringLiteral("primero.zvm")));
+    AceptarPropiedades();
+    CP::Nuevo(*principal);
+    EXPECT_TRUE(QFileInfo::exists(Proyectos(QStringLiteral("primero.zvm"))));
+    EXPECT_TRUE(Modelo.Nombre.isEmpty());
+    EXPECT_FALSE(Modelo.Modificado);
+
+    // Sin cambios no hay pregunta.
+    const qsizetype preguntas = s.mensajes.Pedidos().size();
+    AceptarPropiedades();
+    CP::Nuevo(*principal);
+    EXPECT_EQ(s.mensajes.Pedidos().size(), preguntas);
+}
+
+TEST_F(Comandos, NuevoNoArrastraElEstadoDelModeloAnterior)
+{
+    NuevoModelo(QStringLiteral("Viejo"));
+    Modelo.Compilado = true;
+    Modelo.Compilacion.RutaCompilado = QStringLiteral("/x/viejo.zvc");
+    Modelo.PermitirVerPesos = true;
+    Modelo.PermitirSubcriterios = true;
+    principal->mnuPermitirSubcriterios->setChecked(true);
+    frmConfigEjes::Mostrar();
+    ASSERT_NE(frmConfigEjes::Abierto(), nullptr);
+    frmEjes *ejesViejos = Ventanas::Ejes;
+
+    s.mensajes.Responder(Respuesta::No);
+    AceptarPropiedades();
+    CP::Nuevo(*principal);
+
+    EXPECT_FALSE(Modelo.Compilado);
+    EXPECT_TRUE(Modelo.Compilacion.RutaCompilado.isEmpty());
+    EXPECT_FALSE(Modelo.PermitirVerPesos);
+    EXPECT_FALSE(Modelo.PermitirSubcriterios);
+    EXPECT_FALSE(Modelo.Modificado);
+    EXPECT_FALSE(principal->mnuPermitirSubcriterios->isChecked());
+    EXPECT_EQ(frmConfigEjes::Abierto(), nullptr);
+    ASSERT_NE(Ventanas::Ejes, nullptr);
+    EXPECT_NE(Ventanas::Ejes, ejesViejos);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(principal->mdiArea->subWindowList().size(), 1);
+}
+
+TEST_F(Comandos, GuardarYAbrirDevuelvenElMismoModelo)
+{
+    NuevoModelo(QStringLiteral("Casa"));
+    Modelo.Ejes.EjeX = QStringLiteral("Años");
+
+    // El nombre escrito sin extensión recibe ".zvm".
+    s.dialogos.Responder(Proyectos(QStringLiteral("casa")));
+    ASSERT_TRUE(CP::Guardar(*principal));
+    const QString ruta = Proyectos(QStringLiteral("casa.zvm"));
+    EXPECT_EQ(s.dialogos.Ultimo().titulo, QStringLiteral("Guardar modelo como..."));
+    EXPECT_EQ(s.dialogos.Ultimo().carpetaInicial, Entorno::CarpetaProyectos());
+    EXPECT_EQ(Modelo.RutaArchivo, ruta);
+    EXPECT_TRUE(QFileInfo::exists(ruta));
+    EXPECT_FALSE(Modelo.Modificado);
+    EXPECT_EQ(principal->windowTitle(), QStringLiteral("ORVEX TRAZALVO - [") + ruta + "]");
+    const DatosModelo guardado = Modelo;
+
+    // Guardar otra vez escribe en la misma ruta sin diálogo.
+    const qsizetype dialogos = s.dialogos.Pedidos().size();
+    ASSERT_TRUE(CP::Guardar(*principal));
+    EXPECT_EQ(s.dialogos.Pedidos().size(), dialogos);
+
+    // Un cambio sin guardar hace preguntar antes de abrir.
+    Modelo.Nombre = QStringLiteral("Cambiado");
+    Modelo.Modificado = true;
+    s.mensajes.Responder(Respuesta::No);
+    s.dialogos.Responder(ruta);
+    ASSERT_TRUE(CP::AbrirModelo(*principal));
+    EXPECT_EQ(s.mensajes.Ultimo().texto,
+              QStringLiteral("Desea guardar los cambios realizados en el modelo actual?"));
+    EXPECT_EQ(s.mensajes.Ultimo().titulo, QStringLiteral("ORVEX TRAZALVO"));
+    EXPECT_EQ(s.dialogos.Ultimo().titulo, QStringLiteral("Abrir modelo"));
+
+    EXPECT_EQ(Modelo.Nombre, QStringLiteral("Casa"));
+    EXPECT_EQ(Modelo.Ejes.EjeX, QStringLiteral("Años"));
+    EXPECT_EQ(Modelo.NumComponentes.Cuenta(), 1);
+    EXPECT_EQ(Modelo.Componentes[1].Nombre, QStringLiteral("Muro"));
+    EXPECT_EQ(Modelo.RutaArchivo, ruta);
+    EXPECT_FALSE(Modelo.Modificado);
+    EXPECT_EQ(Modelo.VersionAplicacion, Entorno::VersionPrograma());
+    EXPECT_EQ(principal->windowTitle(), QStringLiteral("ORVEX TRAZALVO - [") + ruta + "]");
+    EXPECT_EQ(principal->Etapa, QStringLiteral("Ejes"));
+    EXPECT_EQ(principal->TextoEstado(), QStringLiteral("Posición: ejes"));
+    ASSERT_NE(Ventanas::Ejes, nullptr);
+    EXPECT_EQ(Ventanas::Ejes->cmdTiempo->text(), QStringLiteral("Años"));
+    EXPECT_TRUE(EsPendiente(principal->lblMenu[1]));
+    EXPECT_FALSE(EsPendiente(principal->lblMenu[2]));
+    EXPECT_TRUE(EsPendiente(principal->lblMenu[3]));
+    EXPECT_FALSE(EsPendiente(principal->lblMenu[6]));
+    EXPECT_TRUE(Configuracion.ModeloAbierto);
+    EXPECT_EQ(Configuracion.DirectorioModelos, Entorno::CarpetaProyectos());
+    EXPECT_EQ(LeerINI(QStringLiteral("DIRECTORIOS"), QStringLiteral("MODELOS"),
+                      Entorno::RutaConfiguracion()),
+              Entorno::CarpetaProyectos());
+    EXPECT_EQ(guardado.Nombre, Modelo.Nombre);
+
+    // Sin cambios, abrir otra vez no pregunta.
+    const qsizetype preguntas = s.mensajes.Pedidos().size();
+    s.dialogos.Responder(ruta);
+    ASSERT_TRUE(CP::AbrirModelo(*principal));
+    EXPECT_EQ(s.mensajes.Pedidos().size(), preguntas);
+    EXPECT_EQ(s.dialogos.Ultimo().carpetaInicial, Entorno::CarpetaProyectos());
+}
+
+TEST_F(Comandos, CancelarAbrirConservaElModeloEditado)
+{
+    NuevoModelo(QStringLiteral("En curso"));
+    frmEjes *ejes = Ventanas::Ejes;
+    const DatosModelo antes = Modelo;
+    const QString titulo = principal->windowTitle();
+
+    s.mensajes.Responder(Respuesta::No);
+    s.dialogos.Cancelar();
+    EXPECT_FALSE(CP::AbrirModelo(*principal));
+
+    EXPECT_EQ(Modelo, antes);
+    EXPECT_EQ(principal->windowTitle(), titulo);
+    EXPECT_EQ(Ventanas::Ejes, ejes);
+    EXPECT_FALSE(Configuracion.ModeloAbierto);
+
+    // Cancelar la pregunta ni siquiera muestra el diálogo.
+    const qsizetype dialogos = s.dialogos.Pedidos().size();
+    s.mensajes.Responder(Respuesta::Cancelar);
+    EXPECT_FALSE(CP::AbrirModelo(*principal));
+    EXPECT_EQ(s.dialogos.Pedidos().size(), dialogos);
+    EXPECT_EQ(Modelo, antes);
+}
+
+TEST_F(Comandos, AbrirSeParaSiElGuardadoPrevioSeCancela)
+{
+    NuevoModelo(QStringLiteral("Sin guardar"));
+    const DatosModelo antes = Modelo;
+    s.mensajes.Responder(Respuesta::Si);
+    s.dialogos.Cancelar();
+    EXPECT_FALSE(CP::AbrirModelo(*principal));
+    ASSERT_EQ(s.dialogos.Pedidos().size(), 1);
+    EXPECT_EQ(s.dialogos.Ultimo().tipo, Dialogos::TipoArchivo::Guardar);
+    EXPECT_EQ(Modelo, antes);
+}
+
+TEST_F(Comandos, UnModeloCompiladoSeGuardaSiempreConNombreNuevo)
+{
+    NuevoModelo(QStringLiteral("Compilado"));
+    const QString compilado = Proyectos(QStringLiteral("Casa.ZVC"));
+    ASSERT_TRUE(GuardarModelo(Modelo, compilado));
+    const QByteArray bytesCompilado = LeerBytes(compilado);
+
+    s.dialogos.Responder(compilado);
+    ASSERT_TRUE(CP::AbrirModelo(*principal));
+    EXPECT_EQ(Modelo.RutaArchivo, compilado);
+
+    // Guardar propone el nombre del compilado sin extensión y nunca lo sobrescribe.
+    s.dialogos.Responder(Proyectos(QStringLiteral("Casa")));
+    ASSERT_TRUE(CP::Guardar(*principal));
+    EXPECT_EQ(s.dialogos.Ultimo().nombreArchivo, QStringLiteral("Casa"));
+    EXPECT_EQ(s.dialogos.Ultimo().carpetaInicial, Entorno::CarpetaProyectos());
+    EXPECT_EQ(s.dialogos.Ultimo().filtro, QStringLiteral("Archivos de modelo (*.zvm)|*.zvm"));
+    EXPECT_EQ(Modelo.RutaArchivo, Proyectos(QStringLiteral("Casa.zvm")));
+    EXPECT_EQ(LeerBytes(compilado), bytesCompilado);
+}
+
+TEST_F(Comandos, GuardarComoPreguntaAntesDeSobrescribir)
+{
+    NuevoModelo(QStringLiteral("Uno"));
+    const QString existente = Proyectos(QStringLiteral("otro.zvm"));
+    EscribirBytes(existente, QByteArrayLiteral("contenido anterior"));
+
+    // No: nada se escribe y el modelo sigue sin ruta.
+    s.dialogos.Responder(Proyectos(QStringLiteral("otro")));
+    s.mensajes.Responder(Respuesta::No);
+    EXPECT_FALSE(CP::GuardarComo(*principal));
+    EXPECT_EQ(s.mensajes.Ultimo().botones, Mensajes::Botones::SiNo);
+    EXPECT_TRUE(s.mensajes.Ultimo().texto.contains(existente));
+    EXPECT_EQ(LeerBytes(existente), QByteArrayLiteral("contenido anterior"));
+    EXPECT_TRUE(Modelo.RutaArchivo.isEmpty());
+    EXPECT_TRUE(Modelo.Modificado);
+
+    // Sí: se sobrescribe.
+    s.dialogos.Responder(existente);
+    s.mensajes.Responder(Respuesta::Si);
+    EXPECT_TRUE(CP::GuardarComo(*principal));
+    EXPECT_NE(LeerBytes(existente), QByteArrayLiteral("contenido anterior"));
+    EXPECT_EQ(Modelo.RutaArchivo, existente);
+
+    // Guardar como con ruta propone su carpeta y su nombre.
+    s.dialogos.Cancelar();
+    EXPECT_FALSE(CP::GuardarComo(*principal));
+    EXPECT_EQ(s.dialogos.Ultimo().nombreArchivo, QStringLiteral("otro"));
+    EXPECT_EQ(Modelo.RutaArchivo, existente);
+}
+
+TEST_F(Comandos, UnGuardadoFallidoAvisaYConservaElArchivoAnterior)
+{
+    NuevoModelo(QStringLiteral("Bueno"));
+    const QString ruta = GuardarCon(QStringLiteral("bueno.zvm"));
+    const QByteArray bytes = LeerBytes(ruta);
+    const QString titulo = principal->windowTitle();
+    Modelo.Nombre = QStringLiteral("Cambiado");
+    Modelo.Modificado = true;
+
+    // Una carpeta que en realidad es un archivo no se deja escribir, tampoco por root.
+    const QString noCarpeta = Proyectos(QStringLiteral("soy_un_archivo"));
+    EscribirBytes(noCarpeta, QByteArrayLiteral("x"));
+    s.dialogos.Responder(noCarpeta + QStringLiteral("/nuevo.zvm"));
+    s.mensajes.Responder(Respuesta::Aceptar);
+    EXPECT_FALSE(CP::GuardarComo(*principal));
+
+    ASSERT_EQ(s.mensajes.Pedidos().size(), 1);
+    EXPECT_EQ(s.mensajes.Ultimo().icono, Mensajes::Icono::Critico);
+    EXPECT_EQ(Modelo.RutaArchivo, ruta);
+    EXPECT_EQ(principal->windowTitle(), titulo);
+    EXPECT_TRUE(Modelo.Modificado);
+    EXPECT_EQ(LeerBytes(ruta), bytes);
+    EXPECT_FALSE(QFileInfo::exists(noCarpeta + QStringLiteral("/nuevo.zvm")));
+}
+
+TEST_F(Comandos, CerrarConCambiosYGuardarComoCanceladoSigueAbierto)
+{
+    NuevoModelo(QStringLiteral("Sin ruta"));
+    principal->show();
+
+    s.mensajes.Responder(Respuesta::Si);
+    s.dialogos.Cancelar();
+    EXPECT_FALSE(principal->close());
+    EXPECT_TRUE(principal->isVisible());
+    EXPECT_EQ(s.mensajes.Ultimo().texto,
+              QStringLiteral("Desea guardar los cambios realizados en el modelo actual?"));
+    EXPECT_EQ(Modelo.Nombre, QStringLiteral("Sin ruta"));
+
+    // Sí con el guardado hecho deja terminar.
+    s.mensajes.Responder(Respuesta::Si);
+    s.dialogos.Responder(Proyectos(QStringLiteral("al_cerrar")));
+    EXPECT_TRUE(principal->close());
+    EXPECT_TRUE(QFileInfo::exists(Proyectos(QStringLiteral("al_cerrar.zvm"))));
+}
+
+TEST_F(Comandos, CompilarRechazaUnModeloVacio)
+{
+    NuevoModelo(QStringLiteral("Vacío"));
+    s.mensajes.Responder(Respuesta::Aceptar);
+    CP::Compilar(*principal);
+    ASSERT_EQ(s.mensajes.Pedidos().size(), 1);
+    EXPECT_EQ(s.mensajes.Ultimo().texto, QStringLiteral("Imposible compilar. El modelo está vacío."));
+    EXPECT_EQ(s.mensajes.Ultimo().titulo, QStringLiteral("ORVEX TRAZALVO: Compilar modelo"));
+    EXPECT_EQ(s.mensajes.Ultimo().icono, Mensajes::Icono::Critico);
+    EXPECT_EQ(s.mensajes.Ultimo().botones, Mensajes::Botones::Aceptar);
+
+    // Con requerimientos pasa a la comprobación.
+    Modelo.NumRequerimientos = ValorOpcional::DeTexto(QStringLiteral("1"));
+    bool comprobado = false;
+    CP::Enlaces::CargarCompilacion = [&comprobado] { comprobado = true; };
+    CP::Compilar(*principal);
+    CP::Enlaces::CargarCompilacion = nullptr;
+    EXPECT_TRUE(comprobado);
+    EXPECT_EQ(principal->lblMenu[8]->palette().color(QPalette::WindowText), QColor(Qt::black));
+    EXPECT_FALSE(principal->lblMenu[8]->font().bold());
+}
+
+TEST_F(Comandos, ImprimirPasaPorElDialogoYAvisaDeLosFallos)
+{
+    // Cancelar no imprime ni avisa.
+    impresion.Cancelar();
+    CP::Imprimir(*principal);
+    ASSERT_EQ(impresion.Pedidos().size(), 1);
+    EXPECT_FALSE(impresion.Pedidos().constLast().permitirSeleccion);
+    EXPECT_TRUE(impresion.Pedidos().constLast().intervaloPaginas);
+
+    // Una impresora válida imprime sin avisar.
+    const QString pdf = carpeta.Raiz() + QStringLiteral("/informe.pdf");
+    impresion.Aceptar(pdf);
+    CP::Imprimir(*principal);
+    EXPECT_TRUE(QFileInfo::exists(pdf));
+    EXPECT_TRUE(s.mensajes.Pedidos().isEmpty());
+
+    // Una impresora que no se deja usar da el mensaje de error de la impresión.
+    impresion.Aceptar(QString());
+    s.mensajes.Responder(Respuesta::Aceptar);
+    CP::Imprimir(*principal);
+    ASSERT_EQ(s.mensajes.Pedidos().size(), 1);
+    EXPECT_TRUE(s.mensajes.Ultimo().texto.startsWith(
+        QStringLiteral("Error 482 al realizar la impresión.\r")));
+    EXPECT_EQ(s.mensajes.Ultimo().titulo, QStringLiteral("ORVEX TRAZALVO: imprimir modelo"));
+    EXPECT_EQ(s.mensajes.Ultimo().icono, Mensajes::Icono::Critico);
+}

@@ -1,0 +1,240 @@
+// Pantalla de los ejes, diálogo de nombres de los ejes y diálogo de propiedades.
+#include "CarpetaTemporal.h"
+#include "ServiciosGuionados.h"
+#include "model/Registros.h"
+#include "shell/Configuracion.h"
+#include "shell/Pantalla.h"
+#include "shell/Ventanas.h"
+#include "shell/frmConfigEjes.h"
+#include "shell/frmEjes.h"
+#include "shell/frmPrincipal.h"
+#include "shell/frmPropiedades.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+inline void PrintTo(const QString &texto, std::ostream *salida) { *salida << texto.toStdString(); }
+
+namespace {
+
+void MoverRatonSobre(QWidget *control)
+{
+    const QPointF punto(control->width() / 2.0, control->height() / 2.0);
+    QMouseEvent evento(QEvent::MouseMove, punto, control->mapToGlobal(punto), Qt::NoButton,
+                       Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(control, &evento);
+}
+
+class Ejes : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Modelo = DatosModelo{};
+        PrepararModeloVacio(Modelo);
+        Configuracion = DatosConfiguracion{};
+        principal = std::make_unique<frmPrincipal>();
+        principal->resize(1000, 800);
+        principal->show();
+        principal->Etapa = QStringLiteral("Ejes");
+    }
+
+    void TearDown() override
+    {
+        frmConfigEjes::Cerrar();
+        // Las ventanas hijas se cierran antes que la principal, como al salir del programa.
+        principal->mdiArea->closeAllSubWindows();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        principal.reset();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Modelo = DatosModelo{};
+        Configuracion = DatosConfiguracion{};
+    }
+
+    CarpetaProgramaTemporal carpeta;
+    ServiciosDePrueba s;
+    std::unique_ptr<frmPrincipal> principal;
+};
+
+} // namespace
+
+TEST_F(Ejes, PantallaSinBordeQueOcupaElAreaLibre)
+{
+    frmEjes *ejes = frmEjes::Cargar();
+    ASSERT_EQ(Ventanas::Ejes, ejes);
+    EXPECT_EQ(frmEjes::Cargar(), ejes);
+    auto *marco = qobject_cast<QMdiSubWindow *>(ejes->parentWidget());
+    ASSERT_NE(marco, nullptr);
+    EXPECT_TRUE(marco->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(ejes->windowTitle(), QStringLiteral("Límites del sistema"));
+    EXPECT_EQ(marco->geometry(), QRect(QPoint(0, 0), principal->TamañoInterior()));
+    EXPECT_TRUE(principal->pctFondo->isHidden());
+
+    // El dibujo queda centrado en la ventana.
+    const QRect fondo = ejes->pctFondo->geometry();
+    EXPECT_EQ(fondo.size(), Twips(10125, 7935));
+    EXPECT_EQ(fondo.left(), (ejes->width() - fondo.width()) / 2);
+    EXPECT_EQ(fondo.top(), (ejes->height() - fondo.height()) / 2);
+
+    ejes->close();
+    EXPECT_EQ(Ventanas::Ejes, nullptr);
+    EXPECT_FALSE(principal->pctFondo->isHidden());
+}
+
+TEST_F(Ejes, AyudasEnLaBarraDeEstado)
+{
+    frmEjes *ejes = frmEjes::Cargar();
+    const struct {
+        QWidget *control;
+        const char *texto;
+    } casos[] = {
+        {ejes->cmdRequerimientos, "Definición de objetivos o condiciones a cumplir"},
+        {ejes->cmdComponentes, "Definición de componentes o elementos que describen la decisión"},
+        {ejes->cmdTiempo, "Definición de etapas del ciclo de vida afectadas por la decisión"},
+        {ejes->imgEjes, "Posición: ejes"},
+        {ejes->cmdTiempo, "Definición de etapas del ciclo de vida afectadas por la decisión"},
+        {ejes->pctFondo, "Posición: ejes"},
+        {ejes->cmdComponentes, "Definición de componentes o elementos que describen la decisión"},
+        {ejes, "Posición: ejes"},
+    };
+    for (const auto &caso : casos) {
+        MoverRatonSobre(caso.control);
+        EXPECT_EQ(principal->TextoEstado(), QString::fromUtf8(caso.texto))
+            << caso.control->objectName().toStdString();
+    }
+    // Sobre el botón de los ejes no cambia nada.
+    principal->EscribirEstado(QStringLiteral("sin cambio"));
+    MoverRatonSobre(ejes->cmdEjes);
+    EXPECT_EQ(principal->TextoEstado(), QStringLiteral("sin cambio"));
+}
+
+TEST_F(Ejes, NombresDeLosEjes)
+{
+    frmEjes *ejes = frmEjes::Cargar();
+    ejes->cmdEjes->click();
+    frmConfigEjes *dialogo = frmConfigEjes::Abierto();
+    ASSERT_NE(dialogo, nullptr);
+    EXPECT_FALSE(dialogo->isModal());
+    EXPECT_EQ(dialogo->windowTitle(), QStringLiteral("Configuración de ejes"));
+    EXPECT_EQ(dialogo->txtEjeX->text(), QStringLiteral("Tiempo"));
+    EXPECT_EQ(dialogo->txtEjeY->text(), QStringLiteral("Requerimientos"));
+    EXPECT_EQ(dialogo->txtEjeZ->text(), QStringLiteral("Componentes"));
+    // Mostrarlo otra vez no abre otro.
+    EXPECT_EQ(frmConfigEjes::Mostrar(), dialogo);
+
+    // Cancelar no guarda nada.
+    dialogo->txtEjeX->setText(QStringLiteral("Otro"));
+    dialogo->cmdCancelar->click();
+    EXPECT_EQ(frmConfigEjes::Abierto(), nullptr);
+    EXPECT_EQ(Modelo.Ejes.EjeX, QStringLiteral("Tiempo"));
+    EXPECT_FALSE(Modelo.Modificado);
+
+    // Aceptar renombra los botones al momento, vacíos incluidos.
+    dialogo = frmConfigEjes::Mostrar();
+    dialogo->txtEjeX->setText(QStringLiteral("Años"));
+    dialogo->txtEjeY->setText(QString());
+    dialogo->txtEjeZ->setText(QStringLiteral("Partes"));
+    dialogo->cmdAceptar->click();
+    EXPECT_EQ(Modelo.Ejes, (DatosEjes{QStringLiteral("Años"), QString(), QStringLiteral("Partes")}));
+    EXPECT_EQ(ejes->cmdTiempo->text(), QStringLiteral("Años"));
+    EXPECT_TRUE(ejes->cmdRequerimientos->text().isEmpty());
+    EXPECT_EQ(ejes->cmdComponentes->text(), QStringLiteral("Partes"));
+    EXPECT_TRUE(Modelo.Modificado);
+
+    // Intro en un cuadro acepta; con la pantalla cerrada sólo se guardan los nombres.
+    ejes->close();
+    Modelo.Modificado = false;
+    dialogo = frmConfigEjes::Mostrar();
+    dialogo->txtEjeY->setText(QStringLiteral("Objetivos"));
+    QTest::keyClick(dialogo->txtEjeY, Qt::Key_Return);
+    EXPECT_EQ(frmConfigEjes::Abierto(), nullptr);
+    EXPECT_EQ(Modelo.Ejes.EjeY, QStringLiteral("Objetivos"));
+    EXPECT_TRUE(Modelo.Modificado);
+    EXPECT_EQ(Ventanas::Ejes, nullptr);
+    EXPECT_EQ(frmEjes::Cargar()->cmdRequerimientos->text(), QStringLiteral("Objetivos"));
+}
+
+TEST_F(Ejes, PropiedadesGuardanSoloAlAceptar)
+{
+    Modelo.Nombre = QStringLiteral("Casa");
+    Modelo.Localizacion = QStringLiteral("Bilbao");
+    {
+        frmPropiedades dialogo(principal.get());
+        EXPECT_EQ(dialogo.TextoFila(0), QStringLiteral("Casa"));
+        EXPECT_EQ(dialogo.TextoFila(2), QStringLiteral("Bilbao"));
+        EXPECT_EQ(dialogo.lblInfo[6]->text(), QStringLiteral("Descripción:"));
+        EXPECT_NE(qobject_cast<QPlainTextEdit *>(dialogo.txtInfo[6]), nullptr);
+        dialogo.PonerTextoFila(0, QStringLiteral("Otra"));
+        dialogo.cmdCancelar->click();
+    }
+    EXPECT_EQ(Modelo.Nombre, QStringLiteral("Casa"));
+    EXPECT_FALSE(Modelo.Modificado);
+
+    {
+        // Aceptar sin cambiar nada no marca el modelo como cambiado.
+        frmPropiedades dialogo(principal.get());
+        dialogo.cmdAceptar->click();
+    }
+    EXPECT_FALSE(Modelo.Modificado);
+
+    {
+        frmPropiedades dialogo(principal.get());
+        const char *textos[7] = {"N", "F", "L", "R", "Ref", "V", "D1\nD2"};
+        for (int k = 0; k < 7; ++k)
+            dialogo.PonerTextoFila(k, QString::fromUtf8(textos[k]));
+        dialogo.PonerTextoFila(2, QString());
+        dialogo.cmdAceptar->click();
+    }
+    EXPECT_EQ(Modelo.Nombre, QStringLiteral("N"));
+    EXPECT_EQ(Modelo.FechaElaboracion, QStringLiteral("F"));
+    EXPECT_TRUE(Modelo.Localizacion.isEmpty());
+    EXPECT_EQ(Modelo.RealizadoPor, QStringLiteral("R"));
+    EXPECT_EQ(Modelo.Referencia, QStringLiteral("Ref"));
+    EXPECT_EQ(Modelo.NumeroVersion, QStringLiteral("V"));
+    EXPECT_EQ(Modelo.Descripcion, QStringLiteral("D1\nD2"));
+    EXPECT_TRUE(Modelo.Modificado);
+}
+
+struct AlturasPropiedades {
+    int tamaño;
+    int arribaTextoFila5;
+    int arribaDescripcion;
+    int altoDescripcion;
+    int arribaBotones;
+    int altoDialogo;
+};
+
+class DisposicionDialogo : public Ejes, public ::testing::WithParamInterface<AlturasPropiedades> {};
+
+TEST_P(DisposicionDialogo, AlturasSegunElTamañoDeLetra)
+{
+    const AlturasPropiedades a = GetParam();
+    Configuracion.TamañoFuente = a.tamaño;
+    frmPropiedades dialogo(principal.get());
+    EXPECT_EQ(dialogo.txtInfo[0]->y(), Twips(240));
+    EXPECT_EQ(dialogo.lblInfo[0]->y(), Twips(360));
+    EXPECT_EQ(dialogo.txtInfo[5]->y(), Twips(a.arribaTextoFila5));
+    EXPECT_EQ(dialogo.lblInfo[5]->y(), Twips(a.arribaTextoFila5 + 120));
+    EXPECT_EQ(dialogo.txtInfo[6]->y(), Twips(a.arribaDescripcion));
+    EXPECT_EQ(dialogo.txtInfo[6]->height(), Twips(a.altoDescripcion));
+    EXPECT_EQ(dialogo.cmdAceptar->y(), Twips(a.arribaBotones));
+    EXPECT_EQ(dialogo.cmdCancelar->y(), Twips(a.arribaBotones));
+    EXPECT_EQ(dialogo.height(), Twips(a.altoDialogo));
+    // Los anchos y los bordes izquierdos no cambian.
+    EXPECT_EQ(dialogo.txtInfo[0]->x(), Twips(3120));
+    EXPECT_EQ(dialogo.txtInfo[6]->x(), Twips(240));
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabla, DisposicionDialogo,
+                         ::testing::Values(AlturasPropiedades{0, 2190, 3120, 1900, 5260, 6500},
+                                           AlturasPropiedades{1, 2415, 3385, 2850, 6475, 7715},
+                                           AlturasPropiedades{2, 2640, 3650, 3800, 7690, 8930}));
