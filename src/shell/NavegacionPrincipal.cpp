@@ -1,0 +1,567 @@
+#include "NavegacionPrincipal.h"
+
+#include "ComandosPrincipal.h"
+#include "Configuracion.h"
+#include "Plantillas.h"
+#include "Ventanas.h"
+#include "frmAcercaDe.h"
+#include "frmConfigEjes.h"
+#include "frmEjes.h"
+#include "frmPreferencias.h"
+#include "frmPrincipal.h"
+#include "frmPropiedades.h"
+#include "model/ArchivoModelo.h"
+#include "platform/Mensajes.h"
+#include "trees/Subcriterios.h"
+#include "trees/frmComponentes.h"
+#include "trees/frmEtapas.h"
+#include "trees/frmRequerimientos.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPushButton>
+#include <QScopedValueRollback>
+#include <QEvent>
+#include <QToolBar>
+
+namespace {
+
+constexpr int kNumVentanas = 9;
+
+int Indice(VentanaPaso v) { return static_cast<int>(v); }
+
+// Ventanas con las que ya cuenta el programa; las demás llegan con sus propias ventanas.
+bool ExisteDeSerie(VentanaPaso v)
+{
+    switch (v) {
+    case VentanaPaso::Ejes:
+    case VentanaPaso::Requerimientos:
+    case VentanaPaso::Componentes:
+    case VentanaPaso::Etapas:
+        return true;
+    case VentanaPaso::Resumen:
+    case VentanaPaso::PreguntarPonderacion:
+    case VentanaPaso::Ponderacion:
+    case VentanaPaso::Informe:
+    case VentanaPaso::Compilacion:
+        break;
+    }
+    return false;
+}
+
+QWidget *VentanaCargada(VentanaPaso v)
+{
+    switch (v) {
+    case VentanaPaso::Ejes:
+        return Ventanas::Ejes;
+    case VentanaPaso::Requerimientos:
+        return Ventanas::Requerimientos;
+    case VentanaPaso::Componentes:
+        return Ventanas::Componentes;
+    case VentanaPaso::Etapas:
+        return Ventanas::Etapas;
+    case VentanaPaso::Resumen:
+    case VentanaPaso::PreguntarPonderacion:
+    case VentanaPaso::Ponderacion:
+    case VentanaPaso::Informe:
+    case VentanaPaso::Compilacion:
+        break;
+    }
+    return nullptr;
+}
+
+void CerrarHija(QWidget *ventana)
+{
+    if (auto *marco = qobject_cast<QMdiSubWindow *>(ventana->parentWidget()))
+        marco->close();
+    else
+        ventana->close();
+}
+
+OperacionesPlantilla OperacionesDe(TipoPlantilla tipo)
+{
+    OperacionesPlantilla op;
+    switch (tipo) {
+    case TipoPlantilla::Requerimientos:
+        op.Cargar = CargarRequerimientos;
+        op.Guardar = GuardarRequerimientos;
+        break;
+    case TipoPlantilla::Componentes:
+        op.Cargar = CargarComponentes;
+        op.Guardar = GuardarComponentes;
+        break;
+    case TipoPlantilla::Etapas:
+        op.Cargar = CargarEtapas;
+        op.Guardar = GuardarEtapas;
+        break;
+    }
+    return op;
+}
+
+QString &CarpetaDe(TipoPlantilla tipo)
+{
+    switch (tipo) {
+    case TipoPlantilla::Requerimientos:
+        return Configuracion.DirectorioRequerimientos;
+    case TipoPlantilla::Componentes:
+        return Configuracion.DirectorioComponentes;
+    case TipoPlantilla::Etapas:
+        break;
+    }
+    return Configuracion.DirectorioEtapas;
+}
+
+} // namespace
+
+// Las seis órdenes de plantillas sobre el modelo abierto y las carpetas de la configuración.
+ResultadoPlantilla ImportarRequerimientos(DatosModelo &modelo)
+{
+    return ImportarPlantilla(TipoPlantilla::Requerimientos, modelo,
+                             CarpetaDe(TipoPlantilla::Requerimientos),
+                             OperacionesDe(TipoPlantilla::Requerimientos));
+}
+
+ResultadoPlantilla ImportarComponentes(DatosModelo &modelo)
+{
+    return ImportarPlantilla(TipoPlantilla::Componentes, modelo,
+                             CarpetaDe(TipoPlantilla::Componentes),
+                             OperacionesDe(TipoPlantilla::Componentes));
+}
+
+ResultadoPlantilla ImportarEtapas(DatosModelo &modelo)
+{
+    return ImportarPlantilla(TipoPlantilla::Etapas, modelo, CarpetaDe(TipoPlantilla::Etapas),
+                             OperacionesDe(TipoPlantilla::Etapas));
+}
+
+ResultadoPlantilla ExportarRequerimientos(const DatosModelo &modelo)
+{
+    return ExportarPlantilla(TipoPlantilla::Requerimientos, modelo,
+                             CarpetaDe(TipoPlantilla::Requerimientos),
+                             OperacionesDe(TipoPlantilla::Requerimientos));
+}
+
+ResultadoPlantilla ExportarComponentes(const DatosModelo &modelo)
+{
+    return ExportarPlantilla(TipoPlantilla::Componentes, modelo,
+                             CarpetaDe(TipoPlantilla::Componentes),
+                             OperacionesDe(TipoPlantilla::Componentes));
+}
+
+ResultadoPlantilla ExportarEtapas(const DatosModelo &modelo)
+{
+    return ExportarPlantilla(TipoPlantilla::Etapas, modelo, CarpetaDe(TipoPlantilla::Etapas),
+                             OperacionesDe(TipoPlantilla::Etapas));
+}
+
+NavegacionPrincipal::NavegacionPrincipal(frmPrincipal *principal)
+    : QObject(principal), m_principal(principal), m_pasos(*this, Modelo)
+{
+    setObjectName(QStringLiteral("NavegacionPrincipal"));
+    for (int i = 0; i < kNumVentanas; ++i)
+        m_existen[i] = ExisteDeSerie(static_cast<VentanaPaso>(i));
+}
+
+NavegacionPrincipal *NavegacionPrincipal::Instalar(frmPrincipal *principal)
+{
+    if (NavegacionPrincipal *ya = De(principal))
+        return ya;
+    auto *navegacion = new NavegacionPrincipal(principal);
+    navegacion->Conectar();
+    navegacion->ApagarLoQueFalta();
+    return navegacion;
+}
+
+NavegacionPrincipal *NavegacionPrincipal::De(const frmPrincipal *principal)
+{
+    if (!principal)
+        return nullptr;
+    return principal->findChild<NavegacionPrincipal *>(QStringLiteral("NavegacionPrincipal"),
+                                                       Qt::FindDirectChildrenOnly);
+}
+
+void NavegacionPrincipal::EstablecerExiste(VentanaPaso ventana, bool existe)
+{
+    m_existen[Indice(ventana)] = existe;
+    ApagarLoQueFalta();
+}
+
+void NavegacionPrincipal::Conectar()
+{
+    frmPrincipal *p = m_principal;
+
+    // Los botones de paso van a la navegación y no al manejador vacío de la ventana.
+    disconnect(p->cmdContinuar, &QPushButton::clicked, p, &frmPrincipal::Continuar);
+    disconnect(p->cmdRetroceder, &QPushButton::clicked, p, &frmPrincipal::Retroceder);
+    connect(p->cmdContinuar, &QPushButton::clicked, this, &NavegacionPrincipal::Continuar);
+    connect(p->cmdRetroceder, &QPushButton::clicked, this, &NavegacionPrincipal::Retroceder);
+    connect(p, &frmPrincipal::ClicMenuLateral, this, &NavegacionPrincipal::lblMenu_Click);
+    connect(p->tlbPrincipal, &QToolBar::actionTriggered, this,
+            &NavegacionPrincipal::tlbPrincipal_ButtonClick);
+
+    // "&Archivo"
+    connect(p->mnuNuevo, &QAction::triggered, p, &frmPrincipal::Nuevo);
+    connect(p->mnuAbrir, &QAction::triggered, p, &frmPrincipal::Abrir);
+    connect(p->mnuGuardar, &QAction::triggered, p, &frmPrincipal::Guardar);
+    connect(p->mnuGuardarComo, &QAction::triggered, this,
+            [p] { ComandosPrincipal::GuardarComo(*p); });
+    connect(p->mnuImprimir, &QAction::triggered, p, &frmPrincipal::Imprimir);
+    connect(p->mnuPreferencias, &QAction::triggered, this, [p] {
+        frmPreferencias preferencias(p);
+        preferencias.exec();
+    });
+    // Cerrar la ventana hace su pregunta y, si se acepta, termina el programa.
+    connect(p->mnuSalir, &QAction::triggered, p, &QWidget::close);
+
+    // "&Modelo"
+    connect(p->mnuImportarR, &QAction::triggered, this, &NavegacionPrincipal::mnuImportarR_Click);
+    connect(p->mnuImportarComp, &QAction::triggered, this,
+            &NavegacionPrincipal::mnuImportarComp_Click);
+    connect(p->mnuImportarEtapas, &QAction::triggered, this,
+            &NavegacionPrincipal::mnuImportarEtapas_Click);
+    connect(p->mnuExportarR, &QAction::triggered, this, &NavegacionPrincipal::mnuExportarR_Click);
+    connect(p->mnuExportarComp, &QAction::triggered, this,
+            &NavegacionPrincipal::mnuExportarComp_Click);
+    connect(p->mnuExportarEtapas, &QAction::triggered, this,
+            &NavegacionPrincipal::mnuExportarEtapas_Click);
+    connect(p->mnuPermitirSubcriterios, &QAction::triggered, this,
+            &NavegacionPrincipal::mnuPermitirSubcriterios_Click);
+    connect(p->mnuConfiguracionEjes, &QAction::triggered, this, [] { frmConfigEjes::Mostrar(); });
+    connect(p->mnuRequerimientos, &QAction::triggered, this, [] { frmEjes::AbrirRequerimientos(); });
+    connect(p->mnuComponentes, &QAction::triggered, this, [] { frmEjes::AbrirComponentes(); });
+    connect(p->mnuEtapas, &QAction::triggered, this, [] { frmEjes::AbrirEtapas(); });
+    connect(p->mnuCompilar, &QAction::triggered, this, &NavegacionPrincipal::Compilar);
+    connect(p->mnuPropiedades, &QAction::triggered, this, [p] {
+        frmPropiedades propiedades(p);
+        propiedades.exec();
+    });
+
+    // "Ve&ntana"
+    connect(p->mnuOrganizar, &QAction::triggered, p->mdiArea, &QMdiArea::cascadeSubWindows);
+
+    // "Ay&uda"
+    connect(p->mnuAcercaDe, &QAction::triggered, this, [p] {
+        frmAcercaDe acerca(p);
+        acerca.exec();
+    });
+
+    // Continuar y Retroceder no se encienden mientras su paso de destino no exista.
+    VigilarBoton(p->BotonBarra(8), false);
+    VigilarBoton(p->BotonBarra(9), true);
+    p->cmdContinuar->installEventFilter(this);
+    p->cmdRetroceder->installEventFilter(this);
+}
+
+bool NavegacionPrincipal::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (evento->type() == QEvent::EnabledChange && !m_aplicando) {
+        auto *boton = qobject_cast<QPushButton *>(objeto);
+        if (boton && boton->isEnabled()) {
+            const bool puede = boton == m_principal->cmdContinuar ? m_pasos.PuedeContinuar()
+                                                                   : m_pasos.PuedeRetroceder();
+            if (!puede)
+                boton->setEnabled(false);
+        }
+    }
+    return QObject::eventFilter(objeto, evento);
+}
+
+void NavegacionPrincipal::VigilarBoton(QAction *accion, bool continuar)
+{
+    if (!accion)
+        return;
+    connect(accion, &QAction::changed, this, [this, accion, continuar] {
+        const bool puede = continuar ? m_pasos.PuedeContinuar() : m_pasos.PuedeRetroceder();
+        if (accion->isEnabled() && !puede)
+            accion->setEnabled(false);
+    });
+}
+
+void NavegacionPrincipal::ApagarLoQueFalta()
+{
+    frmPrincipal *p = m_principal;
+    const bool compilacion = Existe(VentanaPaso::Compilacion);
+    const bool informe = Existe(VentanaPaso::Informe);
+    if (!compilacion) {
+        p->mnuCompilar->setEnabled(false);
+        if (QAction *b = p->BotonBarra(15))
+            b->setEnabled(false);
+    }
+    if (!informe) {
+        p->mnuImprimir->setEnabled(false);
+        if (QAction *b = p->BotonBarra(6))
+            b->setEnabled(false);
+    }
+    if (p->lblMenu.size() > 8) {
+        p->lblMenu[4]->setEnabled(m_pasos.EntradaDisponible(4));
+        p->lblMenu[6]->setEnabled(m_pasos.EntradaDisponible(6));
+        p->lblMenu[8]->setEnabled(m_pasos.EntradaDisponible(8));
+    }
+    if (!m_pasos.PuedeContinuar()) {
+        p->cmdContinuar->setEnabled(false);
+        if (QAction *b = p->BotonBarra(9))
+            b->setEnabled(false);
+    }
+    if (!m_pasos.PuedeRetroceder()) {
+        p->cmdRetroceder->setEnabled(false);
+        if (QAction *b = p->BotonBarra(8))
+            b->setEnabled(false);
+    }
+}
+
+// --- Pasos ---
+
+void NavegacionPrincipal::Continuar()
+{
+    m_pasos.Continuar();
+    ApagarLoQueFalta();
+}
+
+void NavegacionPrincipal::Retroceder()
+{
+    m_pasos.Retroceder();
+    ApagarLoQueFalta();
+}
+
+void NavegacionPrincipal::lblMenu_Click(int indice)
+{
+    m_pasos.lblMenu_Click(indice);
+    ApagarLoQueFalta();
+}
+
+QString NavegacionPrincipal::Etapa() const { return m_principal->Etapa; }
+
+void NavegacionPrincipal::EstablecerEtapa(const QString &etapa) { m_principal->Etapa = etapa; }
+
+bool NavegacionPrincipal::Existe(VentanaPaso ventana) const { return m_existen[Indice(ventana)]; }
+
+bool NavegacionPrincipal::Cargada(VentanaPaso ventana) const
+{
+    return VentanaCargada(ventana) != nullptr;
+}
+
+void NavegacionPrincipal::Abrir(VentanaPaso ventana)
+{
+    if (!Existe(ventana) || Cargada(ventana))
+        return;
+    switch (ventana) {
+    case VentanaPaso::Ejes:
+        frmEjes::Cargar();
+        break;
+    case VentanaPaso::Requerimientos:
+        frmEjes::AbrirRequerimientos();
+        break;
+    case VentanaPaso::Componentes:
+        frmEjes::AbrirComponentes();
+        break;
+    case VentanaPaso::Etapas:
+        frmEjes::AbrirEtapas();
+        break;
+    case VentanaPaso::Resumen:
+    case VentanaPaso::PreguntarPonderacion:
+    case VentanaPaso::Ponderacion:
+    case VentanaPaso::Informe:
+    case VentanaPaso::Compilacion:
+        break;
+    }
+}
+
+void NavegacionPrincipal::Cerrar(VentanaPaso ventana)
+{
+    if (QWidget *w = VentanaCargada(ventana))
+        CerrarHija(w);
+}
+
+void NavegacionPrincipal::Aceptar(VentanaPaso editor)
+{
+    switch (editor) {
+    case VentanaPaso::Requerimientos:
+        if (Ventanas::Requerimientos)
+            Ventanas::Requerimientos->cmdAceptar_Click();
+        break;
+    case VentanaPaso::Componentes:
+        if (Ventanas::Componentes)
+            Ventanas::Componentes->cmdAceptar_Click();
+        break;
+    case VentanaPaso::Etapas:
+        if (Ventanas::Etapas)
+            Ventanas::Etapas->cmdAceptar_Click();
+        break;
+    default:
+        break;
+    }
+}
+
+void NavegacionPrincipal::AbrirEditor(VentanaPaso editor)
+{
+    switch (editor) {
+    case VentanaPaso::Requerimientos:
+        frmEjes::AbrirRequerimientos();
+        break;
+    case VentanaPaso::Componentes:
+        frmEjes::AbrirComponentes();
+        break;
+    case VentanaPaso::Etapas:
+        frmEjes::AbrirEtapas();
+        break;
+    default:
+        break;
+    }
+}
+
+void NavegacionPrincipal::PreguntarPonderacion() {}
+
+void NavegacionPrincipal::Compilar()
+{
+    if (Existe(VentanaPaso::Compilacion))
+        m_principal->Compilar();
+}
+
+void NavegacionPrincipal::Aplicar(const AjustePaso &ajuste)
+{
+    frmPrincipal *p = m_principal;
+    if (ajuste.Elementos) {
+        for (QAction *a : {p->mnuConfiguracionEjes, p->mnuRequerimientos, p->mnuComponentes,
+                           p->mnuEtapas})
+            a->setEnabled(*ajuste.Elementos);
+    }
+    // Aquí el paso aún no es el de destino: la vigilancia de los botones espera al final.
+    const QSignalBlocker b8(p->BotonBarra(8));
+    const QSignalBlocker b9(p->BotonBarra(9));
+    const QScopedValueRollback<bool> aplicando(m_aplicando, true);
+    if (ajuste.Retroceder)
+        p->cmdRetroceder->setEnabled(*ajuste.Retroceder);
+    if (ajuste.Continuar)
+        p->cmdContinuar->setEnabled(*ajuste.Continuar);
+    if (ajuste.Barra8)
+        p->BotonBarra(8)->setEnabled(*ajuste.Barra8);
+    if (ajuste.Barra9)
+        p->BotonBarra(9)->setEnabled(*ajuste.Barra9);
+    if (ajuste.Barra10a13) {
+        for (int i = 10; i <= 13; ++i)
+            p->BotonBarra(i)->setVisible(*ajuste.Barra10a13);
+    }
+}
+
+void NavegacionPrincipal::HabilitarImportar(bool habilitado)
+{
+    m_principal->mnuImportar->menuAction()->setEnabled(habilitado);
+}
+
+void NavegacionPrincipal::OcultarPanelLateral() { m_principal->pctPrincipal->hide(); }
+
+void NavegacionPrincipal::OcultarFondo() { m_principal->pctFondo->hide(); }
+
+void NavegacionPrincipal::EscribirEstado(const QString &texto) { m_principal->EscribirEstado(texto); }
+
+// --- Plantillas ---
+
+void NavegacionPrincipal::mnuImportarR_Click()
+{
+    // Un diálogo cancelado o una lectura fallida no deben tocar lo que el usuario ve.
+    if (ImportarRequerimientos(Modelo) != ResultadoPlantilla::Hecho)
+        return;
+    m_principal->mnuPermitirSubcriterios->setChecked(Modelo.PermitirSubcriterios);
+    m_principal->EstablecerAspectoMenu(1, AspectoMenu::Normal);
+    // Un editor abierto se rellena solo al ver que el modelo cambió; uno cerrado se abre.
+    if (!Ventanas::Requerimientos)
+        frmEjes::AbrirRequerimientos();
+}
+
+void NavegacionPrincipal::mnuImportarComp_Click()
+{
+    if (ImportarComponentes(Modelo) != ResultadoPlantilla::Hecho)
+        return;
+    m_principal->EstablecerAspectoMenu(2, AspectoMenu::Normal);
+    if (Ventanas::Componentes)
+        Ventanas::Componentes->RellenarDesdeModelo();
+    else
+        frmEjes::AbrirComponentes();
+}
+
+void NavegacionPrincipal::mnuImportarEtapas_Click()
+{
+    if (ImportarEtapas(Modelo) != ResultadoPlantilla::Hecho)
+        return;
+    m_principal->EstablecerAspectoMenu(3, AspectoMenu::Normal);
+    if (Ventanas::Etapas)
+        Ventanas::Etapas->RellenarDesdeModelo();
+    else
+        frmEjes::AbrirEtapas();
+}
+
+void NavegacionPrincipal::mnuExportarR_Click() { ExportarRequerimientos(Modelo); }
+
+void NavegacionPrincipal::mnuExportarComp_Click() { ExportarComponentes(Modelo); }
+
+void NavegacionPrincipal::mnuExportarEtapas_Click() { ExportarEtapas(Modelo); }
+
+// --- Subcriterios ---
+
+void NavegacionPrincipal::mnuPermitirSubcriterios_Click()
+{
+    QAction *accion = m_principal->mnuPermitirSubcriterios;
+    // La marca ya cambió con el clic: el estado que se pide cambiar es el contrario.
+    const bool estabaMarcado = !accion->isChecked();
+    accion->setChecked(estabaMarcado);
+
+    if (!estabaMarcado) {
+        const auto respuesta = Mensajes::Mostrar(
+            QStringLiteral("Se recomienda un máximo de tres niveles en el árbol de requerimientos.")
+                + QChar(13) + QStringLiteral("Está seguro de querer usar subcriterios?"),
+            Mensajes::Botones::SiNo, Mensajes::Icono::Pregunta,
+            QStringLiteral("ORVEX TRAZALVO: permitir subcriterios"));
+        if (respuesta != Mensajes::Respuesta::Si)
+            return;
+        accion->setChecked(true);
+        Modelo.PermitirSubcriterios = true;
+        return;
+    }
+
+    if (HaySubcriterios(Modelo)) {
+        const auto respuesta = Mensajes::Mostrar(
+            QStringLiteral(
+                "Existen subcriterios en el modelo actual que serán eliminados. Desea continuar?"),
+            Mensajes::Botones::SiNo, Mensajes::Icono::Pregunta,
+            QStringLiteral("ORVEX TRAZALVO: eliminar subcriterios"));
+        if (respuesta != Mensajes::Respuesta::Si)
+            return;
+    }
+    accion->setChecked(false);
+    Modelo.PermitirSubcriterios = false;
+    EliminarSubcriterios(Modelo);
+    // El editor de requerimientos abierto sigue el cambio por su cuenta: quita los nodos de
+    // subcriterio de su árbol y su panel.
+}
+
+// --- Barra de herramientas ---
+
+void NavegacionPrincipal::tlbPrincipal_ButtonClick(QAction *boton)
+{
+    if (!boton || !boton->isEnabled())
+        return;
+    const QString descripcion = boton->text();
+    if (descripcion == QLatin1String("Nuevo"))
+        m_principal->Nuevo();
+    else if (descripcion == QLatin1String("Abrir"))
+        ComandosPrincipal::AbrirModelo(*m_principal);
+    else if (descripcion == QLatin1String("Guardar"))
+        m_principal->Guardar();
+    else if (descripcion == QLatin1String("Imprimir"))
+        m_principal->Imprimir();
+    else if (descripcion == QLatin1String("Retroceder"))
+        Retroceder();
+    else if (descripcion == QLatin1String("Continuar"))
+        Continuar();
+    else if (descripcion == QLatin1String("Requerimientos"))
+        frmEjes::AbrirRequerimientos();
+    else if (descripcion == QLatin1String("Alternativas"))
+        frmEjes::AbrirComponentes();
+    else if (descripcion == QLatin1String("Tiempo"))
+        frmEjes::AbrirEtapas();
+    else if (descripcion == QLatin1String("Compilar"))
+        Compilar();
+}

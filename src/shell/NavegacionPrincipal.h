@@ -1,0 +1,80 @@
+#pragma once
+
+#include "Pasos.h"
+#include "Plantillas.h"
+
+#include <QObject>
+
+class frmPrincipal;
+class QAction;
+
+// Órdenes de plantillas sobre un modelo, con las carpetas recordadas en la configuración.
+ResultadoPlantilla ImportarRequerimientos(DatosModelo &modelo);
+ResultadoPlantilla ImportarComponentes(DatosModelo &modelo);
+ResultadoPlantilla ImportarEtapas(DatosModelo &modelo);
+ResultadoPlantilla ExportarRequerimientos(const DatosModelo &modelo);
+ResultadoPlantilla ExportarComponentes(const DatosModelo &modelo);
+ResultadoPlantilla ExportarEtapas(const DatosModelo &modelo);
+
+// Une la ventana principal con la navegación por pasos y atiende sus menús y su barra de
+// herramientas. Vive como hija de la ventana principal; hay una por ventana.
+class NavegacionPrincipal final : public QObject, public InterfazPasos {
+    Q_OBJECT
+
+public:
+    // Crea la navegación de la ventana y conecta sus menús, barra y menú lateral.
+    static NavegacionPrincipal *Instalar(frmPrincipal *principal);
+    // La navegación de la ventana, o nula si no se instaló.
+    static NavegacionPrincipal *De(const frmPrincipal *principal);
+
+    NavegacionPasos &Pasos() { return m_pasos; }
+
+    // Ventanas que forman parte ya del programa; las pruebas pueden quitar alguna.
+    void EstablecerExiste(VentanaPaso ventana, bool existe);
+
+    // InterfazPasos
+    QString Etapa() const override;
+    void EstablecerEtapa(const QString &etapa) override;
+    bool Existe(VentanaPaso ventana) const override;
+    bool Cargada(VentanaPaso ventana) const override;
+    void Abrir(VentanaPaso ventana) override;
+    void Cerrar(VentanaPaso ventana) override;
+    void Aceptar(VentanaPaso editor) override;
+    void AbrirEditor(VentanaPaso editor) override;
+    void PreguntarPonderacion() override;
+    void Compilar() override;
+    void Aplicar(const AjustePaso &ajuste) override;
+    void HabilitarImportar(bool habilitado) override;
+    void OcultarPanelLateral() override;
+    void OcultarFondo() override;
+    void EscribirEstado(const QString &texto) override;
+
+public slots:
+    void Continuar();
+    void Retroceder();
+    void lblMenu_Click(int indice);
+
+    void mnuImportarR_Click();
+    void mnuImportarComp_Click();
+    void mnuImportarEtapas_Click();
+    void mnuExportarR_Click();
+    void mnuExportarComp_Click();
+    void mnuExportarEtapas_Click();
+    void mnuPermitirSubcriterios_Click();
+    void tlbPrincipal_ButtonClick(QAction *boton);
+
+protected:
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
+
+private:
+    explicit NavegacionPrincipal(frmPrincipal *principal);
+    void Conectar();
+    // Apaga lo que lleva a ventanas que aún no existen.
+    void ApagarLoQueFalta();
+    void VigilarBoton(QAction *accion, bool continuar);
+
+    frmPrincipal *m_principal;
+    NavegacionPasos m_pasos;
+    bool m_existen[9];
+    bool m_aplicando = false;
+};

@@ -1,0 +1,451 @@
+#include "CarpetaTemporal.h"
+#include "ServiciosGuionados.h"
+
+#include "model/ArchivoModelo.h"
+#include "platform/Entorno.h"
+#include "shell/Configuracion.h"
+#include "shell/NavegacionPrincipal.h"
+#include "shell/Ventanas.h"
+#include "shell/frmEjes.h"
+#include "shell/frmPrincipal.h"
+#include "trees/frmComponentes.h"
+#include "trees/frmEtapas.h"
+#include "trees/frmRequerimientos.h"
+
+#include <QAction>
+#include <QDir>
+#include <QLabel>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using R = Mensajes::Respuesta;
+
+class PruebasNavegacionVentanas : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Configuracion = DatosConfiguracion();
+        PrepararModeloVacio(Modelo);
+        Modelo.Compilado = false;
+        Modelo.Modificado = false;
+        principal = std::make_unique<frmPrincipal>();
+        navegacion = NavegacionPrincipal::Instalar(principal.get());
+        principal->show();
+    }
+
+    void TearDown() override
+    {
+        // Los editores con cambios preguntarían al cerrarse con la ventana.
+        if (Ventanas::Componentes)
+            delete Ventanas::Componentes;
+        CerrarPrincipal();
+        PrepararModeloVacio(Modelo);
+    }
+
+    // La ventana principal se destruye sin ventanas hijas: al destruirse no debe recibir
+    // avisos de activación de las que aún tuviera.
+    void CerrarPrincipal()
+    {
+        if (!principal)
+            return;
+        principal->mdiArea->closeAllSubWindows();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        principal.reset();
+    }
+
+    // Entra en el paso de los ejes como lo deja un modelo nuevo.
+    void EntrarEnEjes()
+    {
+        principal->pctPrincipal->show();
+        frmEjes::Cargar();
+        principal->Etapa = QStringLiteral("Ejes");
+        principal->EscribirEstado(QStringLiteral("Posición: ejes"));
+    }
+
+    frmEtapas *AbrirListaEtapas()
+    {
+        auto *etapas = new frmEtapas;
+        principal->AñadirVentanaHija(etapas);
+        return etapas;
+    }
+
+    frmComponentes *AbrirEditorComponentes()
+    {
+        auto *componentes = new frmComponentes;
+        principal->AñadirVentanaHija(componentes);
+        return componentes;
+    }
+
+    CarpetaProgramaTemporal programa;
+    ServiciosDePrueba s;
+    std::unique_ptr<frmPrincipal> principal;
+    NavegacionPrincipal *navegacion = nullptr;
+};
+
+void PonerComponentes(DatosModelo &m, const QStringList &nombres)
+{
+    m.NumComponentes = ValorOpcional::DeNumero(nombres.size());
+    m.Componentes.Dimensionar(static_cast<int>(nombres.size()));
+    for (int i = 1; i <= nombres.size(); ++i) {
+        m.Componentes[i].Clave = QStringLiteral("Co%1").arg(i);
+        m.Componentes[i].Nombre = nombres[i - 1];
+        m.Componentes[i].NumSubcomponentes = 0;
+    }
+}
+
+// Un requerimiento con un criterio y dos indicadores, ponderado.
+void PonerRequerimientos(DatosModelo &m)
+{
+    auto fila = [](int n) {
+        ListaBase1<ValorOpcional> f;
+        f.Dimensionar(n);
+        for (int i = 1; i <= n; ++i)
+            f[i] = ValorOpcional::DeNumero(1);
+        return f;
+    };
+    m.NumRequerimientos = ValorOpcional::DeNumero(1);
+    m.Requerimientos.Dimensionar(1);
+    DatosRequerimiento &r = m.Requerimientos[1];
+    r.Codigo = QStringLiteral("R1");
+    r.Nombre = QStringLiteral("Calidad");
+    r.FilaSaaty = fila(1);
+    r.Peso = ValorOpcional::DeNumero(100);
+    r.NumCriterios = ValorOpcional::DeNumero(1);
+    r.Criterios.Dimensionar(1);
+    DatosCriterio &c = r.Criterios[1];
+    c.Codigo = QStringLiteral("C1R1");
+    c.Nombre = QStringLiteral("Acabados");
+    c.FilaSaaty = fila(1);
+    c.Peso = ValorOpcional::DeNumero(100);
+    c.NumSubcriterios = ValorOpcional::DeNumero(0);
+    c.NumIndicadores = ValorOpcional::DeNumero(2);
+    c.Indicadores.Dimensionar(2);
+    for (int i = 1; i <= 2; ++i) {
+        DatosIndicador &ind = c.Indicadores[i];
+        ind.Codigo = QStringLiteral("I%1C1R1").arg(i);
+        ind.Nombre = QStringLiteral("Indicador %1").arg(i);
+        ind.FilaSaaty = fila(2);
+        ind.Peso = ValorOpcional::DeNumero(50);
+    }
+}
+
+} // namespace
+
+TEST_F(PruebasNavegacionVentanas, ExportarNuevoModeloEImportarDevuelveElMismoArbol)
+{
+    PonerRequerimientos(Modelo);
+    const DatosModelo original = Modelo;
+    const QString ruta = Entorno::CarpetaModelos() + QStringLiteral("/arbol.req");
+
+    s.dialogos.Responder(ruta);
+    principal->mnuExportarR->trigger();
+    ASSERT_TRUE(QFile::exists(ruta));
+    EXPECT_EQ(s.dialogos.Ultimo().titulo, QStringLiteral("Exportar requerimientos"));
+
+    PrepararModeloVacio(Modelo);
+    ASSERT_EQ(Modelo.NumRequerimientos.Cuenta(), 0);
+    principal->EstablecerAspectoMenu(1, AspectoMenu::Pendiente);
+
+    s.dialogos.Responder(ruta);
+    principal->mnuImportarR->trigger();
+    EXPECT_EQ(s.dialogos.Ultimo().titulo, QStringLiteral("Importar requerimientos"));
+    EXPECT_EQ(s.dialogos.Ultimo().carpetaInicial, Entorno::CarpetaModelos());
+
+    ASSERT_EQ(Modelo.NumRequerimientos.Cuenta(), 1);
+    const DatosRequerimiento &r = Modelo.Requerimientos[1];
+    EXPECT_EQ(r.Nombre, QStringLiteral("Calidad"));
+    ASSERT_EQ(r.NumCriterios.Cuenta(), 1);
+    const DatosCriterio &c = r.Criterios[1];
+    EXPECT_EQ(c.Nombre, QStringLiteral("Acabados"));
+    ASSERT_EQ(c.NumIndicadores.Cuenta(), 2);
+    for (int i = 1; i <= 2; ++i) {
+        EXPECT_EQ(c.Indicadores[i].Nombre, original.Requerimientos[1].Criterios[1].Indicadores[i].Nombre);
+        EXPECT_EQ(c.Indicadores[i].Codigo, original.Requerimientos[1].Criterios[1].Indicadores[i].Codigo);
+        EXPECT_DOUBLE_EQ(c.Indicadores[i].Peso.Numero(), 50.0);
+    }
+    EXPECT_FALSE(principal->mnuPermitirSubcriterios->isChecked());
+    // El editor se abre con el árbol importado: la raíz y los cuatro nodos.
+    ASSERT_NE(Ventanas::Requerimientos, nullptr);
+    EXPECT_EQ(Ventanas::Requerimientos->Arbol().Cantidad(), 5);
+    EXPECT_TRUE(s.mensajes.Pedidos().isEmpty());
+}
+
+TEST_F(PruebasNavegacionVentanas, UnCmpDanadoDejaLosComponentesComoEstaban)
+{
+    // Una plantilla buena a la que le falta su final.
+    PonerComponentes(Modelo, {QStringLiteral("Muro"), QStringLiteral("Cubierta")});
+    const QString buena = Entorno::CarpetaModelos() + QStringLiteral("/buena.cmp");
+    ASSERT_TRUE(GuardarComponentes(Modelo, buena));
+    QByteArray bytes = LeerBytes(buena);
+    bytes.truncate(bytes.lastIndexOf("\r\n", bytes.size() - 3) + 2);
+    const QString danada = Entorno::CarpetaModelos() + QStringLiteral("/dañada.cmp");
+    EscribirBytes(danada, bytes);
+
+    PonerComponentes(Modelo, {QStringLiteral("Puerta")});
+    const DatosModelo antes = Modelo;
+    frmComponentes *editor = AbrirEditorComponentes();
+    const int nodos = editor->tvwArbol->topLevelItemCount();
+    principal->EstablecerAspectoMenu(2, AspectoMenu::Pendiente);
+
+    s.dialogos.Responder(danada);
+    s.mensajes.Responder(R::Aceptar);
+    principal->mnuImportarComp->trigger();
+
+    ASSERT_EQ(s.mensajes.Pedidos().size(), 1);
+    EXPECT_EQ(s.mensajes.Ultimo().icono, Mensajes::Icono::Critico);
+    EXPECT_EQ(Modelo, antes);
+    EXPECT_EQ(Ventanas::Componentes, editor);
+    EXPECT_EQ(editor->tvwArbol->topLevelItemCount(), nodos);
+    EXPECT_EQ(principal->lblMenu[2]->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+}
+
+TEST_F(PruebasNavegacionVentanas, LaCarpetaDeCadaClaseSeOfreceTrasReiniciar)
+{
+    PonerComponentes(Modelo, {QStringLiteral("Muro")});
+    Modelo.NumEtapas = ValorOpcional::DeNumero(1);
+    Modelo.Etapas.Dimensionar(1);
+    Modelo.Etapas[1] = QStringLiteral("Obra");
+    PonerRequerimientos(Modelo);
+
+    struct Clase {
+        QAction *frmPrincipal::*exportar;
+        QAction *frmPrincipal::*importar;
+        QString carpeta;
+        QString archivo;
+    };
+    const QString raiz = programa.Raiz();
+    const QList<Clase> clases = {
+        {&frmPrincipal::mnuExportarR, &frmPrincipal::mnuImportarR, raiz + QStringLiteral("/req"),
+         QStringLiteral("/a.req")},
+        {&frmPrincipal::mnuExportarComp, &frmPrincipal::mnuImportarComp,
+         raiz + QStringLiteral("/cmp"), QStringLiteral("/a.cmp")},
+        {&frmPrincipal::mnuExportarEtapas, &frmPrincipal::mnuImportarEtapas,
+         raiz + QStringLiteral("/tpa"), QStringLiteral("/a.tpa")},
+    };
+    for (const Clase &c : clases) {
+        ASSERT_TRUE(QDir().mkpath(c.carpeta));
+        s.dialogos.Responder(c.carpeta + c.archivo);
+        (principal.get()->*c.exportar)->trigger();
+        ASSERT_TRUE(QFile::exists(c.carpeta + c.archivo));
+    }
+
+    // Reinicio: la configuración se lee de nuevo de "Config.ini".
+    CerrarPrincipal();
+    Configuracion = DatosConfiguracion();
+    LeerConfiguracion();
+    principal = std::make_unique<frmPrincipal>();
+    NavegacionPrincipal::Instalar(principal.get());
+
+    for (const Clase &c : clases) {
+        s.dialogos.Cancelar();
+        (principal.get()->*c.importar)->trigger();
+        EXPECT_EQ(s.dialogos.Ultimo().carpetaInicial, c.carpeta);
+    }
+}
+
+TEST_F(PruebasNavegacionVentanas, ImportarCanceladoNoRefrescaNada)
+{
+    Modelo.NumEtapas = ValorOpcional::DeNumero(1);
+    Modelo.Etapas.Dimensionar(1);
+    Modelo.Etapas[1] = QStringLiteral("Obra");
+    frmEtapas *etapas = AbrirListaEtapas();
+    etapas->AgregarEtapa(QStringLiteral("Uso"));
+    principal->EstablecerAspectoMenu(3, AspectoMenu::Abierto);
+    const QFont antes = principal->lblMenu[3]->font();
+
+    s.dialogos.Cancelar();
+    principal->mnuImportarEtapas->trigger();
+
+    EXPECT_EQ(etapas->EtapasEnLista(), (QStringList{QStringLiteral("Obra"), QStringLiteral("Uso")}));
+    EXPECT_EQ(principal->lblMenu[3]->font().bold(), antes.bold());
+    EXPECT_EQ(Modelo.NumEtapas.Cuenta(), 1);
+}
+
+TEST_F(PruebasNavegacionVentanas, ImportarEtapasRellenaLaListaAbierta)
+{
+    DatosModelo plantilla;
+    PrepararModeloVacio(plantilla);
+    plantilla.NumEtapas = ValorOpcional::DeNumero(2);
+    plantilla.Etapas.Dimensionar(2);
+    plantilla.Etapas[1] = QStringLiteral("Diseño");
+    plantilla.Etapas[2] = QStringLiteral("Obra");
+    const QString ruta = Entorno::CarpetaModelos() + QStringLiteral("/etapas.tpa");
+    ASSERT_TRUE(GuardarEtapas(plantilla, ruta));
+
+    frmEtapas *etapas = AbrirListaEtapas();
+    principal->EstablecerAspectoMenu(3, AspectoMenu::Pendiente);
+    s.dialogos.Responder(ruta);
+    principal->mnuImportarEtapas->trigger();
+
+    EXPECT_EQ(Modelo.NumEtapas.Cuenta(), 2);
+    EXPECT_EQ(etapas->EtapasEnLista(),
+              (QStringList{QStringLiteral("Diseño"), QStringLiteral("Obra")}));
+    EXPECT_FALSE(principal->lblMenu[3]->font().bold());
+}
+
+TEST_F(PruebasNavegacionVentanas, InterruptorDeSubcriterios)
+{
+    const QString recomendacion =
+        QStringLiteral("Se recomienda un máximo de tres niveles en el árbol de requerimientos.\r"
+                       "Está seguro de querer usar subcriterios?");
+    QAction *interruptor = principal->mnuPermitirSubcriterios;
+
+    // Encender y contestar No: nada cambia.
+    s.mensajes.Responder(R::No);
+    interruptor->trigger();
+    EXPECT_EQ(s.mensajes.Ultimo().texto, recomendacion);
+    EXPECT_EQ(s.mensajes.Ultimo().titulo, QStringLiteral("ORVEX TRAZALVO: permitir subcriterios"));
+    EXPECT_FALSE(interruptor->isChecked());
+    EXPECT_FALSE(Modelo.PermitirSubcriterios);
+
+    // Encender y contestar Sí.
+    s.mensajes.Responder(R::Si);
+    interruptor->trigger();
+    EXPECT_TRUE(interruptor->isChecked());
+    EXPECT_TRUE(Modelo.PermitirSubcriterios);
+
+    // Apagar sin subcriterios no pregunta.
+    s.mensajes.Olvidar();
+    interruptor->trigger();
+    EXPECT_TRUE(s.mensajes.Pedidos().isEmpty());
+    EXPECT_FALSE(interruptor->isChecked());
+    EXPECT_FALSE(Modelo.PermitirSubcriterios);
+
+    // Con subcriterios pregunta; No deja marca, permiso y árbol como estaban.
+    PonerRequerimientos(Modelo);
+    DatosCriterio &c = Modelo.Requerimientos[1].Criterios[1];
+    c.NumSubcriterios = ValorOpcional::DeNumero(1);
+    c.Subcriterios.Dimensionar(1);
+    c.Subcriterios[1].Nombre = QStringLiteral("Sub");
+    c.Subcriterios[1].NumIndicadores = c.NumIndicadores;
+    c.Subcriterios[1].Indicadores = c.Indicadores;
+    c.NumIndicadores = ValorOpcional::DeNumero(0);
+    c.Indicadores.Dimensionar(0);
+    Modelo.PermitirSubcriterios = true;
+    s.mensajes.Responder(R::Si);
+    interruptor->trigger();
+    ASSERT_TRUE(interruptor->isChecked());
+    const DatosModelo conSubcriterios = Modelo;
+
+    s.mensajes.Responder(R::No);
+    interruptor->trigger();
+    EXPECT_EQ(s.mensajes.Ultimo().texto,
+              QStringLiteral("Existen subcriterios en el modelo actual que serán eliminados. "
+                             "Desea continuar?"));
+    EXPECT_EQ(s.mensajes.Ultimo().titulo, QStringLiteral("ORVEX TRAZALVO: eliminar subcriterios"));
+    EXPECT_TRUE(interruptor->isChecked());
+    EXPECT_EQ(Modelo, conSubcriterios);
+
+    // Sí: los indicadores suben a su criterio.
+    s.mensajes.Responder(R::Si);
+    interruptor->trigger();
+    EXPECT_FALSE(interruptor->isChecked());
+    EXPECT_FALSE(Modelo.PermitirSubcriterios);
+    const DatosCriterio &despues = Modelo.Requerimientos[1].Criterios[1];
+    EXPECT_EQ(despues.NumSubcriterios.Cuenta(), 0);
+    EXPECT_EQ(despues.NumIndicadores.Cuenta(), 2);
+}
+
+TEST_F(PruebasNavegacionVentanas, RetrocederDesdeEjesGuardaLaListaAbiertaYOcultaElPanel)
+{
+    EntrarEnEjes();
+    frmEtapas *etapas = AbrirListaEtapas();
+    etapas->AgregarEtapa(QStringLiteral("Demolición"));
+
+    navegacion->Retroceder();
+
+    EXPECT_EQ(Ventanas::Etapas, nullptr);
+    EXPECT_EQ(Ventanas::Ejes, nullptr);
+    ASSERT_EQ(Modelo.NumEtapas.Cuenta(), 1);
+    EXPECT_EQ(Modelo.Etapas[1], QStringLiteral("Demolición"));
+    EXPECT_FALSE(principal->pctPrincipal->isVisible());
+    EXPECT_EQ(principal->Etapa, QStringLiteral("Ejes"));
+    EXPECT_EQ(principal->TextoEstado(), QStringLiteral("Posición: ejes"));
+    // Ajuste de la vuelta atrás: todo apagado y los botones de los editores a la vista.
+    EXPECT_FALSE(principal->mnuRequerimientos->isEnabled());
+    EXPECT_FALSE(principal->cmdContinuar->isEnabled());
+    EXPECT_FALSE(principal->BotonBarra(8)->isEnabled());
+    EXPECT_FALSE(principal->BotonBarra(9)->isEnabled());
+    EXPECT_TRUE(principal->BotonBarra(11)->isVisible());
+}
+
+TEST_F(PruebasNavegacionVentanas, LosPasosSinVentanaQuedanApagados)
+{
+    EntrarEnEjes();
+    principal->cmdContinuar->setEnabled(true);
+    principal->BotonBarra(9)->setEnabled(true);
+    EXPECT_FALSE(principal->cmdContinuar->isEnabled());
+    EXPECT_FALSE(principal->BotonBarra(9)->isEnabled());
+    EXPECT_FALSE(principal->mnuCompilar->isEnabled());
+    EXPECT_FALSE(principal->BotonBarra(15)->isEnabled());
+    EXPECT_FALSE(principal->lblMenu[4]->isEnabled());
+
+    // Ni el botón ni el menú lateral mueven el paso.
+    navegacion->Continuar();
+    emit principal->ClicMenuLateral(4);
+    emit principal->ClicMenuLateral(6);
+    EXPECT_EQ(principal->Etapa, QStringLiteral("Ejes"));
+    EXPECT_NE(Ventanas::Ejes, nullptr);
+}
+
+TEST_F(PruebasNavegacionVentanas, OrganizarYBarraDesconocida)
+{
+    EntrarEnEjes();
+    AbrirListaEtapas();
+    principal->mnuOrganizar->trigger();
+    // El botón oculto "Vista" no hace nada.
+    navegacion->tlbPrincipal_ButtonClick(principal->BotonBarra(5));
+    EXPECT_EQ(principal->Etapa, QStringLiteral("Ejes"));
+    EXPECT_TRUE(s.mensajes.Pedidos().isEmpty());
+}
+
+TEST_F(PruebasNavegacionVentanas, RetrocederDesdeEjesNoDescartaLosComponentesEditados)
+{
+    EntrarEnEjes();
+    frmComponentes *editor = AbrirEditorComponentes();
+    editor->AñadirComponente(QStringLiteral("Muro"));
+
+    navegacion->Retroceder();
+
+    // Sin la pregunta de descartar: el árbol pasa al modelo.
+    EXPECT_TRUE(s.mensajes.Pedidos().isEmpty());
+    EXPECT_EQ(Ventanas::Componentes, nullptr);
+    ASSERT_EQ(Modelo.NumComponentes.Cuenta(), 1);
+    EXPECT_EQ(Modelo.Componentes[1].Nombre, QStringLiteral("Muro"));
+}
+
+TEST_F(PruebasNavegacionVentanas, ImportarComponentesAbreElEditorOLoRellena)
+{
+    DatosModelo plantilla;
+    PrepararModeloVacio(plantilla);
+    PonerComponentes(plantilla, {QStringLiteral("Muro"), QStringLiteral("Cubierta")});
+    const QString ruta = Entorno::CarpetaModelos() + QStringLiteral("/c.cmp");
+    ASSERT_TRUE(GuardarComponentes(plantilla, ruta));
+    principal->EstablecerAspectoMenu(2, AspectoMenu::Pendiente);
+
+    // Sin editor abierto, la importación lo abre lleno.
+    s.dialogos.Responder(ruta);
+    principal->mnuImportarComp->trigger();
+    ASSERT_NE(Ventanas::Componentes, nullptr);
+    EXPECT_EQ(Ventanas::Componentes->tvwArbol->topLevelItemCount(), 2);
+    EXPECT_EQ(Modelo.NumComponentes.Cuenta(), 2);
+    EXPECT_NE(principal->lblMenu[2]->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+
+    // Con el editor abierto, lo rellena desde el modelo.
+    PonerComponentes(plantilla, {QStringLiteral("Puerta")});
+    ASSERT_TRUE(GuardarComponentes(plantilla, ruta));
+    s.dialogos.Responder(ruta);
+    principal->mnuImportarComp->trigger();
+    EXPECT_EQ(Ventanas::Componentes->tvwArbol->topLevelItemCount(), 1);
+    EXPECT_EQ(Modelo.Componentes[1].Nombre, QStringLiteral("Puerta"));
+}
