@@ -307,6 +307,8 @@ void frmRequerimientos::Copiar()
         Ventanas::Principal->mnuPegar->setEnabled(true);
 }
 
+QTreeWidgetItem *frmRequerimientos::Elemento(Nodo nodo) const { return m_vista->Elemento(nodo); }
+
 void frmRequerimientos::Renombrar()
 {
     if (QTreeWidgetItem *e = m_vista->Elemento(Arbol().Seleccionado()))

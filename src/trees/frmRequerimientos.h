@@ -44,6 +44,9 @@ public:
     // plantilla con el editor abierto).
     void RecargarDesdeModelo();
 
+    // Elemento del control que muestra un nodo.
+    QTreeWidgetItem *Elemento(Nodo nodo) const;
+
     // Prepara los elementos del menú contextual para el nodo bajo el puntero (o SinNodo).
     void PrepararMenuArbol(Nodo nodo);
 
