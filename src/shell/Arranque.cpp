@@ -1,10 +1,67 @@
 #include "Arranque.h"
 
+#include "AjustarFuentes.h"
+#include "Configuracion.h"
+#include "Esperar.h"
+#include "InstanciaUnica.h"
+#include "frmAvisoVersionBeta.h"
+#include "frmInicio.h"
+#include "frmPrincipal.h"
+#include "frmSplash.h"
 #include "platform/Entorno.h"
+#include "platform/Mensajes.h"
 #include "platform/ServiciosQt.h"
 
 #include <QApplication>
-#include <QMainWindow>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QScreen>
+#include <QTranslator>
+
+std::unique_ptr<frmPrincipal> Main(const ParametrosArranque &parametros)
+{
+    // Cualquier argumento termina el programa antes de leer o escribir nada.
+    if (!parametros.argumentos.isEmpty())
+        return nullptr;
+
+    if (parametros.otraInstanciaAbierta && parametros.otraInstanciaAbierta()) {
+        const auto respuesta = Mensajes::Mostrar(
+            QStringLiteral("Ya existe una instancia abierta de la aplicación. Desea iniciar una "
+                           "instancia nueva?"),
+            Mensajes::Botones::SiNo, Mensajes::Icono::Pregunta, QStringLiteral("Proyecto ORVEX"), 0);
+        if (respuesta != Mensajes::Respuesta::Si)
+            return nullptr;
+    }
+
+    Entorno::PrepararCarpetaPrograma();
+    LeerConfiguracion();
+
+    auto presentacion = std::make_unique<frmSplash>();
+    presentacion->show();
+
+    auto principal = std::make_unique<frmPrincipal>();
+    Esperar(parametros.cambiosEspera);
+
+    if (Configuracion.MostrarAvisoBeta) {
+        frmAvisoVersionBeta aviso;
+        aviso.exec();
+    }
+
+    if (const QScreen *pantalla = principal->screen())
+        principal->resize(pantalla->availableGeometry().size());
+    principal->show();
+    presentacion->hide();
+
+    if (Configuracion.MostrarInicio) {
+        // Las órdenes Nuevo y Abrir cierran la ventana de inicio por su cuenta.
+        auto *inicio = new frmInicio(principal.get());
+        inicio->setAttribute(Qt::WA_DeleteOnClose);
+        inicio->exec();
+    }
+
+    presentacion.reset();
+    return principal;
+}
 
 int EjecutarPrograma(int argc, char *argv[])
 {
@@ -13,15 +70,29 @@ int EjecutarPrograma(int argc, char *argv[])
     QCoreApplication::setApplicationName(QStringLiteral("Trazalvo"));
     QCoreApplication::setApplicationVersion(Entorno::VersionPrograma());
 
+    // Los botones y textos propios de Qt (Sí, No, Cancelar...) en español.
+    QTranslator traduccionQt;
+    if (traduccionQt.load(QLocale(QLocale::Spanish), QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&traduccionQt);
+    InstalarSustitucionFuente();
+
     ServicioMensajesQt mensajes;
     ServicioDialogosQt dialogos;
     Mensajes::Instalar(&mensajes);
     Dialogos::Instalar(&dialogos);
 
-    Entorno::PrepararCarpetaPrograma();
+    // QApplication ya ha quitado de argv sus propias opciones (-platform y demás).
+    ParametrosArranque parametros;
+    for (int i = 1; i < argc; ++i)
+        parametros.argumentos.append(QString::fromLocal8Bit(argv[i]));
+    InstanciaUnica instancia;
+    parametros.otraInstanciaAbierta = [&instancia] { return instancia.OtraInstanciaAbierta(); };
 
-    QMainWindow principal;
-    principal.setWindowTitle(QStringLiteral("ORVEX TRAZALVO"));
-    principal.show();
+    std::unique_ptr<frmPrincipal> principal = Main(parametros);
+    if (!principal)
+        return 0;
+    QObject::connect(principal.get(), &frmPrincipal::Terminar, &aplicacion, &QCoreApplication::quit,
+                     Qt::QueuedConnection);
     return QApplication::exec();
 }

@@ -11,6 +11,7 @@ class frmResumen;
 class frmPonderacion;
 class frmInforme;
 class frmCompilacion;
+class frmInicio;
 
 struct Ventanas {
     static inline frmPrincipal *Principal = nullptr;
@@ -22,4 +23,5 @@ struct Ventanas {
     static inline frmPonderacion *Ponderacion = nullptr;
     static inline frmInforme *Informe = nullptr;
     static inline frmCompilacion *Compilacion = nullptr;
+    static inline frmInicio *Inicio = nullptr;
 };

@@ -166,6 +166,12 @@ public slots:
     // Ajusta las ventanas de paso abiertas en estado normal al área libre.
     void AjustarVentanasHijas();
 
+signals:
+    // Clic en una etiqueta del menú lateral (índice 0..8).
+    void ClicMenuLateral(int indice);
+    // El cierre se ha aceptado: el programa debe terminar ya.
+    void Terminar();
+
 protected:
     void resizeEvent(QResizeEvent *evento) override;
     void closeEvent(QCloseEvent *evento) override;

@@ -1,0 +1,36 @@
+#include "Medidas.h"
+
+#include <cmath>
+
+int PixelesDeTwips(int twips, double puntosPorPulgada)
+{
+    return static_cast<int>(std::lround(twips * puntosPorPulgada / 1440.0));
+}
+
+bool MedidasDeTamaño(int tamañoFuente, MedidasFuente &medidas)
+{
+    switch (tamañoFuente) {
+    case 0: medidas = {8, 255, 270}; return true;
+    case 1: medidas = {10, 275, 315}; return true;
+    case 2: medidas = {12, 295, 360}; return true;
+    default: return false;
+    }
+}
+
+std::array<FilaMenu, 9> ApilarMenuLateral(int arribaPrimera, const std::array<int, 9> &alturas,
+                                          int tamañoFuente)
+{
+    const int hueco = tamañoFuente * 60;
+    std::array<FilaMenu, 9> filas{};
+    for (int i = 0; i < 9; ++i)
+        filas[i].alto = alturas[i];
+    filas[0].arriba = arribaPrimera;
+    for (int i = 1; i < 9; ++i) {
+        filas[i].arriba = filas[i - 1].arriba + filas[i - 1].alto + hueco;
+        if (i == 5)
+            filas[5].alto = 2 * filas[4].alto;
+        if (i == 5 || i == 7)
+            filas[i].arriba += filas[i - 1].alto;
+    }
+    return filas;
+}

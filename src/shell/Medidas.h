@@ -1,0 +1,32 @@
+#pragma once
+
+#include <array>
+
+// Medidas de la disposición de las ventanas. Las posiciones de diseño vienen en twips
+// (1440 por pulgada) y se pasan a píxeles con la resolución lógica de la pantalla.
+
+// Píxeles que ocupan unos twips a la resolución dada (puntos por pulgada).
+int PixelesDeTwips(int twips, double puntosPorPulgada);
+
+// Medidas de letra de cada tamaño de la preferencia (0 pequeña, 1 mediana, 2 grande).
+struct MedidasFuente {
+    int puntos;         // tamaño de la letra
+    int alturaEtiqueta; // twips
+    int alturaTexto;    // twips, cuadros de texto
+};
+// Falso si el tamaño no es 0, 1 ni 2: entonces sólo se cambia el nombre de la letra.
+bool MedidasDeTamaño(int tamañoFuente, MedidasFuente &medidas);
+
+// Posición vertical y altura, en twips, de una etiqueta del menú lateral.
+struct FilaMenu {
+    int arriba;
+    int alto;
+    bool operator==(const FilaMenu &) const = default;
+};
+
+// Apila las nueve etiquetas del menú lateral a partir de sus alturas actuales: la primera
+// conserva su posición, entre etiqueta y etiqueta queda un hueco de 60 twips por punto de
+// tamaño, el título de ponderación mide dos líneas y los títulos 5 y 7 dejan una línea libre
+// encima.
+std::array<FilaMenu, 9> ApilarMenuLateral(int arribaPrimera, const std::array<int, 9> &alturas,
+                                          int tamañoFuente);

@@ -1,0 +1,12 @@
+#include "Recursos.h"
+
+#include <QtGlobal>
+
+void CargarRecursosShell()
+{
+    static const bool cargados = [] {
+        Q_INIT_RESOURCE(recursos);
+        return true;
+    }();
+    Q_UNUSED(cargados);
+}

@@ -1,0 +1,221 @@
+#include "ApoyoShell.h"
+#include "model/Ini.h"
+#include "platform/Codificacion.h"
+#include "platform/Entorno.h"
+#include "shell/Pantalla.h"
+#include "shell/Ventanas.h"
+#include "shell/frmAcercaDe.h"
+#include "shell/frmAvisoVersionBeta.h"
+#include "shell/frmInicio.h"
+#include "shell/frmPreferencias.h"
+#include "shell/frmPrincipal.h"
+#include "shell/frmSplash.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+class Pequeñas_ : public PruebaShell {
+protected:
+    QString Clave(const char *clave) const
+    {
+        return LeerINI(QStringLiteral("GENERAL"), QString::fromUtf8(clave), Entorno::RutaConfiguracion());
+    }
+    void ConfigurarArchivo(const QString &texto)
+    {
+        EscribirBytes(Entorno::RutaConfiguracion(), Codificacion::AWindows1252(texto));
+        LeerConfiguracion();
+    }
+};
+
+QStringList Textos(const QWidget *w)
+{
+    QStringList t;
+    for (const QLabel *l : w->findChildren<QLabel *>())
+        if (!l->text().isEmpty())
+            t << l->text();
+    return t;
+}
+
+} // namespace
+
+TEST_F(Pequeñas_, AcercaDeMuestraLaVersion)
+{
+    frmAcercaDe v;
+    EXPECT_EQ(v.windowTitle(), QStringLiteral("Acerca de ORVEX Trazalvo"));
+    EXPECT_EQ(v.lblVersion->text(), QStringLiteral("Versión ") + Entorno::VersionPrograma());
+    EXPECT_EQ(Entorno::VersionPrograma(), QStringLiteral("%1.%2.%3")
+                                              .arg(TRAZALVO_VERSION_MAYOR)
+                                              .arg(TRAZALVO_VERSION_MENOR)
+                                              .arg(TRAZALVO_VERSION_REVISION));
+    EXPECT_EQ(v.lblModulo->text(), QStringLiteral("módulo trazalvo"));
+    EXPECT_EQ(v.lblDescription->text(), QStringLiteral("Orvex"));
+    EXPECT_FALSE(v.lblDisclaimer->text().isEmpty());
+    EXPECT_EQ(v.cmdAceptar->text(), QStringLiteral("Aceptar"));
+    v.show();
+    v.cmdAceptar->click();
+    EXPECT_FALSE(v.isVisible());
+}
+
+TEST_F(Pequeñas_, AvisoBetaGuardaSuCasillaEnCadaClic)
+{
+    ConfigurarArchivo(QString());
+    frmAvisoVersionBeta v;
+    EXPECT_EQ(v.windowTitle(), QStringLiteral("ORVEX TRAZALVO"));
+    const QStringList textos = Textos(&v);
+    for (const char *t :
+         {"Esta aplicación se encuentra en desarrollo, por lo que pueden aparecer errores.",
+          "Se recomienda guardar los cambios con regularidad e informar de los errores a los "
+          "desarrolladores a través de la web:",
+          "Es conveniente tener instalada la última versión disponible y efectuar un control "
+          "regular de la web para posibles actualizaciones."})
+        EXPECT_TRUE(textos.contains(QString::fromUtf8(t))) << t;
+    EXPECT_EQ(v.chkAviso->text(), QStringLiteral("No volver a mostrar esta ventana."));
+    EXPECT_FALSE(v.chkAviso->isChecked());
+    v.show();
+
+    v.chkAviso->click();
+    EXPECT_FALSE(Configuracion.MostrarAvisoBeta);
+    EXPECT_EQ(Clave("MOSTRAR_AVISO_BETA"), QStringLiteral("Falso"));
+    v.chkAviso->click();
+    EXPECT_TRUE(Configuracion.MostrarAvisoBeta);
+    EXPECT_EQ(Clave("MOSTRAR_AVISO_BETA"), QStringLiteral("Verdadero"));
+    v.chkAviso->click();
+    // Lo marcado queda guardado aunque la ventana se cierre por la cruz.
+    v.close();
+    EXPECT_EQ(Clave("MOSTRAR_AVISO_BETA"), QStringLiteral("Falso"));
+}
+
+TEST_F(Pequeñas_, EleccionInicialGuardaSuCasillaYSeDescargaAlCerrar)
+{
+    ConfigurarArchivo(QString());
+    {
+        frmInicio v;
+        EXPECT_EQ(v.windowTitle(), QStringLiteral("Iniciar ORVEX Trazalvo"));
+        EXPECT_TRUE(v.Cargado);
+        EXPECT_EQ(Ventanas::Inicio, &v);
+        const QStringList textos = Textos(&v);
+        for (const char *t : {"NUEVO", "EXISTENTE", "INICIAR", "trazalvo"})
+            EXPECT_TRUE(textos.contains(QString::fromUtf8(t))) << t;
+        EXPECT_EQ(v.chkNoMostrar->text(),
+                  QStringLiteral("No mostrar este cuadro de diálogo en el futuro"));
+        EXPECT_FALSE(v.chkNoMostrar->isChecked());
+        v.show();
+        EXPECT_EQ(QApplication::focusWidget() == v.cmdNuevo || v.cmdNuevo->hasFocus()
+                      || v.focusWidget() == v.cmdNuevo,
+                  true);
+
+        v.chkNoMostrar->click();
+        EXPECT_FALSE(Configuracion.MostrarInicio);
+        EXPECT_EQ(Clave("MOSTRAR_INICIO"), QStringLiteral("Falso"));
+        v.chkNoMostrar->click();
+        EXPECT_TRUE(Configuracion.MostrarInicio);
+        EXPECT_EQ(Clave("MOSTRAR_INICIO"), QStringLiteral("Verdadero"));
+
+        v.close();
+        EXPECT_FALSE(v.Cargado);
+        EXPECT_EQ(Ventanas::Inicio, nullptr);
+    }
+    EXPECT_EQ(Ventanas::Inicio, nullptr);
+}
+
+TEST_F(Pequeñas_, PreferenciasAbreConLoGuardado)
+{
+    ConfigurarArchivo(QStringLiteral("[GENERAL]\r\nMOSTRAR_INICIO=Falso\r\nMOSTRAR_AVISO_BETA=Verdadero\r\n"
+                                     "TAMAÑO_FUENTE=1\r\n"));
+    frmPreferencias v;
+    EXPECT_EQ(v.windowTitle(), QStringLiteral("Preferencias"));
+    EXPECT_EQ(v.cbbTamañoFuente->count(), 3);
+    EXPECT_EQ(v.cbbTamañoFuente->itemText(0), QStringLiteral("Pequeña"));
+    EXPECT_EQ(v.cbbTamañoFuente->itemText(1), QStringLiteral("Mediana"));
+    EXPECT_EQ(v.cbbTamañoFuente->itemText(2), QStringLiteral("Grande"));
+    EXPECT_EQ(v.cbbTamañoFuente->currentIndex(), 1);
+    EXPECT_EQ(v.cbbIdioma->count(), 1);
+    EXPECT_EQ(v.cbbIdioma->currentText(), QStringLiteral("Español"));
+    EXPECT_FALSE(v.chkMostrarInicio->isChecked());
+    EXPECT_TRUE(v.chkVersionBeta->isChecked());
+    EXPECT_EQ(v.chkVersionBeta->text(), QStringLiteral("Mostrar aviso de versión beta"));
+    EXPECT_EQ(v.chkMostrarInicio->text(), QStringLiteral("Mostrar pantalla de selección inicial"));
+    // El propio diálogo sigue el tamaño de letra.
+    EXPECT_EQ(v.chkVersionBeta->font().pointSize(), 10);
+    EXPECT_EQ(v.cmdAceptar->text(), QStringLiteral("Aceptar"));
+    EXPECT_EQ(v.cmdCancelar->text(), QStringLiteral("Cancelar"));
+}
+
+TEST_F(Pequeñas_, PreferenciasAceptarReescribeYVuelveADisponerLasVentanas)
+{
+    ConfigurarArchivo(QStringLiteral("[GENERAL]\r\nMOSTRAR_INICIO=Verdadero\r\n"
+                                     "MOSTRAR_AVISO_BETA=Verdadero\r\nTAMAÑO_FUENTE=1\r\n"));
+    frmPrincipal principal;
+    principal.show();
+    ASSERT_EQ(principal.lblMenu[1]->font().pointSize(), 10);
+
+    frmPreferencias v(&principal);
+    v.show();
+    v.cbbTamañoFuente->setCurrentIndex(2);
+    v.chkMostrarInicio->setChecked(false);
+    v.cmdAceptar->click();
+
+    EXPECT_FALSE(v.isVisible());
+    EXPECT_EQ(Configuracion.TamañoFuente, 2);
+    EXPECT_FALSE(Configuracion.MostrarInicio);
+    EXPECT_TRUE(Configuracion.MostrarAvisoBeta);
+    EXPECT_EQ(Clave("TAMAÑO_FUENTE"), QStringLiteral("2"));
+    EXPECT_EQ(Clave("MOSTRAR_INICIO"), QStringLiteral("Falso"));
+    EXPECT_EQ(Clave("MOSTRAR_AVISO_BETA"), QStringLiteral("Verdadero"));
+    // La ventana principal abierta ya tiene la letra grande y el menú apilado de nuevo.
+    EXPECT_EQ(principal.lblMenu[1]->font().pointSize(), 12);
+    EXPECT_EQ(principal.lblMenu[1]->height(), Twips(295));
+    EXPECT_EQ(principal.lblMenu[1]->y(), Twips(1080 + 295 + 120));
+    EXPECT_EQ(v.chkVersionBeta->font().pointSize(), 12);
+}
+
+TEST_F(Pequeñas_, PreferenciasSinCambiarElTamañoSoloReescribeLosInterruptores)
+{
+    const QString inicial = QStringLiteral("[GENERAL]\r\nMOSTRAR_INICIO=False\r\n"
+                                           "MOSTRAR_AVISO_BETA=False\r\nTAMAÑO_FUENTE=1\r\n");
+    ConfigurarArchivo(inicial);
+    frmPrincipal principal;
+    // Una marca en la ventana: si se volviera a disponer, la letra volvería al tamaño de la tabla.
+    QFont marca = principal.lblMenu[2]->font();
+    marca.setPointSize(20);
+    principal.lblMenu[2]->setFont(marca);
+
+    frmPreferencias v;
+    v.cmdAceptar->click();
+    EXPECT_EQ(Codificacion::DesdeWindows1252(LeerBytes(Entorno::RutaConfiguracion())),
+              QStringLiteral("[GENERAL]\r\nMOSTRAR_INICIO=Falso\r\n"
+                             "MOSTRAR_AVISO_BETA=Falso\r\nTAMAÑO_FUENTE=1\r\n"));
+    EXPECT_EQ(principal.lblMenu[2]->font().pointSize(), 20);
+}
+
+TEST_F(Pequeñas_, PreferenciasCancelarNoGuardaNada)
+{
+    const QString inicial = QStringLiteral("[GENERAL]\r\nMOSTRAR_INICIO=Verdadero\r\n"
+                                           "MOSTRAR_AVISO_BETA=Verdadero\r\nTAMAÑO_FUENTE=0\r\n");
+    ConfigurarArchivo(inicial);
+    const DatosConfiguracion antes = Configuracion;
+    frmPreferencias v;
+    v.show();
+    v.cbbTamañoFuente->setCurrentIndex(2);
+    v.chkMostrarInicio->setChecked(false);
+    v.chkVersionBeta->setChecked(false);
+    v.cmdCancelar->click();
+    EXPECT_FALSE(v.isVisible());
+    EXPECT_EQ(Configuracion, antes);
+    EXPECT_EQ(Codificacion::DesdeWindows1252(LeerBytes(Entorno::RutaConfiguracion())), inicial);
+}
+
+TEST_F(Pequeñas_, PresentacionSinBordeConSusRotulos)
+{
+    frmSplash v;
+    EXPECT_TRUE(v.windowFlags() & Qt::FramelessWindowHint);
+    const QStringList textos = Textos(&v);
+    EXPECT_TRUE(textos.contains(QStringLiteral("TRAZALVO")));
+    EXPECT_TRUE(textos.contains(QStringLiteral("Orvex")));
+    EXPECT_EQ(v.findChildren<QPushButton *>().size(), 0);
+}
