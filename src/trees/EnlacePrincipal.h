@@ -23,7 +23,7 @@ void OcultarFondoPrincipal();
 bool CerrarVentanaHija(QWidget *ventana);
 
 // Tamaños del diseño en twips, pasados a píxeles de pantalla.
-constexpr int Twips(int twips) { return twips / 15; }
+constexpr int TwipsPx(int twips) { return twips / 15; }
 
 // Refrescos que piden los editores al aceptar, en este orden: la vista del resumen que
 // corresponde y después el informe. El resumen y el informe instalan aquí los suyos mientras

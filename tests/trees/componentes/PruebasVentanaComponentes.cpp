@@ -1,0 +1,326 @@
+#include "ServiciosGuionados.h"
+#include "model/Registros.h"
+#include "shell/Ventanas.h"
+#include "trees/PanelNivel.h"
+#include "trees/frmComponentes.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+using Mensajes::Respuesta;
+
+namespace {
+
+class VentanaComponentes : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        PrepararModeloVacio(Modelo);
+        Modelo.Modificado = false;
+    }
+    void TearDown() override
+    {
+        if (ventana) {
+            // Sin preguntas pendientes: se destruye sin pasar por el cierre.
+            delete ventana.data();
+        }
+        EXPECT_EQ(Ventanas::Componentes, nullptr);
+    }
+    frmComponentes *Abrir()
+    {
+        ventana = new frmComponentes;
+        ventana->show();
+        return ventana;
+    }
+    void DosComponentes()
+    {
+        Modelo.NumComponentes = ValorOpcional::DeTexto(QStringLiteral("2"));
+        Modelo.Componentes.Dimensionar(2);
+        Modelo.Componentes[1].Nombre = QStringLiteral("Estructura");
+        Modelo.Componentes[1].NumSubcomponentes = 2;
+        Modelo.Componentes[1].Subcomponentes.Dimensionar(2);
+        Modelo.Componentes[1].Subcomponentes[1].Nombre = QStringLiteral("Pilares");
+        Modelo.Componentes[1].Subcomponentes[2].Nombre = QStringLiteral("Vigas");
+        Modelo.Componentes[2].Nombre = QStringLiteral("Fachada");
+    }
+    QPoint Punto(Nodo nodo) const
+    {
+        QTreeWidget *t = ventana->tvwArbol;
+        return t->visualItemRect(t->topLevelItem(0)->treeWidget() ? ItemDe(nodo) : nullptr).center();
+    }
+    QTreeWidgetItem *ItemDe(Nodo nodo) const
+    {
+        QTreeWidget *t = ventana->tvwArbol;
+        for (QTreeWidgetItemIterator it(t); *it; ++it) {
+            if ((*it)->text(0) == ventana->Arbol().Texto(nodo))
+                return *it;
+        }
+        return nullptr;
+    }
+    Nodo Clave(const char *clave) { return ventana->Arbol().Buscar(QLatin1String(clave)); }
+
+    ServiciosDePrueba s;
+    QPointer<frmComponentes> ventana;
+};
+
+QStringList Claves(const ArbolNodos &a)
+{
+    QStringList c;
+    for (int i = 1; i <= a.Cantidad(); ++i)
+        c << a.Clave(a.EnPosicion(i));
+    return c;
+}
+
+} // namespace
+
+TEST_F(VentanaComponentes, ModeloSinComponentesAbreUnArbolVacio)
+{
+    frmComponentes *v = Abrir();
+    EXPECT_EQ(Ventanas::Componentes, v);
+    EXPECT_EQ(v->windowTitle(), QStringLiteral("Configuración del árbol de opciones"));
+    EXPECT_EQ(v->MaxKey(), 0);
+    EXPECT_EQ(v->tvwArbol->topLevelItemCount(), 0);
+    for (PanelNivel *p : v->fmeNodos) {
+        EXPECT_EQ(p->cbbNodos->count(), 0);
+        EXPECT_FALSE(p->cbbNodos->isEnabled());
+    }
+    EXPECT_EQ(v->Arbol().Seleccionado(), SinNodo);
+}
+
+TEST_F(VentanaComponentes, CargaSeleccionaElPrimerComponenteYLlenaLosPaneles)
+{
+    DosComponentes();
+    frmComponentes *v = Abrir();
+    EXPECT_EQ(v->MaxKey(), 4);
+    EXPECT_EQ(v->tvwArbol->currentItem()->text(0), QStringLiteral("Estructura"));
+    PanelNivel *p1 = v->fmeNodos[0];
+    PanelNivel *p2 = v->fmeNodos[1];
+    EXPECT_EQ(p1->title(), QStringLiteral("Componente 1"));
+    EXPECT_EQ(p2->title(), QStringLiteral("Subcomponentes del comp. 1"));
+    EXPECT_EQ(p1->cbbNodos->currentText(), QStringLiteral("Estructura"));
+    EXPECT_EQ(p1->lblNumNodos->text(), QStringLiteral("2"));
+    EXPECT_EQ(p2->cbbNodos->currentText(), QStringLiteral("Pilares"));
+    EXPECT_EQ(p2->cbbNodosAux->currentText(), QStringLiteral("Sc1Co1"));
+    EXPECT_EQ(p2->lblNumNodos->text(), QStringLiteral("2"));
+
+    // Pulsar en el segundo componente, que no tiene subcomponentes.
+    v->tvwArbol_MouseUp(Punto(Clave("Co2")), Qt::LeftButton, {});
+    EXPECT_EQ(p1->title(), QStringLiteral("Componente 2"));
+    EXPECT_EQ(p2->cbbNodos->count(), 0);
+    EXPECT_EQ(p2->lblNumNodos->text(), QStringLiteral("0"));
+    // Y en el espacio vacío.
+    v->tvwArbol_MouseUp(QPoint(5, v->tvwArbol->viewport()->height() - 3), Qt::LeftButton, {});
+    EXPECT_EQ(v->Arbol().Seleccionado(), SinNodo);
+    EXPECT_EQ(p1->title(), QStringLiteral("Componentes"));
+    EXPECT_EQ(p2->title(), QStringLiteral("Subcomponentes"));
+    EXPECT_TRUE(p1->updNodos->isEnabled() && p1->cbbNodos->isEnabled());
+    EXPECT_FALSE(p2->updNodos->isEnabled() || p2->cbbNodos->isEnabled());
+    EXPECT_FALSE(Modelo.Modificado);
+}
+
+TEST_F(VentanaComponentes, ElUsuarioConstruyeElArbolYAlAceptarLoEncuentraEnElModelo)
+{
+    frmComponentes *v = Abrir();
+    // Un componente con el contador del primer panel y su subcomponente con el del segundo.
+    v->fmeNodos[0]->updNodos->PulsarArriba();
+    EXPECT_EQ(v->Arbol().Clave(v->Arbol().Seleccionado()), QStringLiteral("Co1"));
+    EXPECT_EQ(v->fmeNodos[0]->title(), QStringLiteral("Componente 1"));
+    EXPECT_TRUE(Modelo.Modificado);
+    v->fmeNodos[1]->updNodos->PulsarArriba();
+    EXPECT_EQ(v->fmeNodos[1]->lblNumNodos->text(), QStringLiteral("1"));
+    // Se renombra escribiendo en la lista del panel y editando en el árbol.
+    v->fmeNodos[1]->cbbNodos->setEditText(QStringLiteral("Bloque"));
+    v->tvwArbol_MouseUp(Punto(Clave("Co1")), Qt::LeftButton, {});
+    v->tvwArbol_AfterLabelEdit(QStringLiteral("Motor"));
+    v->AñadirComponente(QStringLiteral("Componente"));
+    v->AñadirComponente(QStringLiteral("Borrar"));
+
+    // Las claves del ejemplo: Co5, Sc9 y Co2 en el orden de la colección.
+    ArbolNodos &a = v->Arbol();
+    a.CambiarClave(a.EnPosicion(1), QStringLiteral("Co5"));
+    a.CambiarClave(a.EnPosicion(2), QStringLiteral("Sc9"));
+    a.CambiarClave(a.EnPosicion(3), QStringLiteral("Co2"));
+    a.Seleccionar(a.EnPosicion(4));
+    v->Eliminar();  // sin hijos: no pregunta, y renumera
+    EXPECT_EQ(Claves(a), (QStringList{QStringLiteral("Co1"), QStringLiteral("Sc2"),
+                                      QStringLiteral("Co3")}));
+    EXPECT_EQ(v->MaxKey(), 3);
+
+    v->cmdAceptar->click();
+    EXPECT_TRUE(s.mensajes.Pedidos().isEmpty());
+    EXPECT_EQ(Modelo.NumComponentes, ValorOpcional::DeNumero(2));
+    EXPECT_EQ(Modelo.Componentes[1].Clave, QStringLiteral("Co1"));
+    EXPECT_EQ(Modelo.Componentes[1].Nombre, QStringLiteral("Motor"));
+    ASSERT_EQ(Modelo.Componentes[1].NumSubcomponentes, 1);
+    EXPECT_EQ(Modelo.Componentes[1].Subcomponentes[1].Clave, QStringLiteral("Sc1Co1"));
+    EXPECT_EQ(Modelo.Componentes[1].Subcomponentes[1].Nombre, QStringLiteral("Bloque"));
+    EXPECT_EQ(Modelo.Componentes[2].Clave, QStringLiteral("Co2"));
+    EXPECT_EQ(Modelo.Componentes[2].Nombre, QStringLiteral("Componente"));
+    EXPECT_EQ(Modelo.Componentes[2].NumSubcomponentes, 0);
+    QApplication::processEvents();
+    EXPECT_EQ(Ventanas::Componentes, nullptr);
+}
+
+TEST_F(VentanaComponentes, CerrarPreguntaSiempreYNoDejaLaVentanaAbierta)
+{
+    DosComponentes();
+    frmComponentes *v = Abrir();
+    // Aun sin cambios se pregunta.
+    s.mensajes.Responder(Respuesta::No);
+    EXPECT_FALSE(v->Cerrar());
+    ASSERT_EQ(s.mensajes.Pedidos().size(), 1);
+    const Mensajes::Peticion &p = s.mensajes.Ultimo();
+    EXPECT_EQ(p.texto, QStringLiteral("Está seguro que quiere descartar los cambios realizados en "
+                                      "el árbol de componentes?"));
+    EXPECT_EQ(p.titulo, QStringLiteral("ORVEX TRAZALVO: cerrar componentes"));
+    EXPECT_EQ(p.botones, Mensajes::Botones::SiNo);
+    EXPECT_EQ(p.icono, Mensajes::Icono::Pregunta);
+    EXPECT_EQ(Ventanas::Componentes, v);
+    EXPECT_TRUE(v->isVisible());
+
+    // Tras un cambio, Sí descarta: el modelo conserva lo que tenía.
+    v->tvwArbol_MouseUp(Punto(Clave("Co2")), Qt::LeftButton, {});
+    v->Eliminar();
+    ASSERT_EQ(v->Arbol().Hijos(SinNodo).size(), 1u);
+    s.mensajes.Responder(Respuesta::Si);
+    EXPECT_TRUE(v->Cerrar());
+    EXPECT_EQ(s.mensajes.Pedidos().size(), 2);
+    EXPECT_EQ(Ventanas::Componentes, nullptr);
+    EXPECT_EQ(Modelo.NumComponentes.Cuenta(), 2);
+    EXPECT_EQ(Modelo.Componentes[2].Nombre, QStringLiteral("Fachada"));
+    QApplication::processEvents();
+    EXPECT_TRUE(ventana.isNull());
+}
+
+TEST_F(VentanaComponentes, AceptarUnArbolVacioLoGuardaComoMenosUno)
+{
+    DosComponentes();
+    frmComponentes *v = Abrir();
+    s.mensajes.Responder(Respuesta::Si);  // el primer componente tiene subcomponentes
+    v->Eliminar();
+    v->Eliminar();
+    EXPECT_EQ(v->Arbol().Cantidad(), 0);
+    EXPECT_EQ(v->fmeNodos[0]->title(), QStringLiteral("Componentes"));
+    v->cmdAceptar_Click();
+    EXPECT_EQ(Modelo.NumComponentes, ValorOpcional::DeNumero(-1));
+    ASSERT_EQ(Modelo.Componentes.Superior(), 1);
+    EXPECT_EQ(Modelo.Componentes[1], DatosComponente{});
+}
+
+TEST_F(VentanaComponentes, EliminarConHijosPreguntaYConNoSoloMueveLaSeleccion)
+{
+    DosComponentes();
+    frmComponentes *v = Abrir();
+    s.mensajes.Responder(Respuesta::No);
+    v->Eliminar();
+    EXPECT_EQ(s.mensajes.Ultimo().titulo, QStringLiteral("ORVEX TRAZALVO: eliminar nodo"));
+    EXPECT_EQ(s.mensajes.Ultimo().texto,
+              QStringLiteral("El elemento selecionado tiene uno o más subnodos. Está seguro que "
+                             "quiere eliminarlo?"));
+    EXPECT_EQ(v->Arbol().Cantidad(), 4);
+    EXPECT_EQ(v->tvwArbol->currentItem()->text(0), QStringLiteral("Fachada"));
+    EXPECT_TRUE(Modelo.Modificado);
+}
+
+TEST_F(VentanaComponentes, ArrastrarUnSubcomponenteAOtroComponente)
+{
+    DosComponentes();
+    frmComponentes *v = Abrir();
+    const Nodo vigas = Clave("Sc2Co1");
+    const Nodo fachada = Clave("Co2");
+    v->tvwArbol_MouseDown(Punto(vigas));
+    v->tvwArbol_DragStart(vigas);
+    v->tvwArbol_DragOver(Punto(Clave("Sc1Co1")));
+    EXPECT_EQ(v->Resaltado(), SinNodo);
+    EXPECT_TRUE(Modelo.Modificado);
+    v->tvwArbol_DragOver(Punto(fachada));
+    EXPECT_EQ(v->Resaltado(), fachada);
+    v->tvwArbol_DragDrop();
+    EXPECT_EQ(v->Resaltado(), SinNodo);
+    EXPECT_EQ(v->Arbol().Padre(vigas), fachada);
+    EXPECT_EQ(v->tvwArbol->topLevelItem(1)->child(0)->text(0), QStringLiteral("Vigas"));
+
+    // Un componente no se suelta en ningún sitio.
+    const Nodo estructura = Clave("Co1");
+    v->tvwArbol_MouseDown(Punto(estructura));
+    v->tvwArbol_DragStart(estructura);
+    v->tvwArbol_DragOver(Punto(fachada));
+    EXPECT_EQ(v->Resaltado(), SinNodo);
+    v->tvwArbol_DragDrop();
+    EXPECT_EQ(v->Arbol().Padre(estructura), SinNodo);
+}
+
+TEST_F(VentanaComponentes, CopiarYPegarRehaceLosPanelesConLasClavesNuevas)
+{
+    DosComponentes();
+    frmComponentes *v = Abrir();
+    const Nodo fachada = Clave("Co2");
+    v->tvwArbol_MouseUp(Punto(Clave("Sc2Co1")), Qt::LeftButton, {});
+    v->Copiar();
+    EXPECT_FALSE(Modelo.Modificado);
+    v->tvwArbol_MouseUp(Punto(fachada), Qt::LeftButton, {});
+    v->Pegar();
+    EXPECT_TRUE(Modelo.Modificado);
+    EXPECT_EQ(v->MaxKey(), 5);
+    EXPECT_EQ(v->Arbol().Clave(fachada), QStringLiteral("Co4"));
+    ASSERT_EQ(v->Arbol().NumHijos(fachada), 1);
+    EXPECT_EQ(v->Arbol().Texto(v->Arbol().PrimerHijo(fachada)), QStringLiteral("Vigas"));
+    // El panel ya no guarda la clave vieja (Co2): escribir en él renombra la fachada.
+    EXPECT_EQ(v->fmeNodos[0]->ClaveMostrada(), QStringLiteral("Co4"));
+    v->fmeNodos[0]->cbbNodos->setEditText(QStringLiteral("Cubierta"));
+    EXPECT_EQ(v->Arbol().Texto(fachada), QStringLiteral("Cubierta"));
+    EXPECT_EQ(v->tvwArbol->topLevelItem(1)->text(0), QStringLiteral("Cubierta"));
+    EXPECT_EQ(v->Arbol().Texto(Clave("Co1")), QStringLiteral("Estructura"));
+}
+
+TEST_F(VentanaComponentes, ContadorAbajoQuitaElNodoDelPanelYEnCeroNoQuitaNada)
+{
+    DosComponentes();
+    frmComponentes *v = Abrir();
+    v->tvwArbol_MouseUp(Punto(Clave("Co2")), Qt::LeftButton, {});
+    PanelNivel *p2 = v->fmeNodos[1];
+    Modelo.Modificado = false;
+    p2->updNodos->PulsarAbajo();
+    EXPECT_EQ(p2->updNodos->value(), -1);
+    EXPECT_EQ(p2->lblNumNodos->text(), QStringLiteral("0"));
+    EXPECT_FALSE(p2->cbbNodos->isEnabled());
+    EXPECT_EQ(v->Arbol().Cantidad(), 4);
+    EXPECT_TRUE(Modelo.Modificado);
+
+    v->tvwArbol_MouseUp(Punto(Clave("Sc2Co1")), Qt::LeftButton, {});
+    p2->updNodos->PulsarAbajo();
+    EXPECT_EQ(v->Arbol().Cantidad(), 3);
+    EXPECT_EQ(p2->lblNumNodos->text(), QStringLiteral("1"));
+    EXPECT_EQ(v->Arbol().Texto(v->Arbol().Seleccionado()), QStringLiteral("Pilares"));
+}
+
+TEST_F(VentanaComponentes, TeclasSuprimirYF2MarcanModificado)
+{
+    DosComponentes();
+    frmComponentes *v = Abrir();
+    v->tvwArbol_MouseUp(Punto(Clave("Co2")), Qt::LeftButton, {});
+    v->tvwArbol_KeyUp(Qt::Key_F2);
+    EXPECT_TRUE(Modelo.Modificado);
+    QApplication::processEvents();
+    Modelo.Modificado = false;
+    v->tvwArbol_KeyUp(Qt::Key_Delete);
+    EXPECT_TRUE(Modelo.Modificado);
+    EXPECT_EQ(v->Arbol().Hijos(SinNodo).size(), 1u);
+}
+
+TEST_F(VentanaComponentes, TamañoMinimo)
+{
+    frmComponentes *v = Abrir();
+    v->resize(300, 200);
+    EXPECT_GE(v->width(), 600);
+    EXPECT_GE(v->height(), 420);
+    v->resize(620, 420);
+    EXPECT_EQ(v->tvwArbol->geometry(), QRect(32, 10, 262, 310));
+}
