@@ -1,7 +1,6 @@
 #include "Cifrado.h"
 
 #include <cstring>
-#include <string.h>
 
 namespace {
 
@@ -60,10 +59,14 @@ qsizetype FinDeRegistro(const char *base, qsizetype total, qsizetype inicio)
     int candidatos = 0;
     qsizetype desde = inicio;
     while (desde < total) {
-        const void *p = memmem(base + desde, static_cast<size_t>(total - desde), "\r\n\r\n", 4);
+        const void *p = std::memchr(base + desde, '\r', static_cast<size_t>(total - desde));
         if (!p)
             break;
         const qsizetype e = static_cast<const char *>(p) - base;
+        if (e + 4 > total || base[e + 1] != '\n' || base[e + 2] != '\r' || base[e + 3] != '\n') {
+            desde = e + 1;
+            continue;
+        }
         const qsizetype siguiente = e + 4;
         if (siguiente >= total)
             return e;
@@ -137,17 +140,13 @@ TextoLineas DecodificarTexto(QByteArray datos)
     const char *base = datos.constData();
     const qsizetype total = datos.size();
     texto.Reservar(total, total / 16 + 1);
-    QByteArray linea;
     qsizetype inicio = 0;
     while (inicio < total) {
         const qsizetype fin = FinDeRegistro(base, total, inicio);
         const qsizetype largo = fin - inicio;
         // Las líneas vacías del archivo cifrado no son datos.
-        if (largo > 0) {
-            linea.resize(largo);
-            DescifrarEn(base + inicio, largo, linea.data());
-            texto.AnadirLinea(linea);
-        }
+        if (largo > 0)
+            DescifrarEn(base + inicio, largo, texto.NuevaLinea(largo));
         inicio = fin + 4;
     }
     return texto;

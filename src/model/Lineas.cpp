@@ -84,6 +84,17 @@ QByteArrayView RecortarBlancos(QByteArrayView texto)
     return texto.sliced(inicio, fin - inicio);
 }
 
+QString TextoDeBytes(QByteArrayView bytes)
+{
+    // Fuera de 0x80-0x9F la página Windows-1252 coincide con Latin-1, que se convierte sin copias intermedias.
+    for (const char c : bytes) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u >= 0x80 && u < 0xA0)
+            return Codificacion::DesdeWindows1252(bytes.toByteArray());
+    }
+    return QString::fromLatin1(bytes);
+}
+
 bool NecesitaEscape(const QString &texto)
 {
     for (const QChar c : texto) {
@@ -166,6 +177,15 @@ void TextoLineas::AnadirLinea(QByteArrayView linea)
     // El separador sólo sirve para que una clave no se lea a caballo entre dos líneas.
     m_datos.append('\n');
     m_lineas.push_back({inicio, linea.size()});
+}
+
+char *TextoLineas::NuevaLinea(qsizetype largo)
+{
+    const qsizetype inicio = m_datos.size();
+    m_datos.resize(inicio + largo + 1);
+    m_datos[inicio + largo] = '\n';
+    m_lineas.push_back({inicio, largo});
+    return m_datos.data() + inicio;
 }
 
 void TextoLineas::Reservar(qsizetype bytes, qsizetype lineas)
@@ -252,8 +272,7 @@ void LectorClaves::ReservarElementos(qint64 elementos, int lineasPorElemento)
 
 QString LectorClaves::Texto(QByteArrayView clave)
 {
-    const QByteArrayView valor = BuscarClave(clave);
-    QString texto = Codificacion::DesdeWindows1252(valor.toByteArray());
+    QString texto = TextoDeBytes(BuscarClave(clave));
     return m_escapado ? Desescapar(texto) : texto;
 }
 

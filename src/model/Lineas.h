@@ -62,6 +62,9 @@ QByteArrayView ValorDeLinea(QByteArrayView linea);
 // Quita los blancos de los extremos (sólo espacios, como hace la lectura de valores).
 QByteArrayView RecortarBlancos(QByteArrayView texto);
 
+// Texto de unos bytes Windows-1252.
+QString TextoDeBytes(QByteArrayView bytes);
+
 // Codificación de textos: con saltos de línea se escapan "\" , CR y LF.
 bool NecesitaEscape(const QString &texto);
 QString Escapar(const QString &texto);
@@ -95,6 +98,8 @@ public:
     static TextoLineas DePlano(QByteArray datos);
 
     void AnadirLinea(QByteArrayView linea);
+    // Añade una línea de ese largo y devuelve dónde escribir sus bytes.
+    char *NuevaLinea(qsizetype largo);
     void Reservar(qsizetype bytes, qsizetype lineas);
 
     int Cantidad() const { return static_cast<int>(m_lineas.size()); }

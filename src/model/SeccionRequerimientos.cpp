@@ -2,8 +2,6 @@
 
 #include "BloqueFuncionValor.h"
 
-#include "platform/Codificacion.h"
-
 #include <cmath>
 #include <limits>
 
@@ -98,7 +96,7 @@ int HijosAlLeer(LectorClaves &l, QByteArrayView valor, int lineasPorNodo)
 
 ValorOpcional TextoLeido(QByteArrayView valor)
 {
-    return ValorOpcional::DeTexto(Codificacion::DesdeWindows1252(valor.toByteArray()));
+    return ValorOpcional::DeTexto(TextoDeBytes(valor));
 }
 
 void LeerNodo(LectorClaves &l, const Clave &raiz, CabeceraNodo &nodo, int hermanos)
