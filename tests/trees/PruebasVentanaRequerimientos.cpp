@@ -1,4 +1,5 @@
 #include "ServiciosGuionados.h"
+#include "shell/NavegacionPrincipal.h"
 #include "shell/Ventanas.h"
 #include "shell/frmPrincipal.h"
 #include "trees/VistasModelo.h"
@@ -49,6 +50,13 @@ protected:
     ArbolNodos &Arbol() { return editor->Arbol(); }
     Nodo Hijo(Nodo padre, int i) { return Arbol().Hijos(padre).at(static_cast<size_t>(i)); }
     Nodo Raiz() { return Arbol().Primero(); }
+    static QStringList NombresHijos(const ArbolNodos &a, Nodo n)
+    {
+        QStringList nombres;
+        for (Nodo h : a.Hijos(n))
+            nombres << a.Texto(h);
+        return nombres;
+    }
 
     // Clic derecho sobre un nodo (o sobre el espacio vacío del árbol) y el menú que se abre.
     void MenuEn(Nodo nodo)
@@ -237,4 +245,64 @@ TEST_F(VentanaRequerimientos, TeclasDelArbol)
     EXPECT_TRUE(principal->mnuPegar->isEnabled());
     QTest::keyClick(editor->tvwArbol, Qt::Key_Delete);
     EXPECT_EQ(Arbol().NumHijos(Raiz()), 0);
+}
+
+TEST_F(VentanaRequerimientos, NivelDeSubcriteriosSeEnciendeYSeApaga)
+{
+    NavegacionPrincipal::Instalar(principal.get());
+    editor->AñadirRequerimiento(QStringLiteral("Requerimiento"));
+    editor->AñadirCriterio(QStringLiteral("Criterio"));
+    const Nodo criterio = Arbol().Seleccionado();
+
+    servicios.mensajes.Responder(R::Si);
+    principal->mnuPermitirSubcriterios->trigger();
+    QApplication::processEvents();
+    ASSERT_EQ(servicios.mensajes.Pedidos().size(), 1);
+    EXPECT_EQ(servicios.mensajes.Ultimo().titulo, QStringLiteral("ORVEX TRAZALVO: permitir subcriterios"));
+    EXPECT_TRUE(Modelo.PermitirSubcriterios);
+    EXPECT_TRUE(editor->fmeNodos[2]->isVisible());
+
+    // Dos subcriterios con dos indicadores cada uno, escritos en el modelo.
+    for (const char *nombre : {"S1", "S2"}) {
+        Arbol().Seleccionar(criterio);
+        editor->AñadirSubcriterio(QString::fromUtf8(nombre));
+        const Nodo sub = Arbol().Seleccionado();
+        for (int i = 1; i <= 2; ++i) {
+            Arbol().Seleccionar(sub);
+            editor->AñadirIndicador(QString::fromUtf8(nombre) + QStringLiteral("I%1").arg(i));
+        }
+    }
+    editor->LlamaLlenarRequerimientos();
+
+    // Apagar pregunta porque el modelo tiene subcriterios; No lo deja todo como estaba.
+    servicios.mensajes.Olvidar();
+    servicios.mensajes.Responder(R::No);
+    principal->mnuPermitirSubcriterios->trigger();
+    QApplication::processEvents();
+    ASSERT_EQ(servicios.mensajes.Pedidos().size(), 1);
+    EXPECT_EQ(servicios.mensajes.Ultimo().titulo, QStringLiteral("ORVEX TRAZALVO: eliminar subcriterios"));
+    EXPECT_TRUE(Modelo.PermitirSubcriterios);
+    EXPECT_EQ(NombresHijos(Arbol(), criterio), QStringList({"S1", "S2"}));
+
+    // Sí sube los indicadores en su orden, en el modelo y en el editor, sin pesos en el grupo nuevo.
+    servicios.mensajes.Responder(R::Si);
+    principal->mnuPermitirSubcriterios->trigger();
+    QApplication::processEvents();
+    EXPECT_FALSE(Modelo.PermitirSubcriterios);
+    EXPECT_FALSE(principal->mnuPermitirSubcriterios->isChecked());
+    EXPECT_FALSE(editor->fmeNodos[2]->isVisible());
+    EXPECT_TRUE(Modelo.Modificado);
+    const QStringList orden{"S1I1", "S1I2", "S2I1", "S2I2"};
+    EXPECT_EQ(NombresHijos(Arbol(), criterio), orden);
+    const DatosCriterio &cri = Modelo.Requerimientos[1].Criterios[1];
+    ASSERT_EQ(cri.NumIndicadores.Cuenta(), 4);
+    EXPECT_EQ(cri.NumSubcriterios.Cuenta(), 0);
+    for (int k = 1; k <= 4; ++k) {
+        EXPECT_EQ(cri.Indicadores[k].Nombre, orden.at(k - 1));
+        EXPECT_EQ(cri.Indicadores[k].FilaSaaty.Tamano(), 4);
+    }
+    // Al aceptar, el editor escribe el mismo orden.
+    editor->cmdAceptar_Click();
+    QApplication::processEvents();
+    EXPECT_EQ(Modelo.Requerimientos[1].Criterios[1].Indicadores[4].Nombre, QStringLiteral("S2I2"));
 }
