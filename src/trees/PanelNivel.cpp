@@ -91,7 +91,8 @@ PanelNivel::PanelNivel(int indice, const QString &etiqueta, QWidget *parent)
     capa->addStretch();
 
     connect(updNodos, &ContadorNivel::valueChanged, this, &PanelNivel::updNodos_Change);
-    connect(cbbNodos, &QComboBox::editTextChanged, this, [this](const QString &texto) {
+    // Sólo lo que el usuario teclea renombra; elegir una entrada de la lista no.
+    connect(cbbNodos->lineEdit(), &QLineEdit::textEdited, this, [this](const QString &texto) {
         emit NombreEscrito(texto);
     });
     connect(cbbNodos, &QComboBox::activated, this, [this](int posicion) {

@@ -108,6 +108,8 @@ frmComponentes::frmComponentes(QWidget *parent) : QWidget(parent)
 
 frmComponentes::~frmComponentes()
 {
+    // Los controles aún vivos no deben avisar a un editor a medio destruir.
+    disconnect(tvwArbol, nullptr, this, nullptr);
     // Las vistas dejan de observar los árboles antes de que los controles desaparezcan.
     m_vista.reset();
     m_vistaCopia.reset();

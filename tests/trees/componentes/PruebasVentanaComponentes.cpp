@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -69,6 +70,13 @@ protected:
     ServiciosDePrueba s;
     QPointer<frmComponentes> ventana;
 };
+
+// Teclea en la lista editable de un panel sustituyendo su texto.
+void Escribir(QComboBox *lista, const char *texto)
+{
+    lista->lineEdit()->selectAll();
+    QTest::keyClicks(lista->lineEdit(), QString::fromUtf8(texto));
+}
 
 QStringList Claves(const ArbolNodos &a)
 {
@@ -136,7 +144,7 @@ TEST_F(VentanaComponentes, ElUsuarioConstruyeElArbolYAlAceptarLoEncuentraEnElMod
     v->fmeNodos[1]->updNodos->PulsarArriba();
     EXPECT_EQ(v->fmeNodos[1]->lblNumNodos->text(), QStringLiteral("1"));
     // Se renombra escribiendo en la lista del panel y editando en el árbol.
-    v->fmeNodos[1]->cbbNodos->setEditText(QStringLiteral("Bloque"));
+    Escribir(v->fmeNodos[1]->cbbNodos, "Bloque");
     v->tvwArbol_MouseUp(Punto(Clave("Co1")), Qt::LeftButton, {});
     v->tvwArbol_AfterLabelEdit(QStringLiteral("Motor"));
     v->AñadirComponente(QStringLiteral("Componente"));
@@ -274,10 +282,29 @@ TEST_F(VentanaComponentes, CopiarYPegarRehaceLosPanelesConLasClavesNuevas)
     EXPECT_EQ(v->Arbol().Texto(v->Arbol().PrimerHijo(fachada)), QStringLiteral("Vigas"));
     // El panel ya no guarda la clave vieja (Co2): escribir en él renombra la fachada.
     EXPECT_EQ(v->fmeNodos[0]->ClaveMostrada(), QStringLiteral("Co4"));
-    v->fmeNodos[0]->cbbNodos->setEditText(QStringLiteral("Cubierta"));
+    Escribir(v->fmeNodos[0]->cbbNodos, "Cubierta");
     EXPECT_EQ(v->Arbol().Texto(fachada), QStringLiteral("Cubierta"));
     EXPECT_EQ(v->tvwArbol->topLevelItem(1)->text(0), QStringLiteral("Cubierta"));
     EXPECT_EQ(v->Arbol().Texto(Clave("Co1")), QStringLiteral("Estructura"));
+}
+
+TEST_F(VentanaComponentes, ElegirEnUnPanelSeleccionaSinRenombrar)
+{
+    DosComponentes();
+    frmComponentes *v = Abrir();
+    QComboBox *lista = v->fmeNodos[0]->cbbNodos;
+    // Lo que hace la lista cuando el usuario elige la segunda entrada.
+    lista->setCurrentIndex(1);
+    emit lista->activated(1);
+    EXPECT_EQ(v->Arbol().Seleccionado(), Clave("Co2"));
+    EXPECT_EQ(v->Arbol().Texto(Clave("Co1")), QStringLiteral("Estructura"));
+    EXPECT_EQ(v->Arbol().Texto(Clave("Co2")), QStringLiteral("Fachada"));
+    EXPECT_FALSE(Modelo.Modificado);
+    // Teclear sí renombra, letra a letra, sin marcar el modelo como modificado.
+    Escribir(lista, "Piel");
+    EXPECT_EQ(v->Arbol().Texto(Clave("Co2")), QStringLiteral("Piel"));
+    EXPECT_EQ(v->tvwArbol->topLevelItem(1)->text(0), QStringLiteral("Piel"));
+    EXPECT_FALSE(Modelo.Modificado);
 }
 
 TEST_F(VentanaComponentes, ContadorAbajoQuitaElNodoDelPanelYEnCeroNoQuitaNada)
