@@ -92,6 +92,6 @@ void AjustarFuentes(QWidget *ventana)
 void InstalarSustitucionFuente()
 {
     QFont::insertSubstitutions(QString::fromLatin1(kFuenteSistema),
-                               {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans"),
-                                QStringLiteral("Noto Sans")});
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("Nimbus Sans"),
+                                QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("DejaVu Sans")});
 }
