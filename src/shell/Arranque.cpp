@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPointer>
 #include <QScreen>
 #include <QTranslator>
 
@@ -36,21 +37,25 @@ std::unique_ptr<frmPrincipal> Main(const ParametrosArranque &parametros)
     Entorno::PrepararCarpetaPrograma();
     LeerConfiguracion();
 
-    auto presentacion = std::make_unique<frmSplash>();
+    // Puede que otra ventana descargue la presentación antes de tiempo: se sigue con QPointer.
+    QPointer<frmSplash> presentacion = new frmSplash;
     presentacion->show();
+    QCoreApplication::processEvents();
 
     auto principal = std::make_unique<frmPrincipal>();
     Esperar(parametros.cambiosEspera);
 
     if (Configuracion.MostrarAvisoBeta) {
-        frmAvisoVersionBeta aviso;
+        // Hijo de la presentación para que quede delante de ella.
+        frmAvisoVersionBeta aviso(presentacion);
         aviso.exec();
     }
 
     if (const QScreen *pantalla = principal->screen())
         principal->resize(pantalla->availableGeometry().size());
     principal->show();
-    presentacion->hide();
+    if (presentacion)
+        presentacion->hide();
 
     if (Configuracion.MostrarInicio) {
         // Las órdenes Nuevo y Abrir cierran la ventana de inicio por su cuenta.
@@ -59,7 +64,7 @@ std::unique_ptr<frmPrincipal> Main(const ParametrosArranque &parametros)
         inicio->exec();
     }
 
-    presentacion.reset();
+    delete presentacion.data();
     return principal;
 }
 

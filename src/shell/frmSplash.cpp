@@ -8,7 +8,7 @@
 #include <QScreen>
 
 frmSplash::frmSplash(QWidget *parent)
-    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint)
 {
     CargarRecursosShell();
     setObjectName(QStringLiteral("frmSplash"));
