@@ -22,9 +22,6 @@ void OcultarFondoPrincipal();
 // Devuelve falso si la ventana se negó a cerrarse.
 bool CerrarVentanaHija(QWidget *ventana);
 
-// Tamaños del diseño en twips, pasados a píxeles de pantalla.
-constexpr int TwipsPx(int twips) { return twips / 15; }
-
 // Refrescos que piden los editores al aceptar, en este orden: la vista del resumen que
 // corresponde y después el informe. El resumen y el informe instalan aquí los suyos mientras
 // están cargados y los quitan al cerrarse; sin ellos no se refresca nada.

@@ -8,6 +8,7 @@
 #include "platform/Mensajes.h"
 #include "shell/Ventanas.h"
 #include "shell/frmPrincipal.h"
+#include "shell/Pantalla.h"
 
 #include <QAction>
 #include <QApplication>
@@ -41,8 +42,8 @@ frmComponentes::frmComponentes(QWidget *parent) : QWidget(parent)
     setObjectName(QStringLiteral("frmComponentes"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Configuración del árbol de opciones"));
-    setMinimumSize(TwipsPx(kAnchoMinimoComponentes), TwipsPx(kAltoMinimoComponentes));
-    resize(TwipsPx(9300), TwipsPx(6300));
+    setMinimumSize(Twips(kAnchoMinimoComponentes), Twips(kAltoMinimoComponentes));
+    resize(Twips(9300), Twips(6300));
     Ventanas::Componentes = this;
 
     tvwArbol = new QTreeWidget(this);
@@ -531,12 +532,15 @@ void frmComponentes::resizeEvent(QResizeEvent *evento)
 void frmComponentes::Form_Resize()
 {
     const bool normal = !(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized));
-    const DisposicionComponentes d = DisponerComponentes(width() * 15, height() * 15, normal);
-    tvwArbol->setGeometry(TwipsPx(d.arbol.x), TwipsPx(d.arbol.y), TwipsPx(d.arbol.ancho),
-                          TwipsPx(d.arbol.alto));
-    fmeNodos[0]->setGeometry(TwipsPx(d.izquierdaPaneles), TwipsPx(150), TwipsPx(4455), TwipsPx(1935));
-    fmeNodos[1]->setGeometry(TwipsPx(d.izquierdaPaneles), TwipsPx(2250), TwipsPx(4455), TwipsPx(1935));
-    cmdAceptar->setGeometry(TwipsPx(d.izquierdaAceptar), TwipsPx(d.arribaAceptar), TwipsPx(1575),
-                            TwipsPx(495));
-    imgLogo->setGeometry(TwipsPx(480), TwipsPx(d.arribaLogo), TwipsPx(2400), TwipsPx(900));
+    // Las medidas del diseño están en twips: se pasa el tamaño actual a esa unidad.
+    const int pixelesPorPulgada = Twips(1440);
+    const DisposicionComponentes d = DisponerComponentes(width() * 1440 / pixelesPorPulgada,
+                                                         height() * 1440 / pixelesPorPulgada, normal);
+    tvwArbol->setGeometry(Twips(d.arbol.x), Twips(d.arbol.y), Twips(d.arbol.ancho),
+                          Twips(d.arbol.alto));
+    fmeNodos[0]->setGeometry(Twips(d.izquierdaPaneles), Twips(150), Twips(4455), Twips(1935));
+    fmeNodos[1]->setGeometry(Twips(d.izquierdaPaneles), Twips(2250), Twips(4455), Twips(1935));
+    cmdAceptar->setGeometry(Twips(d.izquierdaAceptar), Twips(d.arribaAceptar), Twips(1575),
+                            Twips(495));
+    imgLogo->setGeometry(Twips(480), Twips(d.arribaLogo), Twips(2400), Twips(900));
 }

@@ -6,6 +6,7 @@
 #include "frmNuevaEtapa.h"
 #include "model/Registros.h"
 #include "shell/Ventanas.h"
+#include "shell/Pantalla.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -21,7 +22,7 @@ QPushButton *Boton(QWidget *padre, const char *nombre, const QString &texto, int
 {
     auto *b = new QPushButton(texto, padre);
     b->setObjectName(QLatin1String(nombre));
-    b->setGeometry(TwipsPx(x), TwipsPx(y), TwipsPx(w), TwipsPx(h));
+    b->setGeometry(Twips(x), Twips(y), Twips(w), Twips(h));
     b->setAutoDefault(false);
     return b;
 }
@@ -33,15 +34,15 @@ frmEtapas::frmEtapas(QWidget *parent) : QWidget(parent)
     setObjectName(QStringLiteral("frmEtapas"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Selección del ciclo de vida"));
-    setFixedSize(TwipsPx(5925), TwipsPx(3045));
+    setFixedSize(Twips(5925), Twips(3045));
 
     Label1 = new QLabel(QStringLiteral("Etapas del ciclo de vida"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(TwipsPx(360), TwipsPx(240), TwipsPx(3855), TwipsPx(375));
+    Label1->setGeometry(Twips(360), Twips(240), Twips(3855), Twips(375));
 
     lstEtapas = new QListWidget(this);
     lstEtapas->setObjectName(QStringLiteral("lstEtapas"));
-    lstEtapas->setGeometry(TwipsPx(360), TwipsPx(600), TwipsPx(2895), TwipsPx(1950));
+    lstEtapas->setGeometry(Twips(360), Twips(600), Twips(2895), Twips(1950));
     lstEtapas->setSelectionMode(QAbstractItemView::SingleSelection);
 
     cmdSubir = Boton(this, "cmdSubir", QString(), 3360, 600, 495, 495);

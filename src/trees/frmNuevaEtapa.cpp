@@ -4,6 +4,7 @@
 #include "EtapasCiclo.h"
 #include "frmEtapas.h"
 #include "platform/Mensajes.h"
+#include "shell/Pantalla.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -16,23 +17,23 @@ frmNuevaEtapa::frmNuevaEtapa(frmEtapas *etapas) : QDialog(etapas), m_etapas(etap
     setObjectName(QStringLiteral("frmNuevaEtapa"));
     setWindowTitle(QStringLiteral("Nueva etapa"));
     setModal(true);
-    setFixedSize(TwipsPx(5460), TwipsPx(2430));
+    setFixedSize(Twips(5460), Twips(2430));
 
     Label16 = new QLabel(QStringLiteral("Denominación"), this);
     Label16->setObjectName(QStringLiteral("Label16"));
-    Label16->setGeometry(TwipsPx(360), TwipsPx(360), TwipsPx(2535), TwipsPx(255));
+    Label16->setGeometry(Twips(360), Twips(360), Twips(2535), Twips(255));
 
     txtDenominacion = new QLineEdit(this);
     txtDenominacion->setObjectName(QStringLiteral("txtDenominacion"));
-    txtDenominacion->setGeometry(TwipsPx(360), TwipsPx(720), TwipsPx(4695), TwipsPx(405));
+    txtDenominacion->setGeometry(Twips(360), Twips(720), Twips(4695), Twips(405));
     txtDenominacion->installEventFilter(this);
 
     cmdCancelar = new QPushButton(QStringLiteral("Cancelar"), this);
     cmdCancelar->setObjectName(QStringLiteral("cmdCancelar"));
-    cmdCancelar->setGeometry(TwipsPx(1440), TwipsPx(1680), TwipsPx(1695), TwipsPx(495));
+    cmdCancelar->setGeometry(Twips(1440), Twips(1680), Twips(1695), Twips(495));
     cmdAceptar = new QPushButton(QStringLiteral("Aceptar"), this);
     cmdAceptar->setObjectName(QStringLiteral("cmdAceptar"));
-    cmdAceptar->setGeometry(TwipsPx(3360), TwipsPx(1680), TwipsPx(1695), TwipsPx(495));
+    cmdAceptar->setGeometry(Twips(3360), Twips(1680), Twips(1695), Twips(495));
     // Intro la atiende la caja de texto; sin botón por defecto no se acepta dos veces.
     cmdCancelar->setAutoDefault(false);
     cmdAceptar->setAutoDefault(false);

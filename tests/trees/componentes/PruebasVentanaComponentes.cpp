@@ -349,5 +349,5 @@ TEST_F(VentanaComponentes, TamañoMinimo)
     EXPECT_GE(v->width(), 600);
     EXPECT_GE(v->height(), 420);
     v->resize(620, 420);
-    EXPECT_EQ(v->tvwArbol->geometry(), QRect(32, 10, 262, 310));
+    EXPECT_EQ(v->tvwArbol->geometry(), QRect(32, 10, 263, 311));
 }
