@@ -7,6 +7,7 @@
 #include "model/Registros.h"
 #include "platform/DialogoImpresion.h"
 #include "platform/Entorno.h"
+#include "shell/ComandosModelo.h"
 #include "shell/ComandosPrincipal.h"
 #include "shell/Configuracion.h"
 #include "shell/Ventanas.h"
@@ -14,6 +15,9 @@
 #include "shell/frmEjes.h"
 #include "shell/frmPrincipal.h"
 #include "shell/frmPropiedades.h"
+#include "trees/frmComponentes.h"
+#include "trees/frmEtapas.h"
+#include "trees/frmRequerimientos.h"
 
 #include <QAction>
 #include <QApplication>
@@ -478,4 +482,107 @@ TEST_F(Comandos, ImprimirPasaPorElDialogoYAvisaDeLosFallos)
         QStringLiteral("Error 482 al realizar la impresión.\r")));
     EXPECT_EQ(s.mensajes.Ultimo().titulo, QStringLiteral("ORVEX TRAZALVO: imprimir modelo"));
     EXPECT_EQ(s.mensajes.Ultimo().icono, Mensajes::Icono::Critico);
+}
+
+TEST_F(Comandos, AbrirConErroresDeLectura)
+{
+    NuevoModelo(QStringLiteral("Anterior"));
+    const QString original = GuardarCon(QStringLiteral("anterior.zvm"));
+    frmEjes *ejes = Ventanas::Ejes;
+    const DatosModelo antes = Modelo;
+    const QString titulo = principal->windowTitle();
+
+    QByteArray plano = LeerBytes(DatoPrueba(QStringLiteral("modelo/completo.zvm.txt")));
+    ASSERT_FALSE(plano.isEmpty());
+    plano.replace("REQ_C1R1_PSO = 20000000", "REQ_C1R1_PSO = veinte");
+    plano.replace("REQ_C1R1_PSO = 100000000", "REQ_C1R1_PSO = cien");
+    const QString roto = Proyectos(QStringLiteral("roto.zvm"));
+    EscribirBytes(roto, plano);
+    const QByteArray bytesRoto = LeerBytes(roto);
+
+    // Anular deja el modelo, el título y las ventanas como estaban.
+    s.dialogos.Responder(roto);
+    s.mensajes.Responder(Respuesta::Anular);
+    EXPECT_FALSE(CP::AbrirModelo(*principal));
+    EXPECT_EQ(s.mensajes.Ultimo().botones, Mensajes::Botones::AnularReintentarOmitir);
+    EXPECT_EQ(Modelo, antes);
+    EXPECT_EQ(principal->windowTitle(), titulo);
+    EXPECT_EQ(Ventanas::Ejes, ejes);
+    EXPECT_FALSE(Configuracion.ModeloAbierto);
+
+    // Omitir se queda con lo leído, pero sin la ruta: guardar pide nombre y el original no se toca.
+    s.dialogos.Responder(roto);
+    s.mensajes.Responder(Respuesta::Omitir);
+    EXPECT_TRUE(CP::AbrirModelo(*principal));
+    EXPECT_EQ(Modelo.Nombre, QStringLiteral("Edificio de viviendas"));
+    EXPECT_TRUE(Modelo.RutaArchivo.isEmpty());
+    EXPECT_TRUE(Modelo.Modificado);
+    EXPECT_EQ(principal->windowTitle(), QStringLiteral("ORVEX TRAZALVO - [...]"));
+
+    s.dialogos.Cancelar();
+    EXPECT_FALSE(CP::Guardar(*principal));
+    EXPECT_EQ(s.dialogos.Ultimo().tipo, Dialogos::TipoArchivo::Guardar);
+    EXPECT_EQ(LeerBytes(roto), bytesRoto);
+    EXPECT_TRUE(QFileInfo::exists(original));
+}
+
+TEST_F(Comandos, AbrirColoreaElMenuLateralSegunElModelo)
+{
+    s.dialogos.Responder(DatoPrueba(QStringLiteral("modelo/completo.zvm.txt")));
+    ASSERT_TRUE(CP::AbrirModelo(*principal));
+    EXPECT_TRUE(s.mensajes.Pedidos().isEmpty());
+    EXPECT_GT(Modelo.NumRequerimientos.Cuenta(), 0);
+    for (int i : {1, 2, 3})
+        EXPECT_FALSE(EsPendiente(principal->lblMenu[i])) << i;
+    EXPECT_EQ(EsPendiente(principal->lblMenu[6]), ComandosModelo::HayPesosVacios(Modelo));
+    EXPECT_EQ(principal->mnuPermitirSubcriterios->isChecked(), Modelo.PermitirSubcriterios);
+    EXPECT_TRUE(principal->pctFondo->isHidden());
+    EXPECT_FALSE(principal->pctPrincipal->isHidden());
+}
+
+TEST_F(Comandos, GuardarYGuardarComoCopianLosEditoresAbiertos)
+{
+    NuevoModelo(QStringLiteral("Con etapas"));
+    frmEjes::AbrirEtapas();
+    ASSERT_NE(Ventanas::Etapas, nullptr);
+    Ventanas::Etapas->AgregarEtapa(QStringLiteral("Diseño"));
+    EXPECT_EQ(Modelo.NumEtapas.Cuenta(), 0);
+
+    const QString ruta = GuardarCon(QStringLiteral("etapas.zvm"));
+    EXPECT_EQ(Modelo.NumEtapas.Cuenta(), 1);
+
+    Ventanas::Etapas->AgregarEtapa(QStringLiteral("Uso"));
+    ASSERT_TRUE(CP::Guardar(*principal));
+
+    DatosModelo leido = ComandosModelo::ModeloParaLeer();
+    ASSERT_EQ(CargarModelo(leido, ruta), ResultadoCarga::Correcto);
+    ASSERT_EQ(leido.NumEtapas.Cuenta(), 2);
+    EXPECT_EQ(leido.Etapas[1], QStringLiteral("Diseño"));
+    EXPECT_EQ(leido.Etapas[2], QStringLiteral("Uso"));
+}
+
+TEST_F(Comandos, UnEditorQueNoSeDejaCerrarDetieneNuevo)
+{
+    NuevoModelo(QStringLiteral("Con componentes"));
+    frmEjes::AbrirComponentes();
+    ASSERT_NE(Ventanas::Componentes, nullptr);
+    Ventanas::Componentes->AñadirComponente(QStringLiteral("Tejado"));
+    const DatosModelo antes = Modelo;
+
+    // No guardar, y después no descartar lo del editor: nada cambia.
+    s.mensajes.Responder(Respuesta::No);
+    s.mensajes.Responder(Respuesta::No);
+    CP::Nuevo(*principal);
+    EXPECT_EQ(s.mensajes.Ultimo().titulo, QStringLiteral("ORVEX TRAZALVO: cerrar componentes"));
+    EXPECT_NE(Ventanas::Componentes, nullptr);
+    EXPECT_EQ(Modelo, antes);
+
+    // Descartar deja seguir con el modelo nuevo.
+    s.mensajes.Responder(Respuesta::No);
+    s.mensajes.Responder(Respuesta::Si);
+    AceptarPropiedades();
+    CP::Nuevo(*principal);
+    EXPECT_EQ(Ventanas::Componentes, nullptr);
+    EXPECT_TRUE(Modelo.Nombre.isEmpty());
+    EXPECT_EQ(Modelo.NumComponentes.Cuenta(), 0);
 }

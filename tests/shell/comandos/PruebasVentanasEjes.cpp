@@ -9,6 +9,9 @@
 #include "shell/frmEjes.h"
 #include "shell/frmPrincipal.h"
 #include "shell/frmPropiedades.h"
+#include "trees/frmComponentes.h"
+#include "trees/frmEtapas.h"
+#include "trees/frmRequerimientos.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -202,6 +205,48 @@ TEST_F(Ejes, PropiedadesGuardanSoloAlAceptar)
     EXPECT_EQ(Modelo.NumeroVersion, QStringLiteral("V"));
     EXPECT_EQ(Modelo.Descripcion, QStringLiteral("D1\nD2"));
     EXPECT_TRUE(Modelo.Modificado);
+}
+
+TEST_F(Ejes, LosBotonesAbrenOActivanSuEditor)
+{
+    frmEjes *ejes = frmEjes::Cargar();
+    auto marcosDe = [this](const char *nombre) {
+        int n = 0;
+        for (QMdiSubWindow *marco : principal->mdiArea->subWindowList())
+            n += marco->widget() && marco->widget()->objectName() == QLatin1String(nombre);
+        return n;
+    };
+
+    ejes->cmdRequerimientos->click();
+    ejes->cmdRequerimientos->click();
+    ASSERT_NE(Ventanas::Requerimientos, nullptr);
+    EXPECT_EQ(marcosDe("frmRequerimientos"), 1);
+
+    ejes->cmdComponentes->click();
+    ASSERT_NE(Ventanas::Componentes, nullptr);
+    auto *marco = qobject_cast<QMdiSubWindow *>(Ventanas::Componentes->parentWidget());
+    ASSERT_NE(marco, nullptr);
+    EXPECT_EQ(marco->size(), Twips(9300, 6300));
+    EXPECT_EQ(principal->mdiArea->activeSubWindow(), marco);
+    // Abierto ya, sólo se activa y su tamaño no cambia.
+    marco->resize(300, 200);
+    ejes->cmdRequerimientos->click();
+    ejes->cmdComponentes->click();
+    EXPECT_EQ(marco->size(), QSize(300, 200));
+    EXPECT_EQ(principal->mdiArea->activeSubWindow(), marco);
+    EXPECT_EQ(marcosDe("frmComponentes"), 1);
+
+    ejes->cmdTiempo->click();
+    frmEjes::AbrirEtapas();
+    ASSERT_NE(Ventanas::Etapas, nullptr);
+    EXPECT_EQ(marcosDe("frmEtapas"), 1);
+
+    // Los abridores no necesitan la pantalla de ejes cargada.
+    Ventanas::Etapas->cmdAceptar->click();
+    ejes->close();
+    frmEjes::AbrirEtapas();
+    EXPECT_NE(Ventanas::Etapas, nullptr);
+    EXPECT_EQ(Ventanas::Ejes, nullptr);
 }
 
 struct AlturasPropiedades {
