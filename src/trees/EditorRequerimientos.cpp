@@ -1,5 +1,6 @@
 #include "EditorRequerimientos.h"
 
+#include "NivelesRequerimientos.h"
 #include "VistasModelo.h"
 #include "platform/Mensajes.h"
 
@@ -318,20 +319,12 @@ void EditorRequerimientos::Refrescar(Nodo nodo)
 
 bool EditorRequerimientos::TieneIndicadores(Nodo nodo) const
 {
-    for (Nodo h : tvwArbol.Hijos(nodo)) {
-        if (TipoNodo(tvwArbol, h) == tnIndicador)
-            return true;
-    }
-    return false;
+    return ::TieneIndicadores(tvwArbol, nodo);
 }
 
 bool EditorRequerimientos::TieneSubcriterios(Nodo nodo) const
 {
-    for (Nodo h : tvwArbol.Hijos(nodo)) {
-        if (TipoNodo(tvwArbol, h) == tnSubcriterio)
-            return true;
-    }
-    return false;
+    return ::TieneSubcriterios(tvwArbol, nodo);
 }
 
 Nodo EditorRequerimientos::Ancestro(Nodo nodo, int tipo) const
@@ -443,6 +436,8 @@ void EditorRequerimientos::Insertar(Lado lado)
         return;
     CrearDatoNodo(nuevo);
     SinCambios = false;
+    // La selección no cambia, pero su grupo tiene un miembro más.
+    Refrescar(nodo_seleccionado);
 }
 
 void EditorRequerimientos::InsertarAntes() { Insertar(Lado::Antes); }
@@ -520,19 +515,10 @@ int EditorRequerimientos::TipoCopiado() const
 
 bool EditorRequerimientos::PuedePegarEn(Nodo nodo) const
 {
-    const int destino = TipoNodo(tvwArbol, nodo);
-    switch (TipoCopiado()) {
-    case tnRequerimiento:
-        return destino == tnModelo || destino == tnNinguno;
-    case tnCriterio:
-        return destino == tnRequerimiento;
-    case tnSubcriterio:
-        return destino == tnCriterio && !TieneIndicadores(nodo);
-    case tnIndicador:
-        return destino == tnSubcriterio || (destino == tnCriterio && !TieneSubcriterios(nodo));
-    default:
+    if (nodo != SinNodo && !tvwArbol.Existe(nodo))
         return false;
-    }
+    return PuedePegar(TipoCopiado(), TipoNodo(tvwArbol, nodo), TieneIndicadores(nodo),
+                      TieneSubcriterios(nodo));
 }
 
 void EditorRequerimientos::Pegar()
@@ -549,6 +535,7 @@ void EditorRequerimientos::Pegar()
     CopiaNodo(tvwCopia, origen, tvwArbol, destino);
     SinCambios = false;
     Reordenar();
+    Refrescar(tvwArbol.Seleccionado());
 }
 
 void EditorRequerimientos::Reordenar()
@@ -596,4 +583,22 @@ void EditorRequerimientos::EliminarSubcriteriosDelNodo(Nodo nodo_test)
         SinCambios = false;
         Modelo.Modificado = true;
     }
+}
+
+bool EditorRequerimientos::Soltar(Nodo arrastrado, Nodo destino)
+{
+    const Nodo padre = tvwArbol.Padre(arrastrado);
+    if (!tvwArbol.Existe(arrastrado) || padre == SinNodo || destino == padre)
+        return false;
+    if (!PuedeSoltar(tvwArbol, TipoNodo(tvwArbol, arrastrado), destino))
+        return false;
+    const auto respuesta = Mensajes::Mostrar(PreguntaMoverNodo(tvwArbol.Texto(padre), tvwArbol.Texto(destino)),
+                                             Mensajes::Botones::SiNo, Mensajes::Icono::Pregunta,
+                                             QStringLiteral("ORVEX TRAZALVO: mover nodo"));
+    if (respuesta != Mensajes::Respuesta::Si || !tvwArbol.CambiarPadre(arrastrado, destino))
+        return false;
+    ReiniciarPesosHijos(padre);
+    ReiniciarPesosHijos(destino);
+    SinCambios = false;
+    return true;
 }

@@ -21,6 +21,8 @@ public:
     ArbolNodos tvwCopia;
     int MaxKey = 0;
     Nodo nodo_seleccionado = SinNodo;
+    // Tipo del nodo tomado por el último clic o flecha y, durante un arrastre, del arrastrado.
+    int TipoNodoSeleccionado = 0;
     // Falso desde la primera edición que no se ha copiado al modelo.
     bool SinCambios = true;
 
@@ -55,6 +57,11 @@ public:
     void CopiaNodo(const ArbolNodos &arbol_origen, Nodo nodo_origen, ArbolNodos &arbol_final,
                    Nodo nodo_final);
     void EliminarSubcriteriosDelNodo(Nodo nodo_test);
+    // Suelta el nodo arrastrado sobre destino. Sobre su propio padre no hace nada (ni cambia el
+    // orden del grupo, que sus filas de comparación dan por fijo). Sobre otro destino admitido
+    // pregunta; con Sí lo cuelga como último hijo del destino y vacía los pesos de los dos grupos.
+    // Devuelve si lo movió.
+    bool Soltar(Nodo arrastrado, Nodo destino);
 
     // Pruebas que usan el menú contextual y los paneles.
     bool TieneIndicadores(Nodo nodo) const;

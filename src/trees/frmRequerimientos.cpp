@@ -1,25 +1,39 @@
 #include "frmRequerimientos.h"
 
+#include "DisposicionRequerimientos.h"
+#include "NivelesRequerimientos.h"
+#include "PanelNivel.h"
+#include "PanelNivelRequerimientos.h"
 #include "VistaArbol.h"
 #include "VistasModelo.h"
 #include "platform/Mensajes.h"
+#include "shell/AjustarFuentes.h"
+#include "shell/Configuracion.h"
+#include "shell/Pantalla.h"
 #include "shell/Ventanas.h"
 #include "shell/frmPrincipal.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
-#include <QHBoxLayout>
+#include <QDrag>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QSignalBlocker>
 #include <QTreeWidget>
-#include <QVBoxLayout>
+
+#include <cmath>
 
 namespace {
 
@@ -55,7 +69,25 @@ QList<QIcon> ImagenesNodo()
     return imagenes;
 }
 
-const char *const kTitulosNiveles[4] = {"Requerimientos", "Criterios", "Subcriterios", "Indicadores"};
+const QString kTipoArrastre = QStringLiteral("application/x-trazalvo-requerimiento");
+
+QRect Rect(const CajaTwips &c) { return Twips(c.x, c.y, c.ancho, c.alto); }
+
+// Paso inverso al de Twips(), con la misma resolución de pantalla.
+int TwipsDePixeles(int pixeles)
+{
+    const QScreen *pantalla = QGuiApplication::primaryScreen();
+    const double ppp = pantalla ? pantalla->logicalDotsPerInch() : 96.0;
+    return static_cast<int>(std::lround(pixeles * 1440.0 / ppp));
+}
+
+// Quita la altura fija que AjustarFuentes da a etiquetas y cuadros de texto cuyo alto decide la
+// disposición.
+void LiberarAltura(QWidget *w)
+{
+    w->setMinimumHeight(0);
+    w->setMaximumHeight(QWIDGETSIZE_MAX);
+}
 
 } // namespace
 
@@ -65,36 +97,7 @@ frmRequerimientos::frmRequerimientos(QWidget *parent) : QWidget(parent)
     setWindowTitle(QStringLiteral("Configuración del árbol de requerimientos"));
     Cargado = true;
     Ventanas::Requerimientos = this;
-
-    tvwArbol = new QTreeWidget(this);
-    tvwArbol->setObjectName(QStringLiteral("tvwArbol"));
-    tvwArbol->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    tvwArbol->viewport()->installEventFilter(this);
-    tvwArbol->installEventFilter(this);
-
-    auto *columna = new QVBoxLayout;
-    for (int i = 0; i < 4; ++i) {
-        auto *panel = new QFrame(this);
-        panel->setObjectName(QStringLiteral("fmeNodos%1").arg(i + 1));
-        auto *capa = new QVBoxLayout(panel);
-        auto *titulo = new QLabel(QString::fromUtf8(kTitulosNiveles[i]), panel);
-        titulo->setObjectName(QStringLiteral("lblNodo%1").arg(i + 1));
-        capa->addWidget(titulo);
-        fmeNodos.append(panel);
-        columna->addWidget(panel);
-    }
-    cmdFuncion = new QPushButton(QStringLiteral("Función de valor / Indicadores optativos"), fmeNodos[3]);
-    cmdFuncion->setObjectName(QStringLiteral("cmdFuncion"));
-    cmdFuncion->setEnabled(false);
-    fmeNodos[3]->layout()->addWidget(cmdFuncion);
-    columna->addStretch(1);
-    cmdAceptar = new QPushButton(QStringLiteral("Aceptar"), this);
-    cmdAceptar->setObjectName(QStringLiteral("cmdAceptar"));
-    columna->addWidget(cmdAceptar, 0, Qt::AlignRight);
-
-    auto *capa = new QHBoxLayout(this);
-    capa->addWidget(tvwArbol, 1);
-    capa->addLayout(columna);
+    CrearControles();
 
     if (frmPrincipal *p = Ventanas::Principal) {
         if (p->pctFondo)
@@ -123,7 +126,49 @@ frmRequerimientos::frmRequerimientos(QWidget *parent) : QWidget(parent)
     });
     connect(tvwArbol, &QTreeWidget::itemChanged, this,
             [this](QTreeWidgetItem *elemento) { tvwArbol_AfterLabelEdit(elemento); });
+    for (int nivel = 1; nivel <= 4; ++nivel) {
+        PanelNivelRequerimientos *panel = Panel(nivel);
+        connect(panel, &PanelNivelRequerimientos::NombreEscrito, this,
+                [this, nivel](const QString &texto) { cbbNodos_Change(nivel, texto); });
+        connect(panel, &PanelNivelRequerimientos::EntradaElegida, this, [this, nivel] { cbbNodos_Click(nivel); });
+        connect(panel, &PanelNivelRequerimientos::IntroPulsado, this, [this] { tvwArbol->setFocus(); });
+        connect(panel->updNodos, &ContadorNivel::ArribaPulsado, this, [this, nivel] { updNodos_UpClick(nivel); });
+        connect(panel->updNodos, &ContadorNivel::AbajoPulsado, this, [this, nivel] { updNodos_DownClick(nivel); });
+    }
+    connect(txtDescripcion, &QPlainTextEdit::textChanged, this, &frmRequerimientos::txtDescripcion_Change);
     ConectarMenus();
+}
+
+void frmRequerimientos::CrearControles()
+{
+    tvwArbol = new QTreeWidget(this);
+    tvwArbol->setObjectName(QStringLiteral("tvwArbol"));
+    tvwArbol->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tvwArbol->setSelectionMode(QAbstractItemView::SingleSelection);
+    tvwArbol->viewport()->setAcceptDrops(true);
+    tvwArbol->viewport()->installEventFilter(this);
+    tvwArbol->installEventFilter(this);
+
+    for (int nivel = 1; nivel <= 4; ++nivel)
+        fmeNodos.append(new PanelNivelRequerimientos(nivel, this));
+    cmdFuncion = new QPushButton(QStringLiteral("Función de valor / Indicadores optativos"), fmeNodos[3]);
+    cmdFuncion->setObjectName(QStringLiteral("cmdFuncion"));
+    cmdFuncion->setEnabled(false);
+
+    fmeDescripcion = new QFrame(this);
+    fmeDescripcion->setObjectName(QStringLiteral("fmeDescripcion"));
+    fmeDescripcion->setFrameShape(QFrame::NoFrame);
+    lblDescripcion = new QLabel(QStringLiteral("Descripción"), fmeDescripcion);
+    lblDescripcion->setObjectName(QStringLiteral("lblDescripcion"));
+    txtDescripcion = new QPlainTextEdit(fmeDescripcion);
+    txtDescripcion->setObjectName(QStringLiteral("txtDescripcion"));
+
+    cmdAceptar = new QPushButton(QStringLiteral("Aceptar"), this);
+    cmdAceptar->setObjectName(QStringLiteral("cmdAceptar"));
+    imgLogo = new QLabel(this);
+    imgLogo->setObjectName(QStringLiteral("imgLogo"));
+    imgLogo->setScaledContents(true);
+    imgLogo->setPixmap(QPixmap(QStringLiteral(":/shell/logo.png")));
 }
 
 frmRequerimientos::~frmRequerimientos()
@@ -274,14 +319,167 @@ void frmRequerimientos::GuardarArbol()
 
 void frmRequerimientos::ActualizarCombos(Nodo nodo_test)
 {
-    // Los paneles de nivel se llenan aquí; por ahora sólo muestran su título.
-    Q_UNUSED(nodo_test);
+    if (!Arbol().Existe(nodo_test))
+        nodo_test = SinNodo;
+    const ContenidoPaneles contenido = CalcularPanelesRequerimientos(Arbol(), nodo_test, Modelo.PermitirSubcriterios);
+    for (int i = 0; i < 4; ++i)
+        fmeNodos[i]->Mostrar(contenido.niveles[static_cast<size_t>(i)]);
+    cmdFuncion->setEnabled(contenido.funcionHabilitada);
+
+    m_nodoDescripcion = nodo_test;
+    const DatosNodo *dato = nodo_test != SinNodo ? Editor.Dato(nodo_test) : nullptr;
+    const QSignalBlocker bloqueo(txtDescripcion);
+    txtDescripcion->setPlainText(dato ? dato->Descripcion : QString());
+    // Sin nodo no hay dónde guardar lo escrito: el cuadro no lo admite.
+    txtDescripcion->setReadOnly(nodo_test == SinNodo);
 }
+
+PanelNivelRequerimientos *frmRequerimientos::Panel(int nivel) const
+{
+    return nivel >= 1 && nivel <= 4 ? fmeNodos[nivel - 1] : nullptr;
+}
+
+void frmRequerimientos::cbbNodos_Change(int nivel, const QString &texto)
+{
+    const PanelNivelRequerimientos *panel = Panel(nivel);
+    if (!panel)
+        return;
+    // Sólo el nodo que la lista muestra, y sólo si aún existe, toma el nombre.
+    const Nodo nodo = panel->NodoMostrado();
+    if (!Arbol().Existe(nodo))
+        return;
+    Arbol().Seleccionar(nodo);
+    // Un nombre vacío no se acepta: el nodo conserva el último que tuvo.
+    if (texto.trimmed().isEmpty())
+        return;
+    if (texto != Arbol().Texto(nodo))
+        Editor.SinCambios = false;
+    Arbol().CambiarTexto(nodo, texto);
+}
+
+void frmRequerimientos::cbbNodos_Click(int nivel)
+{
+    const PanelNivelRequerimientos *panel = Panel(nivel);
+    if (!panel)
+        return;
+    const Nodo nodo = panel->NodoMostrado();
+    if (Arbol().Existe(nodo))
+        Arbol().Seleccionar(nodo);
+    tvwArbol->setFocus();
+}
+
+void frmRequerimientos::updNodos_UpClick(int nivel)
+{
+    switch (nivel) {
+    case 1:
+        AñadirRequerimiento(QStringLiteral("Requerimiento"));
+        break;
+    case 2:
+        AñadirCriterio(QStringLiteral("Criterio"));
+        break;
+    case 3:
+        AñadirSubcriterio(QStringLiteral("Subcriterio"));
+        break;
+    case 4:
+        AñadirIndicador(QStringLiteral("Indicador"));
+        break;
+    default:
+        return;
+    }
+    Panel(nivel)->cbbNodos->setEnabled(true);
+    tvwArbol->setFocus();
+}
+
+void frmRequerimientos::updNodos_DownClick(int nivel)
+{
+    PanelNivelRequerimientos *panel = Panel(nivel);
+    if (!panel)
+        return;
+    if (panel->updNodos->value() >= 0) {
+        // Se borra el nodo que muestra el panel, no el seleccionado en el árbol.
+        const Nodo nodo = panel->NodoMostrado();
+        if (Arbol().Existe(nodo)) {
+            Arbol().Seleccionar(nodo);
+            Eliminar();
+        }
+    }
+    if (panel->lblNumNodos->text() == QLatin1String("0"))
+        panel->cbbNodos->setEnabled(false);
+    tvwArbol->setFocus();
+}
+
+void frmRequerimientos::txtDescripcion_Change()
+{
+    const Nodo nodo = m_nodoDescripcion;
+    if (!Arbol().Existe(nodo))
+        return;
+    if (!Editor.Dato(nodo))
+        Editor.CrearDatoNodo(nodo);
+    if (DatosNodo *dato = Editor.Dato(nodo)) {
+        dato->Descripcion = txtDescripcion->toPlainText();
+        Editor.SinCambios = false;
+    }
+}
+
+// ---- Disposición ---------------------------------------------------------------------------
 
 void frmRequerimientos::AjustarControles()
 {
-    if (layout())
-        layout()->invalidate();
+    AjustarFuentes(this);
+    LiberarAltura(txtDescripcion);
+    LiberarAltura(imgLogo);
+    Disponer();
+}
+
+void frmRequerimientos::resizeEvent(QResizeEvent *evento)
+{
+    QWidget::resizeEvent(evento);
+    Form_Resize();
+}
+
+void frmRequerimientos::Form_Resize()
+{
+    QWidget *marco = qobject_cast<QMdiSubWindow *>(parentWidget());
+    if (!marco)
+        marco = this;
+    if (!(marco->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized))) {
+        const QSize minimo = Twips(kAnchoMinimoRequerimientos, kAltoMinimoRequerimientos);
+        if (marco->height() < minimo.height() || marco->width() < minimo.width()) {
+            // El cambio de tamaño vuelve a llamar aquí con el tamaño ya corregido.
+            marco->resize(marco->size().expandedTo(minimo));
+            return;
+        }
+    }
+    Disponer();
+}
+
+void frmRequerimientos::Disponer()
+{
+    QWidget *marco = qobject_cast<QMdiSubWindow *>(parentWidget());
+    if (!marco)
+        marco = this;
+    EntradaDisposicionRequerimientos e;
+    e.ancho = TwipsDePixeles(marco->width());
+    e.alto = TwipsDePixeles(marco->height());
+    const Qt::WindowStates estado = marco->windowState();
+    e.estado = estado & Qt::WindowMinimized   ? EstadoVentana::Minimizada
+               : estado & Qt::WindowMaximized ? EstadoVentana::Maximizada
+                                              : EstadoVentana::Normal;
+    e.tamañoFuente = Configuracion.TamañoFuente;
+    e.altoCombo = TwipsDePixeles(fmeNodos[0]->cbbNodos->sizeHint().height());
+    e.subcriteriosVisibles = !fmeNodos[2]->isHidden();
+    const DisposicionRequerimientos d = DisponerRequerimientos(e);
+    if (!d.colocar)
+        return;
+    tvwArbol->setGeometry(Rect(d.tvwArbol));
+    for (int i = 0; i < 4; ++i)
+        fmeNodos[i]->Colocar(d.niveles[static_cast<size_t>(i)]);
+    cmdFuncion->setGeometry(Rect(d.cmdFuncion));
+    fmeDescripcion->setGeometry(Rect(d.fmeDescripcion));
+    lblDescripcion->setGeometry(Rect(d.lblDescripcion));
+    txtDescripcion->setGeometry(Rect(d.txtDescripcion));
+    cmdAceptar->setGeometry(Rect(d.cmdAceptar));
+    imgLogo->setGeometry(Rect(d.imgLogo));
 }
 
 void frmRequerimientos::EliminarSubcriteriosDelNodo(Nodo nodo_test)
@@ -299,7 +497,12 @@ void frmRequerimientos::InsertarAntes() { Editor.InsertarAntes(); }
 void frmRequerimientos::InsertarDespues() { Editor.InsertarDespues(); }
 void frmRequerimientos::Eliminar() { Editor.Eliminar(); }
 void frmRequerimientos::Pegar() { Editor.Pegar(); }
-void frmRequerimientos::Reordenar() { Editor.Reordenar(); }
+
+void frmRequerimientos::Reordenar()
+{
+    Editor.Reordenar();
+    ActualizarCombos(Arbol().Seleccionado());
+}
 
 void frmRequerimientos::Copiar()
 {
@@ -326,6 +529,7 @@ void frmRequerimientos::tvwArbol_MouseUp(const QPoint &punto, Qt::MouseButton bo
 {
     const Nodo nodo = m_vista->NodoEn(punto);
     Editor.nodo_seleccionado = nodo;
+    Editor.TipoNodoSeleccionado = TipoNodo(Arbol(), nodo);
     Arbol().Seleccionar(nodo);
     ActualizarCombos(nodo);
     if (boton != Qt::RightButton || !Ventanas::Principal)
@@ -339,33 +543,38 @@ void frmRequerimientos::PrepararMenuArbol(Nodo nodo)
     frmPrincipal *p = Ventanas::Principal;
     if (!p)
         return;
-    const int tipo = TipoNodo(Arbol(), nodo);
-    const bool rama = tipo >= tnRequerimiento && tipo <= tnIndicador;
-    const bool algo = tipo != tnNinguno;
-    p->mnuInsertarAntes->setVisible(rama);
-    p->mnuInsertarDespues->setVisible(rama);
-    p->mnuEliminar->setVisible(rama);
-    p->sepArbolR1->setVisible(rama && tipo != tnIndicador);
-    p->mnuAñadirR->setVisible(tipo == tnNinguno || tipo == tnModelo);
-    p->mnuAñadirC->setVisible(tipo == tnRequerimiento);
-    p->mnuAñadirS->setVisible(tipo == tnCriterio && Modelo.PermitirSubcriterios && !Editor.TieneIndicadores(nodo));
-    p->mnuAñadirI->setVisible((tipo == tnCriterio && !Editor.TieneSubcriterios(nodo)) || tipo == tnSubcriterio);
-    p->sepArbolR2->setVisible(algo);
-    p->mnuCopiar->setVisible(algo);
-    p->mnuPegar->setVisible(true);
-    p->sepArbolR3->setVisible(algo);
-    p->mnuRenombrar->setVisible(algo);
-    if (rama) {
-        static const char *const kEliminar[4] = {"&Eliminar requerimiento", "&Eliminar criterio",
-                                                 "&Eliminar subcriterio", "&Eliminar indicador"};
-        p->mnuEliminar->setText(QString::fromUtf8(kEliminar[tipo - 1]));
-    }
-    p->mnuPegar->setEnabled(Editor.PuedePegarEn(nodo));
+    const EstadoMenuRequerimientos m =
+        MenuRequerimientos(TipoNodo(Arbol(), nodo), Modelo.PermitirSubcriterios, Editor.TieneIndicadores(nodo),
+                           Editor.TieneSubcriterios(nodo), Editor.TipoCopiado());
+    p->mnuInsertarAntes->setVisible(m.InsertarAntes);
+    p->mnuInsertarDespues->setVisible(m.InsertarDespues);
+    p->mnuEliminar->setVisible(m.Eliminar);
+    if (!m.TextoEliminar.isEmpty())
+        p->mnuEliminar->setText(m.TextoEliminar);
+    p->sepArbolR1->setVisible(m.Separador1);
+    p->mnuAñadirR->setVisible(m.AñadirRequerimiento);
+    p->mnuAñadirC->setVisible(m.AñadirCriterio);
+    p->mnuAñadirS->setVisible(m.AñadirSubcriterio);
+    p->mnuAñadirI->setVisible(m.AñadirIndicador);
+    p->sepArbolR2->setVisible(m.Separador2);
+    p->mnuCopiar->setVisible(m.Copiar);
+    p->mnuPegar->setVisible(m.Pegar);
+    p->mnuPegar->setEnabled(m.PegarHabilitado);
+    p->sepArbolR3->setVisible(m.Separador3);
+    p->mnuRenombrar->setVisible(m.Renombrar);
 }
 
 void frmRequerimientos::tvwArbol_KeyUp(int tecla)
 {
     switch (tecla) {
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        Editor.nodo_seleccionado = Arbol().Seleccionado();
+        Editor.TipoNodoSeleccionado = TipoNodo(Arbol(), Editor.nodo_seleccionado);
+        ActualizarCombos(Editor.nodo_seleccionado);
+        break;
     case Qt::Key_Delete:
         Eliminar();
         break;
@@ -380,24 +589,134 @@ void frmRequerimientos::tvwArbol_KeyUp(int tecla)
 void frmRequerimientos::tvwArbol_AfterLabelEdit(QTreeWidgetItem *elemento)
 {
     const Nodo nodo = m_vista->NodoDe(elemento);
-    if (nodo == SinNodo)
+    if (!Arbol().Existe(nodo))
         return;
     const QString texto = elemento->text(0);
-    if (texto != Arbol().Texto(nodo))
-        Editor.SinCambios = false;
-    Arbol().CambiarTexto(nodo, texto);
+    if (texto.trimmed().isEmpty()) {
+        // Un nombre vacío se rechaza: el elemento vuelve a mostrar el que tenía.
+        const QSignalBlocker bloqueo(tvwArbol);
+        elemento->setText(0, Arbol().Texto(nodo));
+    } else {
+        if (texto != Arbol().Texto(nodo))
+            Editor.SinCambios = false;
+        Arbol().CambiarTexto(nodo, texto);
+    }
     ActualizarCombos(nodo);
     tvwArbol->setFocus();
+}
+
+// ---- Arrastrar y soltar --------------------------------------------------------------------
+
+void frmRequerimientos::tvwArbol_DragStart(Nodo nodo)
+{
+    Editor.nodo_seleccionado = nodo;
+    Editor.TipoNodoSeleccionado = TipoNodo(Arbol(), nodo);
+    m_candidato = SinNodo;
+    m_arrastrando = true;
+    Resaltar(SinNodo);
+}
+
+void frmRequerimientos::Resaltar(Nodo nodo)
+{
+    if (nodo == m_resaltado)
+        return;
+    // Los colores del elemento no son una edición de su nombre.
+    const QSignalBlocker bloqueo(tvwArbol);
+    if (QTreeWidgetItem *e = m_vista->Elemento(m_resaltado)) {
+        e->setBackground(0, QBrush());
+        e->setForeground(0, QBrush());
+    }
+    m_resaltado = nodo;
+    if (QTreeWidgetItem *e = m_vista->Elemento(m_resaltado)) {
+        e->setBackground(0, palette().brush(QPalette::Highlight));
+        e->setForeground(0, palette().brush(QPalette::HighlightedText));
+    }
+}
+
+void frmRequerimientos::tvwArbol_DragOver(const QPoint &punto)
+{
+    ArrastrarSobre(m_vista->NodoEn(punto));
+}
+
+void frmRequerimientos::ArrastrarSobre(Nodo nodo)
+{
+    if (nodo == m_candidato)
+        return;
+    m_candidato = nodo;
+    Resaltar(PuedeSoltar(Arbol(), Editor.TipoNodoSeleccionado, nodo) ? nodo : SinNodo);
+}
+
+void frmRequerimientos::tvwArbol_DragDrop()
+{
+    const Nodo arrastrado = Editor.nodo_seleccionado;
+    if (m_resaltado != SinNodo && Arbol().Padre(arrastrado) != SinNodo) {
+        Editor.Soltar(arrastrado, m_resaltado);
+        Resaltar(SinNodo);
+    }
+    m_candidato = SinNodo;
+    m_arrastrando = false;
+    ActualizarCombos(Arbol().Existe(arrastrado) ? arrastrado : SinNodo);
+}
+
+void frmRequerimientos::EmpezarArrastre()
+{
+    const Nodo nodo = Editor.nodo_seleccionado;
+    tvwArbol_DragStart(nodo);
+    auto *arrastre = new QDrag(tvwArbol);
+    auto *datos = new QMimeData;
+    datos->setData(kTipoArrastre, QByteArray::number(nodo));
+    arrastre->setMimeData(datos);
+    if (QTreeWidgetItem *e = m_vista->Elemento(nodo))
+        arrastre->setPixmap(e->icon(0).pixmap(16, 16));
+    arrastre->exec(Qt::MoveAction);
+    // Soltado fuera del árbol: nada cambia, sólo se quita la marca.
+    m_arrastrando = false;
+    m_candidato = SinNodo;
+    Resaltar(SinNodo);
 }
 
 bool frmRequerimientos::eventFilter(QObject *objeto, QEvent *evento)
 {
     if (objeto == tvwArbol->viewport()) {
-        if (evento->type() == QEvent::MouseButtonPress) {
-            tvwArbol_MouseDown(static_cast<QMouseEvent *>(evento)->position().toPoint());
-        } else if (evento->type() == QEvent::MouseButtonRelease) {
+        switch (evento->type()) {
+        case QEvent::MouseButtonPress:
+            m_puntoPulsado = static_cast<QMouseEvent *>(evento)->position().toPoint();
+            tvwArbol_MouseDown(m_puntoPulsado);
+            break;
+        case QEvent::MouseMove: {
+            auto *raton = static_cast<QMouseEvent *>(evento);
+            if (raton->buttons() == Qt::LeftButton && Arbol().Existe(Editor.nodo_seleccionado)
+                && (raton->position().toPoint() - m_puntoPulsado).manhattanLength()
+                       >= QApplication::startDragDistance()) {
+                EmpezarArrastre();
+                return true;
+            }
+            break;
+        }
+        case QEvent::MouseButtonRelease: {
             auto *raton = static_cast<QMouseEvent *>(evento);
             tvwArbol_MouseUp(raton->position().toPoint(), raton->button(), raton->globalPosition().toPoint());
+            break;
+        }
+        case QEvent::DragEnter:
+        case QEvent::DragMove: {
+            auto *e = static_cast<QDragMoveEvent *>(evento);
+            if (!m_arrastrando || !e->mimeData()->hasFormat(kTipoArrastre))
+                return false;
+            tvwArbol_DragOver(e->position().toPoint());
+            e->acceptProposedAction();
+            return true;
+        }
+        case QEvent::Drop: {
+            auto *e = static_cast<QDropEvent *>(evento);
+            if (!m_arrastrando || !e->mimeData()->hasFormat(kTipoArrastre))
+                return false;
+            tvwArbol_DragDrop();
+            e->acceptProposedAction();
+            return true;
+        }
+        default:
+            break;
         }
     } else if (objeto == tvwArbol) {
         if (evento->type() == QEvent::KeyPress) {

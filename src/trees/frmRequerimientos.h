@@ -7,8 +7,10 @@
 
 #include <memory>
 
+class PanelNivelRequerimientos;
 class QFrame;
 class QLabel;
+class QPlainTextEdit;
 class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -36,9 +38,18 @@ public:
 
     QTreeWidget *tvwArbol;
     // Paneles de los cuatro niveles (1 a 4 en las posiciones 0 a 3); el 3 es el de subcriterios.
-    QList<QFrame *> fmeNodos;
+    QList<PanelNivelRequerimientos *> fmeNodos;
     QPushButton *cmdFuncion;
     QPushButton *cmdAceptar;
+    QFrame *fmeDescripcion;
+    QLabel *lblDescripcion;
+    QPlainTextEdit *txtDescripcion;
+    QLabel *imgLogo;
+
+    // Nodo cuya descripción muestra el cuadro (SinNodo: ninguno); lo escrito va sólo a él.
+    Nodo NodoDescripcion() const { return m_nodoDescripcion; }
+    // Nodo marcado como destino del arrastre en curso, o SinNodo.
+    Nodo Resaltado() const { return m_resaltado; }
 
     // Vuelve a llenar el árbol y todos sus datos de nodo desde el modelo (tras importar una
     // plantilla con el editor abierto).
@@ -55,6 +66,22 @@ public:
     void tvwArbol_MouseUp(const QPoint &punto, Qt::MouseButton boton, const QPoint &global);
     void tvwArbol_KeyUp(int tecla);
     void tvwArbol_AfterLabelEdit(QTreeWidgetItem *elemento);
+    // Arrastre: empieza con un nodo, pasa por encima de otros y termina al soltar.
+    void tvwArbol_DragStart(Nodo nodo);
+    void tvwArbol_DragOver(const QPoint &punto);
+    void ArrastrarSobre(Nodo nodo);
+    void tvwArbol_DragDrop();
+
+    // Paneles de nivel (nivel 1 a 4) y descripción, como si actuase el usuario.
+    void cbbNodos_Change(int nivel, const QString &texto);
+    void cbbNodos_Click(int nivel);
+    void updNodos_UpClick(int nivel);
+    void updNodos_DownClick(int nivel);
+    void txtDescripcion_Change();
+
+    // Coloca los controles para el tamaño actual; en estado normal no deja la ventana por
+    // debajo de su tamaño mínimo.
+    void Form_Resize();
 
 signals:
     // El árbol se ha copiado al modelo con "Aceptar": las vistas del modelo deben rehacerse
@@ -86,9 +113,15 @@ public slots:
 protected:
     void closeEvent(QCloseEvent *evento) override;
     void showEvent(QShowEvent *evento) override;
+    void resizeEvent(QResizeEvent *evento) override;
     bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
+    void CrearControles();
+    void Disponer();
+    void Resaltar(Nodo nodo);
+    void EmpezarArrastre();
+    PanelNivelRequerimientos *Panel(int nivel) const;
     void ConectarMenus();
     void ColorearMenuLateral();
     void SeguirSubcriterios();
@@ -96,6 +129,11 @@ private:
     void TomarInstantanea();
 
     std::unique_ptr<VistaArbol> m_vista;
+    Nodo m_nodoDescripcion = SinNodo;
+    Nodo m_candidato = SinNodo;
+    Nodo m_resaltado = SinNodo;
+    bool m_arrastrando = false;
+    QPoint m_puntoPulsado;
     // Sección de requerimientos del modelo tal como el editor la cargó o la escribió, para
     // notar que una importación la ha sustituido.
     ValorOpcional m_numInstantanea;

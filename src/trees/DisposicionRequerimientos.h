@@ -1,0 +1,59 @@
+#pragma once
+
+#include <array>
+
+// Disposición del editor de requerimientos, en twips, sin ventanas: la ventana mide lo que depende
+// de la letra (la altura de las listas) y aplica los rectángulos que esto calcula.
+
+struct CajaTwips {
+    int x = 0, y = 0, ancho = 0, alto = 0;
+    int Abajo() const { return y + alto; }
+    bool operator==(const CajaTwips &) const = default;
+};
+
+enum class EstadoVentana { Normal, Minimizada, Maximizada };
+
+inline constexpr int kAnchoMinimoRequerimientos = 9000;
+inline constexpr int kAltoMinimoRequerimientos = 9885;
+inline constexpr int kAnchoPanelNivel = 4215;
+
+struct EntradaDisposicionRequerimientos {
+    int ancho = 0;              // tamaño exterior de la ventana
+    int alto = 0;
+    EstadoVentana estado = EstadoVentana::Normal;
+    int tamañoFuente = 0;       // 0 pequeña, 1 mediana, 2 grande
+    int altoCombo = 315;        // lo que mide una lista con la letra del tamaño elegido
+    bool subcriteriosVisibles = false;
+};
+
+// Controles de un panel de nivel, relativos al panel.
+struct DisposicionNivel {
+    CajaTwips panel;            // relativo a la ventana
+    CajaTwips lblNodo;
+    CajaTwips lblCantidad;
+    CajaTwips lblNumNodos;
+    CajaTwips updNodos;
+    CajaTwips cbbNodos;
+};
+
+struct DisposicionRequerimientos {
+    int ancho = 0;              // tamaño exterior que debe tener la ventana
+    int alto = 0;
+    bool colocar = true;        // falso con la ventana minimizada: nada se mueve
+    CajaTwips tvwArbol;
+    std::array<DisposicionNivel, 4> niveles;
+    CajaTwips cmdFuncion;       // relativo al panel 4
+    CajaTwips fmeDescripcion;
+    CajaTwips lblDescripcion;   // relativos al panel de descripción
+    CajaTwips txtDescripcion;
+    CajaTwips cmdAceptar;
+    CajaTwips imgLogo;
+};
+
+// Altura de las etiquetas de cada tamaño de letra (255, 275, 295).
+int AltoEtiqueta(int tamañoFuente);
+
+// Coloca todo: en estado normal sube el tamaño al mínimo (primero el alto, después el ancho),
+// apila los paneles (el de subcriterios oculto no ocupa sitio) y ajusta árbol, descripción,
+// botón y logotipo al tamaño. Ninguna medida sale negativa.
+DisposicionRequerimientos DisponerRequerimientos(const EntradaDisposicionRequerimientos &e);
