@@ -67,6 +67,10 @@ frmComponentes::frmComponentes(QWidget *parent) : QWidget(parent)
     cmdAceptar->setAutoDefault(false);
     imgLogo = new QLabel(this);
     imgLogo->setObjectName(QStringLiteral("imgLogo"));
+    const QPixmap logo(QStringLiteral(":/shell/logo.png"));
+    if (!logo.isNull())
+        imgLogo->setPixmap(logo.scaled(Twips(900), Twips(900), Qt::KeepAspectRatio,
+                                       Qt::SmoothTransformation));
 
     for (int i = 0; i < 2; ++i) {
         PanelNivel *p = fmeNodos[static_cast<size_t>(i)];
@@ -413,7 +417,9 @@ void frmComponentes::EmpezarArrastre()
     auto *datos = new QMimeData;
     datos->setData(kTipoArrastre, QByteArray::number(m_nodoSeleccionado));
     arrastre->setMimeData(datos);
-    arrastre->setPixmap(style()->standardIcon(QStyle::SP_ArrowRight).pixmap(16, 16));
+    const QPixmap icono(QStringLiteral(":/shell/barra/componentes.png"));
+    arrastre->setPixmap(icono.isNull() ? style()->standardIcon(QStyle::SP_ArrowRight).pixmap(16, 16)
+                                       : icono.scaled(24, 24, Qt::KeepAspectRatio));
     arrastre->exec(Qt::MoveAction);
     Resaltar(SinNodo);
 }
@@ -542,5 +548,5 @@ void frmComponentes::Form_Resize()
     fmeNodos[1]->setGeometry(Twips(d.izquierdaPaneles), Twips(2250), Twips(4455), Twips(1935));
     cmdAceptar->setGeometry(Twips(d.izquierdaAceptar), Twips(d.arribaAceptar), Twips(1575),
                             Twips(495));
-    imgLogo->setGeometry(Twips(480), Twips(d.arribaLogo), Twips(2400), Twips(900));
+    imgLogo->setGeometry(Twips(480), Twips(d.arribaLogo), Twips(900), Twips(900));
 }

@@ -8,6 +8,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
+#include <QDropEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -263,6 +265,37 @@ TEST_F(VentanaComponentes, ArrastrarUnSubcomponenteAOtroComponente)
     EXPECT_EQ(v->Resaltado(), SinNodo);
     v->tvwArbol_DragDrop();
     EXPECT_EQ(v->Arbol().Padre(estructura), SinNodo);
+}
+
+TEST_F(VentanaComponentes, LosEventosDeArrastreDelControlLleganAlEditor)
+{
+    DosComponentes();
+    frmComponentes *v = Abrir();
+    const Nodo pilares = Clave("Sc1Co1");
+    const Nodo fachada = Clave("Co2");
+    QWidget *zona = v->tvwArbol->viewport();
+    EXPECT_TRUE(zona->acceptDrops());
+    v->tvwArbol_MouseDown(Punto(pilares));
+    v->tvwArbol_DragStart(pilares);
+    QMimeData datos;
+    datos.setData(QStringLiteral("application/x-trazalvo-componente"), QByteArray::number(pilares));
+    QDragEnterEvent entrar(Punto(pilares), Qt::MoveAction, &datos, Qt::LeftButton, {});
+    QApplication::sendEvent(zona, &entrar);
+    EXPECT_TRUE(entrar.isAccepted());
+    QDragMoveEvent mover(Punto(fachada), Qt::MoveAction, &datos, Qt::LeftButton, {});
+    QApplication::sendEvent(zona, &mover);
+    EXPECT_EQ(v->Resaltado(), fachada);
+    QDropEvent soltar(QPointF(Punto(fachada)), Qt::MoveAction, &datos, Qt::LeftButton, {});
+    QApplication::sendEvent(zona, &soltar);
+    EXPECT_EQ(v->Arbol().Padre(pilares), fachada);
+    EXPECT_EQ(v->Resaltado(), SinNodo);
+    // Lo que no viene del editor no se acepta.
+    QMimeData otro;
+    otro.setText(QStringLiteral("texto"));
+    QDragEnterEvent ajeno(Punto(fachada), Qt::MoveAction, &otro, Qt::LeftButton, {});
+    ajeno.ignore();
+    QApplication::sendEvent(zona, &ajeno);
+    EXPECT_FALSE(ajeno.isAccepted());
 }
 
 TEST_F(VentanaComponentes, CopiarYPegarRehaceLosPanelesConLasClavesNuevas)
