@@ -187,6 +187,11 @@ void frmComponentes::closeEvent(QCloseEvent *evento)
         }
     }
     MarcarMenu();
+    // Cerrado, aunque aún no destruido, ya no atiende el menú emergente de la ventana principal.
+    if (frmPrincipal *p = Ventanas::Principal) {
+        for (QAction *accion : p->mnuArbolC->actions())
+            disconnect(accion, nullptr, this, nullptr);
+    }
     if (Ventanas::Componentes == this)
         Ventanas::Componentes = nullptr;
     evento->accept();

@@ -1,5 +1,6 @@
 #include "ServiciosGuionados.h"
 #include "model/Registros.h"
+#include "shell/ComandosPrincipal.h"
 #include "shell/Ventanas.h"
 #include "shell/frmPrincipal.h"
 #include "trees/frmComponentes.h"
@@ -166,6 +167,24 @@ TEST_F(EditoresEnPrincipal, CerrarElMarcoPreguntaYConNoLaOrdenSeDetiene)
     EXPECT_TRUE(Rojo(2) && Negrita(2));
     EXPECT_EQ(Modelo.NumComponentes, ValorOpcional::DeNumero(0));
     EXPECT_EQ(s.mensajes.Pedidos().size(), 2);
+}
+
+TEST_F(EditoresEnPrincipal, NoADescartarDetieneLaOrdenNuevo)
+{
+    Modelo.NumComponentes = ValorOpcional::DeNumero(1);
+    Modelo.Componentes[1].Nombre = QStringLiteral("Motor");
+    frmComponentes *v = AbrirComponentes();
+    v->AñadirComponente(QStringLiteral("Ruedas"));
+    // Sin nada que guardar, la única pregunta es la del editor.
+    Modelo.Modificado = false;
+    s.mensajes.Responder(Respuesta::No);
+    ComandosPrincipal::Nuevo(*principal);
+    ASSERT_EQ(s.mensajes.Pedidos().size(), 1);
+    EXPECT_EQ(s.mensajes.Ultimo().titulo, QStringLiteral("ORVEX TRAZALVO: cerrar componentes"));
+    EXPECT_EQ(Ventanas::Componentes, v);
+    EXPECT_EQ(Modelo.NumComponentes, ValorOpcional::DeNumero(1));
+    EXPECT_EQ(Modelo.Componentes[1].Nombre, QStringLiteral("Motor"));
+    EXPECT_EQ(v->Arbol().Hijos(SinNodo).size(), 2u);
 }
 
 TEST_F(EditoresEnPrincipal, GuardarArbolMarcaHechoSinCerrar)
