@@ -375,6 +375,23 @@ TEST_F(VentanaComponentes, TeclasSuprimirYF2MarcanModificado)
     EXPECT_EQ(v->Arbol().Hijos(SinNodo).size(), 1u);
 }
 
+TEST_F(VentanaComponentes, TrasImportarUnaPlantillaLasClavesNuevasNoChocan)
+{
+    frmComponentes *v = Abrir();
+    v->AñadirComponente(QStringLiteral("Propio"));
+    EXPECT_EQ(v->MaxKey(), 1);
+    DosComponentes();
+    v->RellenarDesdeModelo();
+    EXPECT_EQ(v->MaxKey(), 1);
+    EXPECT_EQ(v->tvwArbol->topLevelItemCount(), 2);
+    EXPECT_EQ(v->fmeNodos[0]->cbbNodos->currentText(), QStringLiteral("Estructura"));
+    v->AñadirComponente(QStringLiteral("Nuevo"));
+    v->AñadirSubcomponente(QStringLiteral("Nueva pieza"));
+    EXPECT_EQ(v->Arbol().Cantidad(), 6);
+    EXPECT_EQ(v->tvwArbol->topLevelItemCount(), 3);
+    EXPECT_EQ(v->tvwArbol->topLevelItem(2)->child(0)->text(0), QStringLiteral("Nueva pieza"));
+}
+
 TEST_F(VentanaComponentes, TamañoMinimo)
 {
     frmComponentes *v = Abrir();
