@@ -252,7 +252,7 @@ TEST_F(Principal_, ElMenuLateralSeApilaSegunElTamañoDeLetra)
         EXPECT_EQ(principal.lblMenu[i]->y(), Twips(arriba0[i])) << i;
 }
 
-TEST_F(Principal_, ElTamañoMinimoSeMantieneYUnaVentanaMinimizadaNoSeToca)
+TEST_F(Principal_, ElTamañoMinimoSeMantiene)
 {
     principal.show();
     const QSize minimo = Twips(12500, 10650);
