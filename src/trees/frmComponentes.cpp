@@ -84,7 +84,8 @@ frmComponentes::frmComponentes(QWidget *parent) : QWidget(parent)
     connect(cmdAceptar, &QPushButton::clicked, this, &frmComponentes::cmdAceptar_Click);
     // La selección que el usuario mueve en el control pasa al árbol de trabajo.
     connect(tvwArbol, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *actual) {
-        Edicion.Arbol.Seleccionar(m_vista->NodoDe(actual));
+        if (m_vista)
+            Edicion.Arbol.Seleccionar(m_vista->NodoDe(actual));
     });
     connect(tvwArbol, &QTreeWidget::itemChanged, this,
             [this](QTreeWidgetItem *elemento, int) { tvwArbol_AfterLabelEdit(elemento->text(0)); });
