@@ -368,7 +368,14 @@ TEST_F(VentanaComponentes, TeclasSuprimirYF2MarcanModificado)
     v->tvwArbol_MouseUp(Punto(Clave("Co2")), Qt::LeftButton, {});
     v->tvwArbol_KeyUp(Qt::Key_F2);
     EXPECT_TRUE(Modelo.Modificado);
+    // La edición en el sitio que abre F2 pone el nombre al terminar con Intro.
+    auto *editor = v->tvwArbol->viewport()->findChild<QLineEdit *>();
+    ASSERT_NE(editor, nullptr);
+    editor->setText(QStringLiteral("Cubierta"));
+    QTest::keyClick(editor, Qt::Key_Return);
     QApplication::processEvents();
+    EXPECT_EQ(v->Arbol().Texto(Clave("Co2")), QStringLiteral("Cubierta"));
+    EXPECT_EQ(v->fmeNodos[0]->cbbNodos->currentText(), QStringLiteral("Cubierta"));
     Modelo.Modificado = false;
     v->tvwArbol_KeyUp(Qt::Key_Delete);
     EXPECT_TRUE(Modelo.Modificado);
