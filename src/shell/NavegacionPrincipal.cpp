@@ -23,8 +23,6 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
-#include <QScopedValueRollback>
-#include <QEvent>
 #include <QToolBar>
 
 namespace {
@@ -248,36 +246,6 @@ void NavegacionPrincipal::Conectar()
         acerca.exec();
     });
 
-    // Continuar y Retroceder no se encienden mientras su paso de destino no exista.
-    VigilarBoton(p->BotonBarra(8), false);
-    VigilarBoton(p->BotonBarra(9), true);
-    p->cmdContinuar->installEventFilter(this);
-    p->cmdRetroceder->installEventFilter(this);
-}
-
-bool NavegacionPrincipal::eventFilter(QObject *objeto, QEvent *evento)
-{
-    if (evento->type() == QEvent::EnabledChange && !m_aplicando) {
-        auto *boton = qobject_cast<QPushButton *>(objeto);
-        if (boton && boton->isEnabled()) {
-            const bool puede = boton == m_principal->cmdContinuar ? m_pasos.PuedeContinuar()
-                                                                   : m_pasos.PuedeRetroceder();
-            if (!puede)
-                boton->setEnabled(false);
-        }
-    }
-    return QObject::eventFilter(objeto, evento);
-}
-
-void NavegacionPrincipal::VigilarBoton(QAction *accion, bool continuar)
-{
-    if (!accion)
-        return;
-    connect(accion, &QAction::changed, this, [this, accion, continuar] {
-        const bool puede = continuar ? m_pasos.PuedeContinuar() : m_pasos.PuedeRetroceder();
-        if (accion->isEnabled() && !puede)
-            accion->setEnabled(false);
-    });
 }
 
 void NavegacionPrincipal::ApagarLoQueFalta()
@@ -285,52 +253,23 @@ void NavegacionPrincipal::ApagarLoQueFalta()
     frmPrincipal *p = m_principal;
     const bool compilacion = Existe(VentanaPaso::Compilacion);
     const bool informe = Existe(VentanaPaso::Informe);
-    if (!compilacion) {
-        p->mnuCompilar->setEnabled(false);
-        if (QAction *b = p->BotonBarra(15))
-            b->setEnabled(false);
-    }
-    if (!informe) {
-        p->mnuImprimir->setEnabled(false);
-        if (QAction *b = p->BotonBarra(6))
-            b->setEnabled(false);
-    }
-    if (p->lblMenu.size() > 8) {
-        p->lblMenu[4]->setEnabled(m_pasos.EntradaDisponible(4));
-        p->lblMenu[6]->setEnabled(m_pasos.EntradaDisponible(6));
-        p->lblMenu[8]->setEnabled(m_pasos.EntradaDisponible(8));
-    }
-    if (!m_pasos.PuedeContinuar()) {
-        p->cmdContinuar->setEnabled(false);
-        if (QAction *b = p->BotonBarra(9))
-            b->setEnabled(false);
-    }
-    if (!m_pasos.PuedeRetroceder()) {
-        p->cmdRetroceder->setEnabled(false);
-        if (QAction *b = p->BotonBarra(8))
-            b->setEnabled(false);
-    }
+    p->mnuCompilar->setEnabled(compilacion);
+    if (QAction *b = p->BotonBarra(15))
+        b->setEnabled(compilacion);
+    p->mnuImprimir->setEnabled(informe);
+    if (QAction *b = p->BotonBarra(6))
+        b->setEnabled(informe);
 }
 
 // --- Pasos ---
 
-void NavegacionPrincipal::Continuar()
-{
-    m_pasos.Continuar();
-    ApagarLoQueFalta();
-}
+// Los botones de paso y las entradas del menú lateral conservan el aspecto que les dan los
+// pasos; un movimiento cuya ventana aún no existe no hace nada.
+void NavegacionPrincipal::Continuar() { m_pasos.Continuar(); }
 
-void NavegacionPrincipal::Retroceder()
-{
-    m_pasos.Retroceder();
-    ApagarLoQueFalta();
-}
+void NavegacionPrincipal::Retroceder() { m_pasos.Retroceder(); }
 
-void NavegacionPrincipal::lblMenu_Click(int indice)
-{
-    m_pasos.lblMenu_Click(indice);
-    ApagarLoQueFalta();
-}
+void NavegacionPrincipal::lblMenu_Click(int indice) { m_pasos.lblMenu_Click(indice); }
 
 QString NavegacionPrincipal::Etapa() const { return m_principal->Etapa; }
 
@@ -428,10 +367,6 @@ void NavegacionPrincipal::Aplicar(const AjustePaso &ajuste)
                            p->mnuEtapas})
             a->setEnabled(*ajuste.Elementos);
     }
-    // Aquí el paso aún no es el de destino: la vigilancia de los botones espera al final.
-    const QSignalBlocker b8(p->BotonBarra(8));
-    const QSignalBlocker b9(p->BotonBarra(9));
-    const QScopedValueRollback<bool> aplicando(m_aplicando, true);
     if (ajuste.Retroceder)
         p->cmdRetroceder->setEnabled(*ajuste.Retroceder);
     if (ajuste.Continuar)

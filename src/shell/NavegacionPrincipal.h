@@ -63,18 +63,13 @@ public slots:
     void mnuPermitirSubcriterios_Click();
     void tlbPrincipal_ButtonClick(QAction *boton);
 
-protected:
-    bool eventFilter(QObject *objeto, QEvent *evento) override;
-
 private:
     explicit NavegacionPrincipal(frmPrincipal *principal);
     void Conectar();
-    // Apaga lo que lleva a ventanas que aún no existen.
+    // Apaga las órdenes que abren ventanas que aún no existen (comprobación e informe).
     void ApagarLoQueFalta();
-    void VigilarBoton(QAction *accion, bool continuar);
 
     frmPrincipal *m_principal;
     NavegacionPasos m_pasos;
     bool m_existen[9];
-    bool m_aplicando = false;
 };

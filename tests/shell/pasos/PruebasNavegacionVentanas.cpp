@@ -382,20 +382,20 @@ TEST_F(PruebasNavegacionVentanas, RetrocederDesdeEjesGuardaLaListaAbiertaYOculta
 TEST_F(PruebasNavegacionVentanas, LosPasosSinVentanaQuedanApagados)
 {
     EntrarEnEjes();
-    principal->cmdContinuar->setEnabled(true);
-    principal->BotonBarra(9)->setEnabled(true);
-    EXPECT_FALSE(principal->cmdContinuar->isEnabled());
-    EXPECT_FALSE(principal->BotonBarra(9)->isEnabled());
     EXPECT_FALSE(principal->mnuCompilar->isEnabled());
     EXPECT_FALSE(principal->BotonBarra(15)->isEnabled());
-    EXPECT_FALSE(principal->lblMenu[4]->isEnabled());
+    EXPECT_FALSE(principal->mnuImprimir->isEnabled());
+    EXPECT_FALSE(principal->BotonBarra(6)->isEnabled());
 
-    // Ni el botón ni el menú lateral mueven el paso.
-    navegacion->Continuar();
+    // Ni el botón, ni la barra ni el menú lateral mueven el paso mientras falte su ventana.
+    principal->cmdContinuar->click();
+    principal->BotonBarra(9)->trigger();
     emit principal->ClicMenuLateral(4);
     emit principal->ClicMenuLateral(6);
+    emit principal->ClicMenuLateral(8);
     EXPECT_EQ(principal->Etapa, QStringLiteral("Ejes"));
     EXPECT_NE(Ventanas::Ejes, nullptr);
+    EXPECT_EQ(principal->TextoEstado(), QStringLiteral("Posición: ejes"));
 }
 
 TEST_F(PruebasNavegacionVentanas, OrganizarYBarraDesconocida)
