@@ -169,7 +169,6 @@ NavegacionPrincipal *NavegacionPrincipal::Instalar(frmPrincipal *principal)
         return ya;
     auto *navegacion = new NavegacionPrincipal(principal);
     navegacion->Conectar();
-    navegacion->ApagarLoQueFalta();
     return navegacion;
 }
 
@@ -184,7 +183,6 @@ NavegacionPrincipal *NavegacionPrincipal::De(const frmPrincipal *principal)
 void NavegacionPrincipal::EstablecerExiste(VentanaPaso ventana, bool existe)
 {
     m_existen[Indice(ventana)] = existe;
-    ApagarLoQueFalta();
 }
 
 void NavegacionPrincipal::Conectar()
@@ -206,7 +204,7 @@ void NavegacionPrincipal::Conectar()
     connect(p->mnuGuardar, &QAction::triggered, p, &frmPrincipal::Guardar);
     connect(p->mnuGuardarComo, &QAction::triggered, this,
             [p] { ComandosPrincipal::GuardarComo(*p); });
-    connect(p->mnuImprimir, &QAction::triggered, p, &frmPrincipal::Imprimir);
+    connect(p->mnuImprimir, &QAction::triggered, this, &NavegacionPrincipal::Imprimir);
     connect(p->mnuPreferencias, &QAction::triggered, this, [p] {
         frmPreferencias preferencias(p);
         preferencias.exec();
@@ -248,17 +246,10 @@ void NavegacionPrincipal::Conectar()
 
 }
 
-void NavegacionPrincipal::ApagarLoQueFalta()
+void NavegacionPrincipal::Imprimir()
 {
-    frmPrincipal *p = m_principal;
-    const bool compilacion = Existe(VentanaPaso::Compilacion);
-    const bool informe = Existe(VentanaPaso::Informe);
-    p->mnuCompilar->setEnabled(compilacion);
-    if (QAction *b = p->BotonBarra(15))
-        b->setEnabled(compilacion);
-    p->mnuImprimir->setEnabled(informe);
-    if (QAction *b = p->BotonBarra(6))
-        b->setEnabled(informe);
+    if (Existe(VentanaPaso::Informe))
+        m_principal->Imprimir();
 }
 
 // --- Pasos ---
@@ -353,6 +344,8 @@ void NavegacionPrincipal::AbrirEditor(VentanaPaso editor)
 
 void NavegacionPrincipal::PreguntarPonderacion() {}
 
+// Las órdenes que abren la comprobación o el informe no hacen nada mientras esas ventanas
+// no formen parte del programa.
 void NavegacionPrincipal::Compilar()
 {
     if (Existe(VentanaPaso::Compilacion))
@@ -486,7 +479,7 @@ void NavegacionPrincipal::tlbPrincipal_ButtonClick(QAction *boton)
     else if (descripcion == QLatin1String("Guardar"))
         m_principal->Guardar();
     else if (descripcion == QLatin1String("Imprimir"))
-        m_principal->Imprimir();
+        Imprimir();
     else if (descripcion == QLatin1String("Retroceder"))
         Retroceder();
     else if (descripcion == QLatin1String("Continuar"))

@@ -53,6 +53,7 @@ public slots:
     void Continuar();
     void Retroceder();
     void lblMenu_Click(int indice);
+    void Imprimir();
 
     void mnuImportarR_Click();
     void mnuImportarComp_Click();
@@ -66,8 +67,6 @@ public slots:
 private:
     explicit NavegacionPrincipal(frmPrincipal *principal);
     void Conectar();
-    // Apaga las órdenes que abren ventanas que aún no existen (comprobación e informe).
-    void ApagarLoQueFalta();
 
     frmPrincipal *m_principal;
     NavegacionPasos m_pasos;

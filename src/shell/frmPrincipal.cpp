@@ -4,6 +4,7 @@
 #include "BotonGrafico.h"
 #include "Configuracion.h"
 #include "Medidas.h"
+#include "NavegacionPrincipal.h"
 #include "Pantalla.h"
 #include "Ventanas.h"
 #include "platform/Mensajes.h"
@@ -154,6 +155,7 @@ frmPrincipal::frmPrincipal(QWidget *parent) : QMainWindow(parent)
     connect(cmdRetroceder, &QPushButton::clicked, this, &frmPrincipal::Retroceder);
 
     Ventanas::Principal = this;
+    NavegacionPrincipal::Instalar(this);
 }
 
 frmPrincipal::~frmPrincipal()

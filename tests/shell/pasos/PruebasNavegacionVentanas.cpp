@@ -379,13 +379,16 @@ TEST_F(PruebasNavegacionVentanas, RetrocederDesdeEjesGuardaLaListaAbiertaYOculta
     EXPECT_TRUE(principal->BotonBarra(11)->isVisible());
 }
 
-TEST_F(PruebasNavegacionVentanas, LosPasosSinVentanaQuedanApagados)
+TEST_F(PruebasNavegacionVentanas, LoQueNecesitaVentanasQueFaltanNoHaceNada)
 {
     EntrarEnEjes();
-    EXPECT_FALSE(principal->mnuCompilar->isEnabled());
-    EXPECT_FALSE(principal->BotonBarra(15)->isEnabled());
-    EXPECT_FALSE(principal->mnuImprimir->isEnabled());
-    EXPECT_FALSE(principal->BotonBarra(6)->isEnabled());
+    principal->EstablecerAspectoMenu(8, AspectoMenu::Abierto);
+    // Compilar e imprimir no hacen nada: sin ventana de comprobación ni informe.
+    principal->mnuCompilar->trigger();
+    principal->BotonBarra(15)->trigger();
+    principal->mnuImprimir->trigger();
+    principal->BotonBarra(6)->trigger();
+    EXPECT_TRUE(principal->lblMenu[8]->font().bold());
 
     // Ni el botón, ni la barra ni el menú lateral mueven el paso mientras falte su ventana.
     principal->cmdContinuar->click();
