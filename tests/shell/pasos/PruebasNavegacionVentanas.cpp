@@ -24,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -451,4 +452,56 @@ TEST_F(PruebasNavegacionVentanas, ImportarComponentesAbreElEditorOLoRellena)
     principal->mnuImportarComp->trigger();
     EXPECT_EQ(Ventanas::Componentes->tvwArbol->topLevelItemCount(), 1);
     EXPECT_EQ(Modelo.Componentes[1].Nombre, QStringLiteral("Puerta"));
+}
+
+TEST_F(PruebasNavegacionVentanas, MenusBarraYMenuLateralAbrenLosEditores)
+{
+    EntrarEnEjes();
+    struct Fila {
+        const char *nombre;
+        std::function<void()> orden;
+        std::function<bool()> abierto;
+    };
+    const auto req = [] { return Ventanas::Requerimientos != nullptr; };
+    const auto comp = [] { return Ventanas::Componentes != nullptr; };
+    const auto etap = [] { return Ventanas::Etapas != nullptr; };
+    const QList<Fila> filas = {
+        {"mnuRequerimientos", [&] { principal->mnuRequerimientos->trigger(); }, req},
+        {"mnuComponentes", [&] { principal->mnuComponentes->trigger(); }, comp},
+        {"mnuEtapas", [&] { principal->mnuEtapas->trigger(); }, etap},
+        {"barra Requerimientos", [&] { principal->BotonBarra(11)->trigger(); }, req},
+        {"barra Alternativas", [&] { principal->BotonBarra(12)->trigger(); }, comp},
+        {"barra Tiempo", [&] { principal->BotonBarra(13)->trigger(); }, etap},
+        {"lateral 1", [&] { emit principal->ClicMenuLateral(1); }, req},
+        {"lateral 2", [&] { emit principal->ClicMenuLateral(2); }, comp},
+        {"lateral 3", [&] { emit principal->ClicMenuLateral(3); }, etap},
+    };
+    for (const Fila &f : filas) {
+        SCOPED_TRACE(f.nombre);
+        f.orden();
+        EXPECT_TRUE(f.abierto());
+        EXPECT_EQ(principal->Etapa, QStringLiteral("Ejes"));
+        // Se aceptan para que la fila siguiente empiece sin editores.
+        for (VentanaPaso v : {VentanaPaso::Requerimientos, VentanaPaso::Componentes,
+                              VentanaPaso::Etapas})
+            navegacion->Aceptar(v);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_FALSE(f.abierto());
+    }
+    EXPECT_TRUE(s.mensajes.Pedidos().isEmpty());
+}
+
+TEST_F(PruebasNavegacionVentanas, RetrocederDesdeEjesNoDescartaLosRequerimientosEditados)
+{
+    EntrarEnEjes();
+    principal->mnuRequerimientos->trigger();
+    ASSERT_NE(Ventanas::Requerimientos, nullptr);
+    Ventanas::Requerimientos->AñadirRequerimiento(QStringLiteral("Seguridad"));
+
+    navegacion->Retroceder();
+
+    EXPECT_TRUE(s.mensajes.Pedidos().isEmpty());
+    EXPECT_EQ(Ventanas::Requerimientos, nullptr);
+    ASSERT_EQ(Modelo.NumRequerimientos.Cuenta(), 1);
+    EXPECT_EQ(Modelo.Requerimientos[1].Nombre, QStringLiteral("Seguridad"));
 }
