@@ -19,7 +19,9 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QPushButton>
+#include <QApplication>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -504,4 +506,64 @@ TEST_F(PruebasNavegacionVentanas, RetrocederDesdeEjesNoDescartaLosRequerimientos
     EXPECT_EQ(Ventanas::Requerimientos, nullptr);
     ASSERT_EQ(Modelo.NumRequerimientos.Cuenta(), 1);
     EXPECT_EQ(Modelo.Requerimientos[1].Nombre, QStringLiteral("Seguridad"));
+}
+
+TEST_F(PruebasNavegacionVentanas, ArchivoYBarraLlevanALasOrdenesDelModelo)
+{
+    // Cada orden se detiene en su diálogo de archivo, que se cancela.
+    struct Fila {
+        const char *nombre;
+        std::function<void()> orden;
+        QString titulo;
+    };
+    const QList<Fila> filas = {
+        {"mnuAbrir", [&] { principal->mnuAbrir->trigger(); }, QStringLiteral("Abrir modelo")},
+        {"barra Abrir", [&] { principal->BotonBarra(2)->trigger(); },
+         QStringLiteral("Abrir modelo")},
+        {"mnuGuardarComo", [&] { principal->mnuGuardarComo->trigger(); },
+         QStringLiteral("Guardar modelo como...")},
+        {"mnuGuardar", [&] { principal->mnuGuardar->trigger(); },
+         QStringLiteral("Guardar modelo como...")},
+        {"barra Guardar", [&] { principal->BotonBarra(3)->trigger(); },
+         QStringLiteral("Guardar modelo como...")},
+    };
+    for (const Fila &f : filas) {
+        SCOPED_TRACE(f.nombre);
+        const qsizetype antes = s.dialogos.Pedidos().size();
+        s.dialogos.Cancelar();
+        f.orden();
+        ASSERT_EQ(s.dialogos.Pedidos().size(), antes + 1);
+        EXPECT_EQ(s.dialogos.Ultimo().titulo, f.titulo);
+    }
+}
+
+TEST_F(PruebasNavegacionVentanas, SalirPreguntaComoElCierreDeLaVentana)
+{
+    s.mensajes.Responder(R::Cancelar);
+    principal->mnuSalir->trigger();
+    ASSERT_EQ(s.mensajes.Pedidos().size(), 1);
+    EXPECT_EQ(s.mensajes.Ultimo().texto,
+              QStringLiteral("Desea guardar los cambios realizados en el modelo actual?"));
+    EXPECT_TRUE(principal->isVisible());
+}
+
+TEST_F(PruebasNavegacionVentanas, AcercaDePreferenciasYPropiedadesSonModales)
+{
+    const QList<std::pair<QAction *, const char *>> filas = {
+        {principal->mnuAcercaDe, "frmAcercaDe"},
+        {principal->mnuPreferencias, "frmPreferencias"},
+        {principal->mnuPropiedades, "frmPropiedades"},
+    };
+    for (const auto &[accion, clase] : filas) {
+        SCOPED_TRACE(clase);
+        QString vista;
+        QTimer::singleShot(0, [&vista] {
+            if (QWidget *modal = QApplication::activeModalWidget()) {
+                vista = QString::fromLatin1(modal->metaObject()->className());
+                modal->close();
+            }
+        });
+        accion->trigger();
+        EXPECT_EQ(vista, QLatin1String(clase));
+    }
 }
