@@ -189,7 +189,7 @@ void NavegacionPrincipal::Conectar()
 {
     frmPrincipal *p = m_principal;
 
-    // Los botones de paso van a la navegación y no al manejador vacío de la ventana.
+    // Los botones de paso mueven el paso aquí, una sola vez por clic.
     disconnect(p->cmdContinuar, &QPushButton::clicked, p, &frmPrincipal::Continuar);
     disconnect(p->cmdRetroceder, &QPushButton::clicked, p, &frmPrincipal::Retroceder);
     connect(p->cmdContinuar, &QPushButton::clicked, this, &NavegacionPrincipal::Continuar);
@@ -243,7 +243,6 @@ void NavegacionPrincipal::Conectar()
         frmAcercaDe acerca(p);
         acerca.exec();
     });
-
 }
 
 void NavegacionPrincipal::Imprimir()
