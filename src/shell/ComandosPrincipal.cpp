@@ -122,7 +122,7 @@ bool CerrarVentanasDelModelo(frmPrincipal &principal, bool conservarResumen,
         if (conservarResumen && ventana
             && ventana->objectName() == QLatin1String("frmResumen"))
             continue;
-        if (!marco->close() && marco->isVisible())
+        if (!marco->close())
             todas = false;
     }
     for (QWidget *ventana : QApplication::topLevelWidgets()) {

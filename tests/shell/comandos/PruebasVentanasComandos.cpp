@@ -85,6 +85,15 @@ protected:
         Configuracion = DatosConfiguracion{};
         principal = std::make_unique<frmPrincipal>();
         principal->resize(1000, 800);
+        // Un diálogo modal que nadie contesta haría esperar a la prueba para siempre.
+        vigia.setInterval(2000);
+        QObject::connect(&vigia, &QTimer::timeout, &vigia, [] {
+            if (QWidget *modal = QApplication::activeModalWidget()) {
+                ADD_FAILURE() << "Diálogo modal sin contestar: " << modal->objectName().toStdString();
+                modal->close();
+            }
+        });
+        vigia.start();
     }
 
     void TearDown() override
@@ -130,6 +139,7 @@ protected:
     ServiciosDePrueba s;
     DialogoImpresionGuionado impresion;
     std::unique_ptr<frmPrincipal> principal;
+    QTimer vigia;
 };
 
 } // namespace

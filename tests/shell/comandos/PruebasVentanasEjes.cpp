@@ -247,6 +247,10 @@ TEST_F(Ejes, LosBotonesAbrenOActivanSuEditor)
     frmEjes::AbrirEtapas();
     EXPECT_NE(Ventanas::Etapas, nullptr);
     EXPECT_EQ(Ventanas::Ejes, nullptr);
+
+    // El editor de componentes pregunta antes de descartar lo que tenga.
+    s.mensajes.Responder(Mensajes::Respuesta::Si);
+    EXPECT_TRUE(Ventanas::Componentes->Cerrar());
 }
 
 struct AlturasPropiedades {
