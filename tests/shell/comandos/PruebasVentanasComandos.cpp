@@ -274,9 +274,12 @@ TEST_F(Comandos, GuardarYAbrirDevuelvenElMismoModelo)
     // Un cambio sin guardar hace preguntar antes de abrir.
     Modelo.Nombre = QStringLiteral("Cambiado");
     Modelo.Modificado = true;
+    frmConfigEjes::Mostrar();
     s.mensajes.Responder(Respuesta::No);
     s.dialogos.Responder(ruta);
     ASSERT_TRUE(CP::AbrirModelo(*principal));
+    // El diálogo de nombres mostraba los ejes del modelo anterior.
+    EXPECT_EQ(frmConfigEjes::Abierto(), nullptr);
     EXPECT_EQ(s.mensajes.Ultimo().texto,
               QStringLiteral("Desea guardar los cambios realizados en el modelo actual?"));
     EXPECT_EQ(s.mensajes.Ultimo().titulo, QStringLiteral("ORVEX TRAZALVO"));
