@@ -15,16 +15,16 @@ const QString kPrefijoSubcomponente = QStringLiteral("Sc");
 QString Prefijo(int nivel) { return nivel == 2 ? kPrefijoSubcomponente : kPrefijoComponente; }
 
 // Recorre un grupo de hermanos y lo pone en el panel de su nivel.
-void LlenarComboNivel(const ArbolNodos &arbol, Nodo nodo, std::array<PanelNivelDatos, 2> &paneles)
+void LlenarComboNivel(const ArbolNodos &arbol, Nodo nodo, std::array<ContenidoNivel, 2> &paneles)
 {
     for (Nodo miembro : arbol.Hijos(arbol.Padre(nodo))) {
         const int nivel = NivelNodo(arbol, miembro);
         if (nivel < 1 || nivel > 2)
             continue;
-        PanelNivelDatos &p = paneles[static_cast<size_t>(nivel - 1)];
+        ContenidoNivel &p = paneles[static_cast<size_t>(nivel - 1)];
         p.listaHabilitada = true;
         p.nombres << arbol.Texto(miembro);
-        p.claves << arbol.Clave(miembro);
+        p.nodos << miembro;
         if (miembro == nodo)
             p.mostrado = p.Cantidad() - 1;
     }
@@ -80,9 +80,11 @@ void LlenarComponentes(const ArbolNodos &arbol, DatosModelo &modelo)
     }
 }
 
-std::array<PanelNivelDatos, 2> CalcularPaneles(const ArbolNodos &arbol, Nodo nodo)
+std::array<ContenidoNivel, 2> CalcularPaneles(const ArbolNodos &arbol, Nodo nodo)
 {
-    std::array<PanelNivelDatos, 2> paneles;
+    std::array<ContenidoNivel, 2> paneles;
+    for (ContenidoNivel &p : paneles)
+        p.escribible = true;
     const int nivel = NivelNodo(arbol, nodo);
     if (nivel != 0) {
         paneles[0].contadorHabilitado = true;

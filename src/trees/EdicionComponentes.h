@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ArbolNodos.h"
+#include "ContenidoNivel.h"
 #include "model/Registros.h"
 
 #include <QString>
@@ -21,20 +22,9 @@ int NivelNodo(const ArbolNodos &arbol, Nodo nodo);
 // árbol vacío queda como recuento -1 con un único componente vacío. No toca Modificado.
 void LlenarComponentes(const ArbolNodos &arbol, DatosModelo &modelo);
 
-// Lo que muestra un panel de nivel: nombres y claves de un grupo de hermanos en el orden de
-// pantalla, la entrada que se ve (-1 ninguna) y si su lista y su contador están habilitados.
-struct PanelNivelDatos {
-    QStringList nombres;
-    QStringList claves;
-    int mostrado = -1;
-    bool listaHabilitada = false;
-    bool contadorHabilitado = false;
-    QString titulo;
-    int Cantidad() const { return static_cast<int>(nombres.size()); }
-};
-
-// Los dos paneles (0 componentes, 1 subcomponentes) para el nodo dado o ninguno.
-std::array<PanelNivelDatos, 2> CalcularPaneles(const ArbolNodos &arbol, Nodo nodo);
+// Los dos paneles (0 componentes, 1 subcomponentes) para el nodo dado o ninguno. Sus listas
+// admiten siempre escritura: lo tecleado sin nodo mostrado no va a ninguna parte.
+std::array<ContenidoNivel, 2> CalcularPaneles(const ArbolNodos &arbol, Nodo nodo);
 
 // Qué muestra el menú emergente del árbol para el nivel del sitio pulsado (0 espacio vacío)
 // y el nivel de lo copiado (0 nada copiado).

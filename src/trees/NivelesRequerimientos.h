@@ -1,10 +1,9 @@
 #pragma once
 
 #include "ArbolNodos.h"
+#include "ContenidoNivel.h"
 
-#include <QList>
 #include <QString>
-#include <QStringList>
 
 #include <array>
 
@@ -52,21 +51,6 @@ struct EstadoMenuRequerimientos {
 EstadoMenuRequerimientos MenuRequerimientos(int tipo, bool permitirSubcriterios,
                                             bool conIndicadores, bool conSubcriterios,
                                             int tipoCopiado);
-
-// Lo que muestra un panel de nivel: los nodos de un grupo de hermanos con sus nombres, la
-// entrada que se ve (-1 ninguna), si la lista admite escritura (sólo si se llenó), si lista y
-// contador están habilitados y el título del panel.
-struct ContenidoNivel {
-    QList<Nodo> nodos;
-    QStringList nombres;
-    int mostrado = -1;
-    bool escribible = false;
-    bool listaHabilitada = false;
-    bool contadorHabilitado = false;
-    QString titulo;
-    int Cantidad() const { return static_cast<int>(nodos.size()); }
-    Nodo NodoMostrado() const { return mostrado >= 0 && mostrado < Cantidad() ? nodos.at(mostrado) : SinNodo; }
-};
 
 struct ContenidoPaneles {
     std::array<ContenidoNivel, 4> niveles;   // 0 requerimientos … 3 indicadores

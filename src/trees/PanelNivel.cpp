@@ -1,8 +1,9 @@
 #include "PanelNivel.h"
 
-#include "EdicionComponentes.h"
+#include "ContenidoNivel.h"
+#include "DisposicionRequerimientos.h"
+#include "shell/Pantalla.h"
 
-#include <QComboBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -10,6 +11,14 @@
 #include <QSignalBlocker>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+QRect Rect(const CajaTwips &c) { return Twips(c.x, c.y, c.ancho, c.alto); }
+
+} // namespace
 
 ContadorNivel::ContadorNivel(QWidget *parent) : QWidget(parent)
 {
@@ -56,79 +65,131 @@ void ContadorNivel::PulsarAbajo()
     emit AbajoPulsado();
 }
 
-PanelNivel::PanelNivel(int indice, const QString &etiqueta, QWidget *parent)
-    : QGroupBox(parent), m_indice(indice)
+void ComboNivel::showPopup()
 {
-    const QString sufijo = QString::number(indice);
-    setObjectName(QStringLiteral("fmeNodos") + sufijo);
+    Etiqueta = QStringLiteral("Usuario");
+    QComboBox::showPopup();
+}
 
-    lblNivel = new QLabel(etiqueta, this);
-    cbbNodos = new QComboBox(this);
+PanelNivel::PanelNivel(int nivel, const QString &etiqueta, Marco marco, QWidget *parent)
+    : QGroupBox(parent), m_nivel(nivel), m_marco(marco), m_titulo(etiqueta)
+{
+    const QString sufijo = QString::number(nivel);
+    setObjectName(QStringLiteral("fmeNodos") + sufijo);
+    if (m_marco == Marco::Con)
+        setTitle(m_titulo);
+    setAccessibleName(m_titulo);
+
+    lblNodo = new QLabel(etiqueta, this);
+    lblNodo->setObjectName(QStringLiteral("lblNodo") + sufijo);
+    cbbNodos = new ComboNivel(this);
     cbbNodos->setObjectName(QStringLiteral("cbbNodos") + sufijo);
     cbbNodos->setEditable(true);
     cbbNodos->setInsertPolicy(QComboBox::NoInsert);
     cbbNodos->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    // Sin autocompletar: el texto escrito es exactamente el nombre nuevo.
+    cbbNodos->setCompleter(nullptr);
+    cbbNodos->lineEdit()->setReadOnly(true);
     cbbNodos->installEventFilter(this);
     cbbNodos->lineEdit()->installEventFilter(this);
-    cbbNodosAux = new QComboBox(this);
-    cbbNodosAux->setObjectName(QStringLiteral("cbbNodosAux") + sufijo);
-    cbbNodosAux->hide();
     updNodos = new ContadorNivel(this);
     updNodos->setObjectName(QStringLiteral("updNodos") + sufijo);
     lblCantidad = new QLabel(QStringLiteral("Cantidad"), this);
+    lblCantidad->setObjectName(QStringLiteral("lblCantidad") + sufijo);
+    lblCantidad->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lblNumNodos = new QLabel(QStringLiteral("0"), this);
     lblNumNodos->setObjectName(QStringLiteral("lblNumNodos") + sufijo);
+    lblNumNodos->setAlignment(Qt::AlignCenter);
+    lblNumNodos->setAutoFillBackground(true);
+    QPalette paleta = lblNumNodos->palette();
+    paleta.setColor(QPalette::Window, Qt::white);
+    lblNumNodos->setPalette(paleta);
 
-    auto *capa = new QVBoxLayout(this);
-    capa->addWidget(lblNivel);
-    capa->addWidget(cbbNodos);
-    auto *fila = new QHBoxLayout;
-    fila->addWidget(lblCantidad);
-    fila->addWidget(lblNumNodos);
-    fila->addWidget(updNodos);
-    fila->addStretch();
-    capa->addLayout(fila);
-    capa->addStretch();
+    if (m_marco == Marco::Con) {
+        lblNumNodos->setFixedWidth(Twips(735));
+        auto *capa = new QVBoxLayout(this);
+        capa->addWidget(lblNodo);
+        capa->addWidget(cbbNodos);
+        auto *fila = new QHBoxLayout;
+        fila->addWidget(lblCantidad);
+        fila->addWidget(lblNumNodos);
+        fila->addWidget(updNodos);
+        fila->addStretch();
+        capa->addLayout(fila);
+        capa->addStretch();
+    }
 
     connect(updNodos, &ContadorNivel::valueChanged, this, &PanelNivel::updNodos_Change);
     // Sólo lo que el usuario teclea renombra; elegir una entrada de la lista no.
-    connect(cbbNodos->lineEdit(), &QLineEdit::textEdited, this, [this](const QString &texto) {
-        emit NombreEscrito(texto);
-    });
-    connect(cbbNodos, &QComboBox::activated, this, [this](int posicion) {
-        const QSignalBlocker bloqueo(cbbNodosAux);
-        cbbNodosAux->setCurrentIndex(posicion);
-        emit EntradaElegida(posicion);
-    });
+    connect(cbbNodos->lineEdit(), &QLineEdit::textEdited, this, &PanelNivel::NombreEscrito);
+    connect(cbbNodos, &QComboBox::activated, this, &PanelNivel::cbbNodos_Click);
+}
+
+void PanelNivel::cbbNodos_Click()
+{
+    if (m_soloListaAbierta) {
+        if (cbbNodos->Etiqueta != QLatin1String("Usuario"))
+            return;
+        cbbNodos->Etiqueta = QStringLiteral("Auto");
+    }
+    emit EntradaElegida();
 }
 
 void PanelNivel::updNodos_Change(int valor)
 {
-    // El -1 de pulsar abajo sin entradas no se muestra: la cifra se queda en 0.
+    // El -1 de pulsar abajo en un nivel vacío no se muestra: la cifra se queda en 0.
     if (valor >= 0)
         lblNumNodos->setText(QString::number(valor));
 }
 
-void PanelNivel::Mostrar(const PanelNivelDatos &datos)
+void PanelNivel::Mostrar(const ContenidoNivel &contenido)
 {
-    const QSignalBlocker b1(cbbNodos);
-    const QSignalBlocker b2(cbbNodosAux);
+    const QSignalBlocker bloqueo(cbbNodos);
+    const QSignalBlocker bloqueoTexto(cbbNodos->lineEdit());
     cbbNodos->clear();
-    cbbNodosAux->clear();
-    cbbNodos->addItems(datos.nombres);
-    cbbNodosAux->addItems(datos.claves);
-    cbbNodos->setCurrentIndex(datos.mostrado);
-    cbbNodosAux->setCurrentIndex(datos.mostrado);
-    if (datos.mostrado < 0)
+    for (int k = 0; k < contenido.Cantidad(); ++k)
+        cbbNodos->addItem(contenido.nombres.at(k), QVariant::fromValue<int>(contenido.nodos.at(k)));
+    cbbNodos->setCurrentIndex(contenido.mostrado);
+    if (contenido.mostrado < 0)
         cbbNodos->setEditText(QString());
-    cbbNodos->setEnabled(datos.listaHabilitada);
-    updNodos->setEnabled(datos.contadorHabilitado);
-    updNodos->setValue(datos.Cantidad());
-    updNodos_Change(datos.Cantidad());
-    setTitle(datos.titulo);
+    cbbNodos->lineEdit()->setReadOnly(!contenido.escribible);
+    cbbNodos->setEnabled(contenido.listaHabilitada);
+    updNodos->setEnabled(contenido.contadorHabilitado);
+    updNodos->setValue(contenido.Cantidad());
+    updNodos_Change(contenido.Cantidad());
+    m_titulo = contenido.titulo;
+    if (m_marco == Marco::Con)
+        setTitle(m_titulo);
+    setAccessibleName(m_titulo);
 }
 
-QString PanelNivel::ClaveMostrada() const { return cbbNodosAux->currentText(); }
+Nodo PanelNivel::NodoMostrado() const
+{
+    const int indice = cbbNodos->currentIndex();
+    return indice >= 0 ? cbbNodos->itemData(indice).toInt() : SinNodo;
+}
+
+void PanelNivel::Colocar(const DisposicionNivel &d)
+{
+    setGeometry(Rect(d.panel));
+    lblNodo->setGeometry(Rect(d.lblNodo));
+    lblCantidad->setGeometry(Rect(d.lblCantidad));
+    lblNumNodos->setGeometry(Rect(d.lblNumNodos));
+    cbbNodos->setGeometry(Rect(d.cbbNodos));
+    const QRect contador = Rect(d.updNodos);
+    updNodos->setGeometry(contador);
+    // Las dos flechas se reparten la altura de la cifra.
+    const int mitad = contador.height() / 2;
+    updNodos->cmdArriba->setFixedSize(contador.width(), mitad);
+    updNodos->cmdAbajo->setFixedSize(contador.width(), contador.height() - mitad);
+}
+
+void PanelNivel::paintEvent(QPaintEvent *evento)
+{
+    // Sin marco el panel es sólo un contenedor: ni borde ni título.
+    if (m_marco == Marco::Con)
+        QGroupBox::paintEvent(evento);
+}
 
 bool PanelNivel::eventFilter(QObject *objeto, QEvent *evento)
 {

@@ -69,6 +69,7 @@ void VistaArbol::Reconstruir()
     const QSignalBlocker bloqueo(m_control);
     m_control->clear();
     m_elementos.clear();
+    m_resaltado = SinNodo;
     // Primero se crean todos y después se cuelgan, de arriba abajo, en el orden de hermanos.
     std::vector<Nodo> pendientes(m_arbol.Hijos(SinNodo).rbegin(), m_arbol.Hijos(SinNodo).rend());
     QList<QTreeWidgetItem *> primerNivel;
@@ -106,6 +107,7 @@ void VistaArbol::ArbolVaciado()
     const QSignalBlocker bloqueo(m_control);
     m_control->clear();
     m_elementos.clear();
+    m_resaltado = SinNodo;
 }
 
 void VistaArbol::NodoAnadido(Nodo nodo)
@@ -117,6 +119,8 @@ void VistaArbol::NodoAnadido(Nodo nodo)
 void VistaArbol::Olvidar(Nodo nodo)
 {
     m_elementos.remove(nodo);
+    if (nodo == m_resaltado)
+        m_resaltado = SinNodo;
     for (Nodo h : m_arbol.Hijos(nodo))
         Olvidar(h);
 }
@@ -185,6 +189,22 @@ void VistaArbol::NodoHechoVisible(Nodo nodo)
     const QSignalBlocker bloqueo(m_control);
     if (QTreeWidgetItem *e = Elemento(nodo))
         m_control->scrollToItem(e);
+}
+
+void VistaArbol::ResaltarDestino(Nodo nodo)
+{
+    if (nodo == m_resaltado)
+        return;
+    const QSignalBlocker bloqueo(m_control);
+    if (QTreeWidgetItem *e = Elemento(m_resaltado)) {
+        e->setBackground(0, QBrush());
+        e->setForeground(0, QBrush());
+    }
+    m_resaltado = nodo;
+    if (QTreeWidgetItem *e = Elemento(m_resaltado)) {
+        e->setBackground(0, m_control->palette().brush(QPalette::Highlight));
+        e->setForeground(0, m_control->palette().brush(QPalette::HighlightedText));
+    }
 }
 
 void LlenarListaEtapas(QListWidget *lista, const DatosModelo &modelo)

@@ -36,6 +36,11 @@ public:
     // Nodo en un punto del área visible del control, o SinNodo.
     Nodo NodoEn(const QPoint &punto) const;
 
+    // Marca un nodo como destino del arrastre en curso con los colores de selección del control
+    // (SinNodo quita la marca). La marca no es una edición del nombre: no avisa a nadie.
+    void ResaltarDestino(Nodo nodo);
+    Nodo Resaltado() const { return m_resaltado; }
+
     ArbolNodos &Arbol() const { return m_arbol; }
     QTreeWidget *Control() const { return m_control; }
 
@@ -59,6 +64,7 @@ private:
     QTreeWidget *m_control;
     QList<QIcon> m_imagenes;
     QHash<Nodo, QTreeWidgetItem *> m_elementos;
+    Nodo m_resaltado = SinNodo;
 };
 
 // Vacía el control de lista y lo llena con las etapas del modelo.

@@ -7,6 +7,5 @@ target_sources(trazalvo_gui PRIVATE
   trees/EnlacePrincipal.cpp trees/EnlacePrincipal.h
   trees/frmEtapas.cpp trees/frmEtapas.h
   trees/frmNuevaEtapa.cpp trees/frmNuevaEtapa.h
-  trees/PanelNivel.cpp trees/PanelNivel.h
   trees/frmComponentes.cpp trees/frmComponentes.h)
 

@@ -1,6 +1,7 @@
 #include "frmComponentes.h"
 
 #include "EnlacePrincipal.h"
+#include "ImagenesNodo.h"
 #include "PanelNivel.h"
 #include "VistaArbol.h"
 #include "VistasModelo.h"
@@ -28,11 +29,14 @@ namespace {
 
 const QString kTipoArrastre = QStringLiteral("application/x-trazalvo-componente");
 
-QList<QIcon> ImagenesNodos(const QStyle *estilo)
+// El árbol de componentes usa los cuatro primeros dibujos de nodo.
+QList<QIcon> ImagenesComponentes() { return ImagenesNodo().mid(0, 4); }
+
+// Nodo que muestra la lista de un panel, si aún está en el árbol.
+Nodo NodoDelPanel(const ArbolNodos &arbol, const PanelNivel *panel)
 {
-    return {estilo->standardIcon(QStyle::SP_DirIcon), estilo->standardIcon(QStyle::SP_FileIcon),
-            estilo->standardIcon(QStyle::SP_FileDialogDetailedView),
-            estilo->standardIcon(QStyle::SP_FileDialogInfoView)};
+    const Nodo nodo = panel->NodoMostrado();
+    return arbol.Existe(nodo) ? nodo : SinNodo;
 }
 
 } // namespace
@@ -57,10 +61,10 @@ frmComponentes::frmComponentes(QWidget *parent) : QWidget(parent)
     tvwCopia->setObjectName(QStringLiteral("tvwCopia"));
     tvwCopia->hide();
 
-    fmeNodos[0] = new PanelNivel(1, QStringLiteral("Componentes"), this);
-    fmeNodos[0]->lblNivel->setObjectName(QStringLiteral("Label5"));
-    fmeNodos[1] = new PanelNivel(2, QStringLiteral("Subcomponentes"), this);
-    fmeNodos[1]->lblNivel->setObjectName(QStringLiteral("Label3"));
+    fmeNodos[0] = new PanelNivel(1, QStringLiteral("Componentes"), PanelNivel::Marco::Con, this);
+    fmeNodos[0]->lblNodo->setObjectName(QStringLiteral("Label5"));
+    fmeNodos[1] = new PanelNivel(2, QStringLiteral("Subcomponentes"), PanelNivel::Marco::Con, this);
+    fmeNodos[1]->lblNodo->setObjectName(QStringLiteral("Label3"));
 
     cmdAceptar = new QPushButton(QStringLiteral("Aceptar"), this);
     cmdAceptar->setObjectName(QStringLiteral("cmdAceptar"));
@@ -78,7 +82,7 @@ frmComponentes::frmComponentes(QWidget *parent) : QWidget(parent)
         connect(p->updNodos, &ContadorNivel::AbajoPulsado, this, [this, i] { updNodos_DownClick(i); });
         connect(p, &PanelNivel::NombreEscrito, this,
                 [this, i](const QString &texto) { cbbNodos_Change(i, texto); });
-        connect(p, &PanelNivel::EntradaElegida, this, [this, i](int) { cbbNodos_Click(i); });
+        connect(p, &PanelNivel::EntradaElegida, this, [this, i] { cbbNodos_Click(i); });
         connect(p, &PanelNivel::IntroPulsado, this, [this] { tvwArbol->setFocus(); });
     }
     connect(cmdAceptar, &QPushButton::clicked, this, &frmComponentes::cmdAceptar_Click);
@@ -94,9 +98,9 @@ frmComponentes::frmComponentes(QWidget *parent) : QWidget(parent)
     OcultarFondoPrincipal();
     MarcarMenuLateral(kMenuComponentes, MarcaMenu::Abierto);
     m_vista = std::make_unique<VistaArbol>(Edicion.Arbol, tvwArbol);
-    m_vista->EstablecerImagenes(ImagenesNodos(style()));
+    m_vista->EstablecerImagenes(ImagenesComponentes());
     m_vistaCopia = std::make_unique<VistaArbol>(Edicion.Copia, tvwCopia);
-    m_vistaCopia->EstablecerImagenes(ImagenesNodos(style()));
+    m_vistaCopia->EstablecerImagenes(ImagenesComponentes());
     move(0, 0);
     Edicion.Cargar(Modelo);
     if (Edicion.Arbol.Cantidad() > 0) {
@@ -207,14 +211,9 @@ void frmComponentes::ActualizarCombos(Nodo nodo_test)
         fmeNodos[i]->Mostrar(datos[i]);
 }
 
-Nodo frmComponentes::NodoDeClave(const QString &clave) const
-{
-    return clave.isEmpty() ? SinNodo : Edicion.Arbol.Buscar(clave);
-}
-
 void frmComponentes::cbbNodos_Change(int indice, const QString &texto)
 {
-    const Nodo nodo = NodoDeClave(fmeNodos[static_cast<size_t>(indice)]->ClaveMostrada());
+    const Nodo nodo = NodoDelPanel(Edicion.Arbol, fmeNodos[static_cast<size_t>(indice)]);
     if (nodo == SinNodo)
         return;
     Edicion.Arbol.Seleccionar(nodo);
@@ -223,7 +222,7 @@ void frmComponentes::cbbNodos_Change(int indice, const QString &texto)
 
 void frmComponentes::cbbNodos_Click(int indice)
 {
-    const Nodo nodo = NodoDeClave(fmeNodos[static_cast<size_t>(indice)]->ClaveMostrada());
+    const Nodo nodo = NodoDelPanel(Edicion.Arbol, fmeNodos[static_cast<size_t>(indice)]);
     if (nodo != SinNodo)
         Edicion.Arbol.Seleccionar(nodo);
     tvwArbol->setFocus();
@@ -244,7 +243,7 @@ void frmComponentes::updNodos_DownClick(int indice)
 {
     PanelNivel *p = fmeNodos[static_cast<size_t>(indice)];
     if (p->updNodos->value() + 1 > 0) {
-        const Nodo nodo = NodoDeClave(p->ClaveMostrada());
+        const Nodo nodo = NodoDelPanel(Edicion.Arbol, p);
         // Sin un nodo que quitar no se elimina lo que estuviera seleccionado en otro nivel.
         if (nodo != SinNodo) {
             Edicion.Arbol.Seleccionar(nodo);
@@ -379,21 +378,7 @@ void frmComponentes::tvwArbol_DragStart(Nodo nodo)
     m_nodoDestino = SinNodo;
 }
 
-void frmComponentes::Resaltar(Nodo nodo)
-{
-    if (nodo == m_resaltado)
-        return;
-    const QSignalBlocker bloqueo(tvwArbol);
-    if (QTreeWidgetItem *e = m_vista->Elemento(m_resaltado)) {
-        e->setBackground(0, QBrush());
-        e->setForeground(0, QBrush());
-    }
-    m_resaltado = nodo;
-    if (QTreeWidgetItem *e = m_vista->Elemento(m_resaltado)) {
-        e->setBackground(0, palette().brush(QPalette::Highlight));
-        e->setForeground(0, palette().brush(QPalette::HighlightedText));
-    }
-}
+Nodo frmComponentes::Resaltado() const { return m_vista ? m_vista->Resaltado() : SinNodo; }
 
 void frmComponentes::tvwArbol_DragOver(const QPoint &punto)
 {
@@ -401,15 +386,15 @@ void frmComponentes::tvwArbol_DragOver(const QPoint &punto)
     if (bajo == m_nodoDestino)
         return;
     m_nodoDestino = bajo;
-    Resaltar(Edicion.PuedeSoltar(m_nivelSeleccionado, bajo) ? bajo : SinNodo);
+    m_vista->ResaltarDestino(Edicion.PuedeSoltar(m_nivelSeleccionado, bajo) ? bajo : SinNodo);
     Modelo.Modificado = true;
 }
 
 void frmComponentes::tvwArbol_DragDrop()
 {
-    if (m_resaltado != SinNodo) {
-        Edicion.Soltar(m_nodoSeleccionado, m_resaltado);
-        Resaltar(SinNodo);
+    if (const Nodo destino = m_vista->Resaltado(); destino != SinNodo) {
+        Edicion.Soltar(m_nodoSeleccionado, destino);
+        m_vista->ResaltarDestino(SinNodo);
         Modelo.Modificado = true;
     }
     m_nodoDestino = SinNodo;
@@ -427,7 +412,7 @@ void frmComponentes::EmpezarArrastre()
     arrastre->setPixmap(icono.isNull() ? style()->standardIcon(QStyle::SP_ArrowRight).pixmap(16, 16)
                                        : icono.scaled(24, 24, Qt::KeepAspectRatio));
     arrastre->exec(Qt::MoveAction);
-    Resaltar(SinNodo);
+    m_vista->ResaltarDestino(SinNodo);
 }
 
 void frmComponentes::tvwArbol_KeyUp(int tecla)

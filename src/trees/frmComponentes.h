@@ -54,7 +54,7 @@ public:
     void tvwArbol_KeyUp(int tecla);
     void tvwArbol_AfterLabelEdit(const QString &texto);
     // Nodo resaltado como destino mientras se arrastra, o SinNodo.
-    Nodo Resaltado() const { return m_resaltado; }
+    Nodo Resaltado() const;
 
 public slots:
     void cmdAceptar_Click();
@@ -84,13 +84,11 @@ private:
     void ConectarMenu();
     void MostrarMenu(const QPoint &global);
     void MarcarMenu();
-    void Resaltar(Nodo nodo);
     void EmpezarArrastre();
     void updNodos_UpClick(int indice);
     void updNodos_DownClick(int indice);
     void cbbNodos_Change(int indice, const QString &texto);
     void cbbNodos_Click(int indice);
-    Nodo NodoDeClave(const QString &clave) const;
 
     std::unique_ptr<VistaArbol> m_vista;
     std::unique_ptr<VistaArbol> m_vistaCopia;
@@ -98,6 +96,5 @@ private:
     Nodo m_nodoSeleccionado = SinNodo;
     int m_nivelSeleccionado = 0;
     Nodo m_nodoDestino = SinNodo;
-    Nodo m_resaltado = SinNodo;
     QPoint m_puntoPulsado;
 };

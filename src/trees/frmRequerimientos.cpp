@@ -2,8 +2,8 @@
 
 #include "DisposicionRequerimientos.h"
 #include "NivelesRequerimientos.h"
+#include "ImagenesNodo.h"
 #include "PanelNivel.h"
-#include "PanelNivelRequerimientos.h"
 #include "VistaArbol.h"
 #include "VistasModelo.h"
 #include "platform/Mensajes.h"
@@ -25,7 +25,6 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -36,38 +35,6 @@
 #include <cmath>
 
 namespace {
-
-// Los ocho dibujos de nodo: el índice k de la lista de imágenes es el dibujo k.
-QList<QIcon> ImagenesNodo()
-{
-    struct Dibujo {
-        QColor color;
-        QChar letra;
-    };
-    const Dibujo dibujos[8] = {{QColor(0, 90, 170), u'R'},  {QColor(0, 130, 60), u'C'},
-                               {QColor(200, 110, 0), u'S'}, {QColor(120, 40, 150), u'I'},
-                               {QColor(90, 90, 90), u'M'},  {QColor(0, 130, 130), u'P'},
-                               {QColor(150, 120, 0), u'A'}, {QColor(160, 30, 30), u'E'}};
-    QList<QIcon> imagenes;
-    for (const Dibujo &d : dibujos) {
-        QPixmap mapa(16, 16);
-        mapa.fill(Qt::transparent);
-        QPainter pintor(&mapa);
-        pintor.setRenderHint(QPainter::Antialiasing);
-        pintor.setBrush(d.color);
-        pintor.setPen(Qt::NoPen);
-        pintor.drawRoundedRect(QRectF(1, 1, 14, 14), 3, 3);
-        pintor.setPen(Qt::white);
-        QFont fuente = pintor.font();
-        fuente.setPixelSize(11);
-        fuente.setBold(true);
-        pintor.setFont(fuente);
-        pintor.drawText(QRect(0, 0, 16, 16), Qt::AlignCenter, QString(d.letra));
-        pintor.end();
-        imagenes.append(QIcon(mapa));
-    }
-    return imagenes;
-}
 
 const QString kTipoArrastre = QStringLiteral("application/x-trazalvo-requerimiento");
 
@@ -127,11 +94,11 @@ frmRequerimientos::frmRequerimientos(QWidget *parent) : QWidget(parent)
     connect(tvwArbol, &QTreeWidget::itemChanged, this,
             [this](QTreeWidgetItem *elemento) { tvwArbol_AfterLabelEdit(elemento); });
     for (int nivel = 1; nivel <= 4; ++nivel) {
-        PanelNivelRequerimientos *panel = Panel(nivel);
-        connect(panel, &PanelNivelRequerimientos::NombreEscrito, this,
+        PanelNivel *panel = Panel(nivel);
+        connect(panel, &PanelNivel::NombreEscrito, this,
                 [this, nivel](const QString &texto) { cbbNodos_Change(nivel, texto); });
-        connect(panel, &PanelNivelRequerimientos::EntradaElegida, this, [this, nivel] { cbbNodos_Click(nivel); });
-        connect(panel, &PanelNivelRequerimientos::IntroPulsado, this, [this] { tvwArbol->setFocus(); });
+        connect(panel, &PanelNivel::EntradaElegida, this, [this, nivel] { cbbNodos_Click(nivel); });
+        connect(panel, &PanelNivel::IntroPulsado, this, [this] { tvwArbol->setFocus(); });
         connect(panel->updNodos, &ContadorNivel::ArribaPulsado, this, [this, nivel] { updNodos_UpClick(nivel); });
         connect(panel->updNodos, &ContadorNivel::AbajoPulsado, this, [this, nivel] { updNodos_DownClick(nivel); });
     }
@@ -149,8 +116,11 @@ void frmRequerimientos::CrearControles()
     tvwArbol->viewport()->installEventFilter(this);
     tvwArbol->installEventFilter(this);
 
-    for (int nivel = 1; nivel <= 4; ++nivel)
-        fmeNodos.append(new PanelNivelRequerimientos(nivel, this));
+    for (int nivel = 1; nivel <= 4; ++nivel) {
+        auto *panel = new PanelNivel(nivel, TituloNivel(nivel), PanelNivel::Marco::Sin, this);
+        panel->EleccionSoloConListaAbierta(true);
+        fmeNodos.append(panel);
+    }
     cmdFuncion = new QPushButton(QStringLiteral("Función de valor / Indicadores optativos"), fmeNodos[3]);
     cmdFuncion->setObjectName(QStringLiteral("cmdFuncion"));
     cmdFuncion->setEnabled(false);
@@ -334,14 +304,14 @@ void frmRequerimientos::ActualizarCombos(Nodo nodo_test)
     txtDescripcion->setReadOnly(nodo_test == SinNodo);
 }
 
-PanelNivelRequerimientos *frmRequerimientos::Panel(int nivel) const
+PanelNivel *frmRequerimientos::Panel(int nivel) const
 {
     return nivel >= 1 && nivel <= 4 ? fmeNodos[nivel - 1] : nullptr;
 }
 
 void frmRequerimientos::cbbNodos_Change(int nivel, const QString &texto)
 {
-    const PanelNivelRequerimientos *panel = Panel(nivel);
+    const PanelNivel *panel = Panel(nivel);
     if (!panel)
         return;
     // Sólo el nodo que la lista muestra, y sólo si aún existe, toma el nombre.
@@ -359,7 +329,7 @@ void frmRequerimientos::cbbNodos_Change(int nivel, const QString &texto)
 
 void frmRequerimientos::cbbNodos_Click(int nivel)
 {
-    const PanelNivelRequerimientos *panel = Panel(nivel);
+    const PanelNivel *panel = Panel(nivel);
     if (!panel)
         return;
     const Nodo nodo = panel->NodoMostrado();
@@ -392,7 +362,7 @@ void frmRequerimientos::updNodos_UpClick(int nivel)
 
 void frmRequerimientos::updNodos_DownClick(int nivel)
 {
-    PanelNivelRequerimientos *panel = Panel(nivel);
+    PanelNivel *panel = Panel(nivel);
     if (!panel)
         return;
     if (panel->updNodos->value() >= 0) {
@@ -613,25 +583,10 @@ void frmRequerimientos::tvwArbol_DragStart(Nodo nodo)
     Editor.TipoNodoSeleccionado = TipoNodo(Arbol(), nodo);
     m_candidato = SinNodo;
     m_arrastrando = true;
-    Resaltar(SinNodo);
+    m_vista->ResaltarDestino(SinNodo);
 }
 
-void frmRequerimientos::Resaltar(Nodo nodo)
-{
-    if (nodo == m_resaltado)
-        return;
-    // Los colores del elemento no son una edición de su nombre.
-    const QSignalBlocker bloqueo(tvwArbol);
-    if (QTreeWidgetItem *e = m_vista->Elemento(m_resaltado)) {
-        e->setBackground(0, QBrush());
-        e->setForeground(0, QBrush());
-    }
-    m_resaltado = nodo;
-    if (QTreeWidgetItem *e = m_vista->Elemento(m_resaltado)) {
-        e->setBackground(0, palette().brush(QPalette::Highlight));
-        e->setForeground(0, palette().brush(QPalette::HighlightedText));
-    }
-}
+Nodo frmRequerimientos::Resaltado() const { return m_vista ? m_vista->Resaltado() : SinNodo; }
 
 void frmRequerimientos::tvwArbol_DragOver(const QPoint &punto)
 {
@@ -643,15 +598,16 @@ void frmRequerimientos::ArrastrarSobre(Nodo nodo)
     if (nodo == m_candidato)
         return;
     m_candidato = nodo;
-    Resaltar(PuedeSoltar(Arbol(), Editor.TipoNodoSeleccionado, nodo) ? nodo : SinNodo);
+    m_vista->ResaltarDestino(PuedeSoltar(Arbol(), Editor.TipoNodoSeleccionado, nodo) ? nodo : SinNodo);
 }
 
 void frmRequerimientos::tvwArbol_DragDrop()
 {
     const Nodo arrastrado = Editor.nodo_seleccionado;
-    if (m_resaltado != SinNodo && Arbol().Padre(arrastrado) != SinNodo) {
-        Editor.Soltar(arrastrado, m_resaltado);
-        Resaltar(SinNodo);
+    const Nodo destino = m_vista->Resaltado();
+    if (destino != SinNodo && Arbol().Padre(arrastrado) != SinNodo) {
+        Editor.Soltar(arrastrado, destino);
+        m_vista->ResaltarDestino(SinNodo);
     }
     m_candidato = SinNodo;
     m_arrastrando = false;
@@ -672,7 +628,7 @@ void frmRequerimientos::EmpezarArrastre()
     // Soltado fuera del árbol: nada cambia, sólo se quita la marca.
     m_arrastrando = false;
     m_candidato = SinNodo;
-    Resaltar(SinNodo);
+    m_vista->ResaltarDestino(SinNodo);
 }
 
 bool frmRequerimientos::eventFilter(QObject *objeto, QEvent *evento)

@@ -7,7 +7,7 @@
 
 #include <memory>
 
-class PanelNivelRequerimientos;
+class PanelNivel;
 class QFrame;
 class QLabel;
 class QPlainTextEdit;
@@ -38,7 +38,7 @@ public:
 
     QTreeWidget *tvwArbol;
     // Paneles de los cuatro niveles (1 a 4 en las posiciones 0 a 3); el 3 es el de subcriterios.
-    QList<PanelNivelRequerimientos *> fmeNodos;
+    QList<PanelNivel *> fmeNodos;
     QPushButton *cmdFuncion;
     QPushButton *cmdAceptar;
     QFrame *fmeDescripcion;
@@ -49,7 +49,7 @@ public:
     // Nodo cuya descripción muestra el cuadro (SinNodo: ninguno); lo escrito va sólo a él.
     Nodo NodoDescripcion() const { return m_nodoDescripcion; }
     // Nodo marcado como destino del arrastre en curso, o SinNodo.
-    Nodo Resaltado() const { return m_resaltado; }
+    Nodo Resaltado() const;
 
     // Vuelve a llenar el árbol y todos sus datos de nodo desde el modelo (tras importar una
     // plantilla con el editor abierto).
@@ -119,9 +119,8 @@ protected:
 private:
     void CrearControles();
     void Disponer();
-    void Resaltar(Nodo nodo);
     void EmpezarArrastre();
-    PanelNivelRequerimientos *Panel(int nivel) const;
+    PanelNivel *Panel(int nivel) const;
     void ConectarMenus();
     void ColorearMenuLateral();
     void SeguirSubcriterios();
@@ -131,7 +130,6 @@ private:
     std::unique_ptr<VistaArbol> m_vista;
     Nodo m_nodoDescripcion = SinNodo;
     Nodo m_candidato = SinNodo;
-    Nodo m_resaltado = SinNodo;
     bool m_arrastrando = false;
     QPoint m_puntoPulsado;
     // Sección de requerimientos del modelo tal como el editor la cargó o la escribió, para

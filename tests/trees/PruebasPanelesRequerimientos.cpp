@@ -6,7 +6,6 @@
 #include "shell/frmPrincipal.h"
 #include "trees/DisposicionRequerimientos.h"
 #include "trees/PanelNivel.h"
-#include "trees/PanelNivelRequerimientos.h"
 #include "trees/frmRequerimientos.h"
 
 #include <QApplication>
@@ -62,7 +61,7 @@ protected:
         }
         return SinNodo;
     }
-    PanelNivelRequerimientos *P(int nivel) { return editor->fmeNodos[nivel - 1]; }
+    PanelNivel *P(int nivel) { return editor->fmeNodos[nivel - 1]; }
     QStringList Entradas(int nivel)
     {
         QStringList e;
@@ -388,7 +387,7 @@ TEST_F(PanelesVentana, DisposicionPorTamanoDeLetra)
             EXPECT_EQ(editor->tvwArbol->geometry(), rect(d.tvwArbol));
             for (int i = 0; i < 4; ++i) {
                 const DisposicionNivel &n = d.niveles[static_cast<size_t>(i)];
-                PanelNivelRequerimientos *p = editor->fmeNodos[i];
+                PanelNivel *p = editor->fmeNodos[i];
                 EXPECT_EQ(p->geometry(), rect(n.panel)) << i;
                 EXPECT_EQ(p->cbbNodos->geometry(), rect(n.cbbNodos)) << i;
                 EXPECT_EQ(p->lblNumNodos->geometry(), rect(n.lblNumNodos)) << i;

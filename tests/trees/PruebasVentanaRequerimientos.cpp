@@ -2,7 +2,7 @@
 #include "shell/NavegacionPrincipal.h"
 #include "shell/Ventanas.h"
 #include "shell/frmPrincipal.h"
-#include "trees/PanelNivelRequerimientos.h"
+#include "trees/PanelNivel.h"
 #include "trees/VistasModelo.h"
 #include "trees/frmRequerimientos.h"
 

@@ -13,6 +13,14 @@ QStringList Claves(const ArbolNodos &a)
     return c;
 }
 
+QStringList Claves(const ArbolNodos &a, const QList<Nodo> &nodos)
+{
+    QStringList c;
+    for (Nodo n : nodos)
+        c << a.Clave(n);
+    return c;
+}
+
 DatosModelo ModeloConComponentes()
 {
     DatosModelo m;
@@ -252,7 +260,7 @@ TEST(EdicionComponentes, PanelesSegunElNodo)
 
     auto p = CalcularPaneles(a, a.Buscar(QStringLiteral("Co1")));
     EXPECT_EQ(p[0].nombres, (QStringList{QStringLiteral("Estructura"), QStringLiteral("Fachada")}));
-    EXPECT_EQ(p[0].claves, (QStringList{QStringLiteral("Co1"), QStringLiteral("Co2")}));
+    EXPECT_EQ(Claves(a, p[0].nodos), (QStringList{QStringLiteral("Co1"), QStringLiteral("Co2")}));
     EXPECT_EQ(p[0].mostrado, 0);
     EXPECT_EQ(p[1].nombres, (QStringList{QStringLiteral("Pilares"), QStringLiteral("Vigas")}));
     EXPECT_EQ(p[1].mostrado, 0);

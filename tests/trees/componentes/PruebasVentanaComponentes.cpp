@@ -1,6 +1,7 @@
 #include "ServiciosGuionados.h"
 #include "model/Registros.h"
 #include "shell/Ventanas.h"
+#include "trees/ImagenesNodo.h"
 #include "trees/PanelNivel.h"
 #include "trees/frmComponentes.h"
 
@@ -117,7 +118,7 @@ TEST_F(VentanaComponentes, CargaSeleccionaElPrimerComponenteYLlenaLosPaneles)
     EXPECT_EQ(p1->cbbNodos->currentText(), QStringLiteral("Estructura"));
     EXPECT_EQ(p1->lblNumNodos->text(), QStringLiteral("2"));
     EXPECT_EQ(p2->cbbNodos->currentText(), QStringLiteral("Pilares"));
-    EXPECT_EQ(p2->cbbNodosAux->currentText(), QStringLiteral("Sc1Co1"));
+    EXPECT_EQ(v->Arbol().Clave(p2->NodoMostrado()), QStringLiteral("Sc1Co1"));
     EXPECT_EQ(p2->lblNumNodos->text(), QStringLiteral("2"));
 
     // Pulsar en el segundo componente, que no tiene subcomponentes.
@@ -133,6 +134,19 @@ TEST_F(VentanaComponentes, CargaSeleccionaElPrimerComponenteYLlenaLosPaneles)
     EXPECT_TRUE(p1->updNodos->isEnabled() && p1->cbbNodos->isEnabled());
     EXPECT_FALSE(p2->updNodos->isEnabled() || p2->cbbNodos->isEnabled());
     EXPECT_FALSE(Modelo.Modificado);
+}
+
+TEST_F(VentanaComponentes, ComponentesYSubcomponentesLlevanLosDosPrimerosDibujos)
+{
+    DosComponentes();
+    frmComponentes *v = Abrir();
+    const QList<QIcon> dibujos = ImagenesNodo();
+    auto imagen = [](const QIcon &icono) { return icono.pixmap(16, 16).toImage(); };
+    QTreeWidgetItem *estructura = v->tvwArbol->topLevelItem(0);
+    EXPECT_EQ(imagen(estructura->icon(0)), imagen(dibujos.at(0)));
+    EXPECT_EQ(imagen(estructura->child(0)->icon(0)), imagen(dibujos.at(1)));
+    v->AñadirSubcomponente(QStringLiteral("Zapata"));
+    EXPECT_EQ(imagen(estructura->child(2)->icon(0)), imagen(dibujos.at(1)));
 }
 
 TEST_F(VentanaComponentes, ElUsuarioConstruyeElArbolYAlAceptarLoEncuentraEnElModelo)
@@ -314,7 +328,7 @@ TEST_F(VentanaComponentes, CopiarYPegarRehaceLosPanelesConLasClavesNuevas)
     ASSERT_EQ(v->Arbol().NumHijos(fachada), 1);
     EXPECT_EQ(v->Arbol().Texto(v->Arbol().PrimerHijo(fachada)), QStringLiteral("Vigas"));
     // El panel ya no guarda la clave vieja (Co2): escribir en él renombra la fachada.
-    EXPECT_EQ(v->fmeNodos[0]->ClaveMostrada(), QStringLiteral("Co4"));
+    EXPECT_EQ(v->Arbol().Clave(v->fmeNodos[0]->NodoMostrado()), QStringLiteral("Co4"));
     Escribir(v->fmeNodos[0]->cbbNodos, "Cubierta");
     EXPECT_EQ(v->Arbol().Texto(fachada), QStringLiteral("Cubierta"));
     EXPECT_EQ(v->tvwArbol->topLevelItem(1)->text(0), QStringLiteral("Cubierta"));
