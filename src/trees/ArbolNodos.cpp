@@ -253,6 +253,20 @@ bool ArbolNodos::CambiarClave(Nodo nodo, const QString &clave)
     return true;
 }
 
+void ArbolNodos::RenumerarClaves(int largoPrefijo, const QString &separador)
+{
+    const int cantidad = Cantidad();
+    // Las claves provisionales llevan blancos y no coinciden con ninguna definitiva.
+    for (int i = 1; i <= cantidad; ++i) {
+        const Nodo n = EnPosicion(i);
+        CambiarClave(n, Clave(n).left(largoPrefijo) + QStringLiteral(" QZT ") + QString::number(i));
+    }
+    for (int i = 1; i <= cantidad; ++i) {
+        const Nodo n = EnPosicion(i);
+        CambiarClave(n, Clave(n).left(largoPrefijo) + separador + QString::number(i));
+    }
+}
+
 QString ArbolNodos::Texto(Nodo nodo) const
 {
     const Datos *d = D(nodo);

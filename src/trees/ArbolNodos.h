@@ -87,6 +87,9 @@ public:
     // Datos de cada nodo.
     QString Clave(Nodo nodo) const;
     bool CambiarClave(Nodo nodo, const QString &clave);   // falso si la clave ya es de otro
+    // Da a cada nodo como clave su prefijo (los primeros largoPrefijo caracteres de la clave),
+    // el separador y su posición en la colección.
+    void RenumerarClaves(int largoPrefijo, const QString &separador);
     QString Texto(Nodo nodo) const;
     void CambiarTexto(Nodo nodo, const QString &texto);
     int Imagen(Nodo nodo) const;

@@ -268,17 +268,8 @@ bool EdicionComponentes::Pegar()
 
 void EdicionComponentes::Reordenar()
 {
-    const int cantidad = Arbol.Cantidad();
-    // Las claves provisionales llevan blancos y no coinciden con ninguna definitiva.
-    for (int i = 1; i <= cantidad; ++i) {
-        const Nodo n = Arbol.EnPosicion(i);
-        Arbol.CambiarClave(n, Arbol.Clave(n).left(2) + QStringLiteral(" QZT ") + QString::number(i));
-    }
-    for (int i = 1; i <= cantidad; ++i) {
-        const Nodo n = Arbol.EnPosicion(i);
-        Arbol.CambiarClave(n, Arbol.Clave(n).left(2) + QString::number(i));
-    }
-    MaxKey = cantidad;
+    Arbol.RenumerarClaves(2, QString());
+    MaxKey = Arbol.Cantidad();
 }
 
 bool EdicionComponentes::PuedeSoltar(int nivelArrastrado, Nodo destino) const

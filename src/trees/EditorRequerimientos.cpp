@@ -540,16 +540,8 @@ void EditorRequerimientos::Pegar()
 
 void EditorRequerimientos::Reordenar()
 {
-    const int n = tvwArbol.Cantidad();
-    for (int i = 1; i <= n; ++i) {
-        const Nodo nodo = tvwArbol.EnPosicion(i);
-        tvwArbol.CambiarClave(nodo, tvwArbol.Clave(nodo).left(1) + QStringLiteral(" QZT ") + QString::number(i));
-    }
-    for (int i = 1; i <= n; ++i) {
-        const Nodo nodo = tvwArbol.EnPosicion(i);
-        tvwArbol.CambiarClave(nodo, tvwArbol.Clave(nodo).left(1) + QStringLiteral(" ") + QString::number(i));
-    }
-    MaxKey = n;
+    tvwArbol.RenumerarClaves(1, QStringLiteral(" "));
+    MaxKey = tvwArbol.Cantidad();
 }
 
 void EditorRequerimientos::EliminarSubcriteriosDelNodo(Nodo nodo_test)

@@ -75,10 +75,30 @@ DatosModelo ModeloConSubcriterios(const QList<int> &tamanos, int directos)
     return m;
 }
 
+void PonerDosComponentes(DatosModelo &m)
+{
+    m.NumComponentes = ValorOpcional::DeTexto(QStringLiteral("2"));
+    m.Componentes.Dimensionar(2);
+    m.Componentes[1].Nombre = QStringLiteral("Estructura");
+    m.Componentes[1].NumSubcomponentes = 2;
+    m.Componentes[1].Subcomponentes.Dimensionar(2);
+    m.Componentes[1].Subcomponentes[1].Nombre = QStringLiteral("Pilares");
+    m.Componentes[1].Subcomponentes[2].Nombre = QStringLiteral("Vigas");
+    m.Componentes[2].Nombre = QStringLiteral("Fachada");
+}
+
 QStringList NombresHijos(const ArbolNodos &arbol, int nodo)
 {
     QStringList nombres;
     for (int h : arbol.Hijos(nodo))
         nombres << arbol.Texto(h);
     return nombres;
+}
+
+QStringList ClavesEnOrden(const ArbolNodos &arbol)
+{
+    QStringList claves;
+    for (int i = 1; i <= arbol.Cantidad(); ++i)
+        claves << arbol.Clave(arbol.EnPosicion(i));
+    return claves;
 }

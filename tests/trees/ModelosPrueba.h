@@ -14,6 +14,11 @@ DatosModelo ModeloRegular(int r, int c, int i);
 // indicadores directos (como un archivo con las dos clases de hijos).
 DatosModelo ModeloConSubcriterios(const QList<int> &tamanos, int directos = 0);
 
+// Componentes Estructura (subcomponentes Pilares y Vigas) y Fachada, puestos en un modelo.
+void PonerDosComponentes(DatosModelo &m);
+
 // Nombres de los hijos de un nodo del árbol, en su orden.
 class ArbolNodos;
 QStringList NombresHijos(const ArbolNodos &arbol, int nodo);
+// Claves de todos los nodos en el orden de la colección.
+QStringList ClavesEnOrden(const ArbolNodos &arbol);

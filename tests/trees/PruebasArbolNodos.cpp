@@ -4,18 +4,6 @@
 
 #include <gtest/gtest.h>
 
-namespace {
-
-QStringList ClavesEnOrden(const ArbolNodos &arbol)
-{
-    QStringList claves;
-    for (int i = 1; i <= arbol.Cantidad(); ++i)
-        claves << arbol.Clave(arbol.EnPosicion(i));
-    return claves;
-}
-
-} // namespace
-
 TEST(ArbolNodos, ColeccionEnOrdenDeCreacionYHermanos)
 {
     ArbolNodos a;

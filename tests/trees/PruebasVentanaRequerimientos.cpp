@@ -1,3 +1,4 @@
+#include "ModelosPrueba.h"
 #include "ServiciosGuionados.h"
 #include "shell/NavegacionPrincipal.h"
 #include "shell/Ventanas.h"
@@ -51,13 +52,6 @@ protected:
     ArbolNodos &Arbol() { return editor->Arbol(); }
     Nodo Hijo(Nodo padre, int i) { return Arbol().Hijos(padre).at(static_cast<size_t>(i)); }
     Nodo Raiz() { return Arbol().Primero(); }
-    static QStringList NombresHijos(const ArbolNodos &a, Nodo n)
-    {
-        QStringList nombres;
-        for (Nodo h : a.Hijos(n))
-            nombres << a.Texto(h);
-        return nombres;
-    }
 
     // Clic derecho sobre un nodo (o sobre el espacio vacío del árbol) y el menú que se abre.
     void MenuEn(Nodo nodo)

@@ -1,17 +1,10 @@
+#include "../ModelosPrueba.h"
 #include "trees/EdicionComponentes.h"
 #include "trees/VistasModelo.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-QStringList Claves(const ArbolNodos &a)
-{
-    QStringList c;
-    for (int i = 1; i <= a.Cantidad(); ++i)
-        c << a.Clave(a.EnPosicion(i));
-    return c;
-}
 
 QStringList Claves(const ArbolNodos &a, const QList<Nodo> &nodos)
 {
@@ -25,14 +18,7 @@ DatosModelo ModeloConComponentes()
 {
     DatosModelo m;
     PrepararModeloVacio(m);
-    m.NumComponentes = ValorOpcional::DeTexto(QStringLiteral("2"));
-    m.Componentes.Dimensionar(2);
-    m.Componentes[1].Nombre = QStringLiteral("Estructura");
-    m.Componentes[1].NumSubcomponentes = 2;
-    m.Componentes[1].Subcomponentes.Dimensionar(2);
-    m.Componentes[1].Subcomponentes[1].Nombre = QStringLiteral("Pilares");
-    m.Componentes[1].Subcomponentes[2].Nombre = QStringLiteral("Vigas");
-    m.Componentes[2].Nombre = QStringLiteral("Fachada");
+    PonerDosComponentes(m);
     return m;
 }
 
@@ -115,7 +101,7 @@ TEST(EdicionComponentes, ReordenarPonePrefijoYPosicionEnLaColeccion)
     e.Arbol.Anadir(SinNodo, Relacion::UltimoHijo, QStringLiteral("Co2"), QStringLiteral("B"), 1);
     e.MaxKey = 40;
     e.Reordenar();
-    EXPECT_EQ(Claves(e.Arbol), (QStringList{QStringLiteral("Co1"), QStringLiteral("Sc2"),
+    EXPECT_EQ(ClavesEnOrden(e.Arbol), (QStringList{QStringLiteral("Co1"), QStringLiteral("Sc2"),
                                             QStringLiteral("Co3")}));
     EXPECT_EQ(e.MaxKey, 3);
 }
@@ -180,7 +166,7 @@ TEST(EdicionComponentes, EliminarSeleccionaElVecinoYRenumera)
     EXPECT_TRUE(e.Arbol.Existe(a));
     EXPECT_EQ(e.Arbol.Seleccionado(), b);
     EXPECT_EQ(e.Eliminar(true), a);
-    EXPECT_EQ(Claves(e.Arbol), QStringList{QStringLiteral("Co1")});
+    EXPECT_EQ(ClavesEnOrden(e.Arbol), QStringList{QStringLiteral("Co1")});
     EXPECT_EQ(e.MaxKey, 1);
     EXPECT_EQ(e.Eliminar(true), SinNodo);
     EXPECT_EQ(e.Arbol.Cantidad(), 0);
@@ -210,7 +196,7 @@ TEST(EdicionComponentes, CopiarYPegarUnComponenteConSusSubcomponentesEnOrdenDePa
     EXPECT_EQ(e.Arbol.Texto(e.Arbol.Hijos(pegado)[1]), QStringLiteral("Bloque"));
     EXPECT_EQ(e.Arbol.Imagen(e.Arbol.Hijos(pegado)[1]), 2);
     EXPECT_EQ(e.MaxKey, 6);
-    EXPECT_EQ(Claves(e.Arbol).last(), QStringLiteral("Sc6"));
+    EXPECT_EQ(ClavesEnOrden(e.Arbol).last(), QStringLiteral("Sc6"));
     // La memoria se conserva: se puede pegar otra vez.
     EXPECT_TRUE(e.Pegar());
     EXPECT_EQ(e.Arbol.Cantidad(), 9);

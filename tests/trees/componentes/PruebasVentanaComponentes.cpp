@@ -1,3 +1,4 @@
+#include "../ModelosPrueba.h"
 #include "ServiciosGuionados.h"
 #include "model/Registros.h"
 #include "shell/Ventanas.h"
@@ -43,17 +44,7 @@ protected:
         ventana->show();
         return ventana;
     }
-    void DosComponentes()
-    {
-        Modelo.NumComponentes = ValorOpcional::DeTexto(QStringLiteral("2"));
-        Modelo.Componentes.Dimensionar(2);
-        Modelo.Componentes[1].Nombre = QStringLiteral("Estructura");
-        Modelo.Componentes[1].NumSubcomponentes = 2;
-        Modelo.Componentes[1].Subcomponentes.Dimensionar(2);
-        Modelo.Componentes[1].Subcomponentes[1].Nombre = QStringLiteral("Pilares");
-        Modelo.Componentes[1].Subcomponentes[2].Nombre = QStringLiteral("Vigas");
-        Modelo.Componentes[2].Nombre = QStringLiteral("Fachada");
-    }
+    void DosComponentes() { PonerDosComponentes(Modelo); }
     QPoint Punto(Nodo nodo) const
     {
         QTreeWidget *t = ventana->tvwArbol;
@@ -79,14 +70,6 @@ void Escribir(QComboBox *lista, const char *texto)
 {
     lista->lineEdit()->selectAll();
     QTest::keyClicks(lista->lineEdit(), QString::fromUtf8(texto));
-}
-
-QStringList Claves(const ArbolNodos &a)
-{
-    QStringList c;
-    for (int i = 1; i <= a.Cantidad(); ++i)
-        c << a.Clave(a.EnPosicion(i));
-    return c;
 }
 
 } // namespace
@@ -173,7 +156,7 @@ TEST_F(VentanaComponentes, ElUsuarioConstruyeElArbolYAlAceptarLoEncuentraEnElMod
     a.CambiarClave(a.EnPosicion(3), QStringLiteral("Co2"));
     a.Seleccionar(a.EnPosicion(4));
     v->Eliminar();  // sin hijos: no pregunta, y renumera
-    EXPECT_EQ(Claves(a), (QStringList{QStringLiteral("Co1"), QStringLiteral("Sc2"),
+    EXPECT_EQ(ClavesEnOrden(a), (QStringList{QStringLiteral("Co1"), QStringLiteral("Sc2"),
                                       QStringLiteral("Co3")}));
     EXPECT_EQ(v->MaxKey(), 3);
 
