@@ -8,6 +8,7 @@
 #include "frmInicio.h"
 #include "frmPrincipal.h"
 #include "frmSplash.h"
+#include "platform/DialogoImpresion.h"
 #include "platform/Entorno.h"
 #include "platform/Mensajes.h"
 #include "platform/ServiciosQt.h"
@@ -18,6 +19,26 @@
 #include <QPointer>
 #include <QScreen>
 #include <QTranslator>
+
+ServiciosDelPrograma::ServiciosDelPrograma()
+    : m_mensajes(std::make_unique<ServicioMensajesQt>()),
+      m_dialogos(std::make_unique<ServicioDialogosQt>()),
+      m_impresion(std::make_unique<ServicioDialogoImpresionQt>()),
+      m_mensajesAnterior(Mensajes::Actual()),
+      m_dialogosAnterior(Dialogos::Actual()),
+      m_impresionAnterior(DialogoImpresion::Actual())
+{
+    Mensajes::Instalar(m_mensajes.get());
+    Dialogos::Instalar(m_dialogos.get());
+    DialogoImpresion::Instalar(m_impresion.get());
+}
+
+ServiciosDelPrograma::~ServiciosDelPrograma()
+{
+    Mensajes::Instalar(m_mensajesAnterior);
+    Dialogos::Instalar(m_dialogosAnterior);
+    DialogoImpresion::Instalar(m_impresionAnterior);
+}
 
 std::unique_ptr<frmPrincipal> Main(const ParametrosArranque &parametros)
 {
@@ -82,10 +103,7 @@ int EjecutarPrograma(int argc, char *argv[])
         QCoreApplication::installTranslator(&traduccionQt);
     InstalarSustitucionFuente();
 
-    ServicioMensajesQt mensajes;
-    ServicioDialogosQt dialogos;
-    Mensajes::Instalar(&mensajes);
-    Dialogos::Instalar(&dialogos);
+    ServiciosDelPrograma servicios;
 
     // QApplication ya ha quitado de argv sus propias opciones (-platform y demás).
     ParametrosArranque parametros;
@@ -97,7 +115,10 @@ int EjecutarPrograma(int argc, char *argv[])
     std::unique_ptr<frmPrincipal> principal = Main(parametros);
     if (!principal)
         return 0;
-    QObject::connect(principal.get(), &frmPrincipal::Terminar, &aplicacion, &QCoreApplication::quit,
-                     Qt::QueuedConnection);
+    // Se sale del bucle sin pasar por el cierre de las ventanas que queden: el cierre de la
+    // principal ya resolvió qué hacer con el modelo.
+    QObject::connect(
+        principal.get(), &frmPrincipal::Terminar, &aplicacion, [] { QCoreApplication::exit(0); },
+        Qt::QueuedConnection);
     return QApplication::exec();
 }

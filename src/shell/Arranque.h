@@ -6,6 +6,19 @@
 #include <memory>
 
 class frmPrincipal;
+class ServicioMensajesQt;
+class ServicioDialogosQt;
+class ServicioDialogoImpresionQt;
+
+namespace Mensajes {
+class Servicio;
+}
+namespace Dialogos {
+class Servicio;
+}
+namespace DialogoImpresion {
+class Servicio;
+}
 
 // Punto de entrada del programa: crea la aplicación, arranca y entra en el bucle de eventos.
 int EjecutarPrograma(int argc, char *argv[]);
@@ -23,3 +36,21 @@ struct ParametrosArranque {
 // Arranque del programa, de los argumentos a la elección inicial. Devuelve la ventana
 // principal ya visible, o nulo si el programa debe terminar sin más.
 std::unique_ptr<frmPrincipal> Main(const ParametrosArranque &parametros);
+
+// Cuadros de mensaje, diálogos de archivo y diálogo de impresión reales de Qt, instalados
+// mientras vive; al morir deja instalados los que había antes.
+class ServiciosDelPrograma {
+public:
+    ServiciosDelPrograma();
+    ~ServiciosDelPrograma();
+    ServiciosDelPrograma(const ServiciosDelPrograma &) = delete;
+    ServiciosDelPrograma &operator=(const ServiciosDelPrograma &) = delete;
+
+private:
+    std::unique_ptr<ServicioMensajesQt> m_mensajes;
+    std::unique_ptr<ServicioDialogosQt> m_dialogos;
+    std::unique_ptr<ServicioDialogoImpresionQt> m_impresion;
+    Mensajes::Servicio *m_mensajesAnterior;
+    Dialogos::Servicio *m_dialogosAnterior;
+    DialogoImpresion::Servicio *m_impresionAnterior;
+};

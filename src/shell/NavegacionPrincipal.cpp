@@ -18,6 +18,7 @@
 #include "trees/frmRequerimientos.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -168,8 +169,22 @@ NavegacionPrincipal *NavegacionPrincipal::Instalar(frmPrincipal *principal)
     if (NavegacionPrincipal *ya = De(principal))
         return ya;
     auto *navegacion = new NavegacionPrincipal(principal);
+    navegacion->CrearCompuertas();
     navegacion->Conectar();
+    navegacion->AplicarDisponibilidad();
     return navegacion;
+}
+
+NavegacionPrincipal::~NavegacionPrincipal()
+{
+    // Las acciones pueden sobrevivir a sus compuertas: se sueltan para no apuntar a ellas.
+    for (QActionGroup *compuerta : {m_compuertaContinuar, m_compuertaRetroceder,
+                                    m_compuertaCompilar, m_compuertaImprimir}) {
+        if (!compuerta)
+            continue;
+        for (QAction *accion : compuerta->actions())
+            compuerta->removeAction(accion);
+    }
 }
 
 NavegacionPrincipal *NavegacionPrincipal::De(const frmPrincipal *principal)
@@ -183,17 +198,43 @@ NavegacionPrincipal *NavegacionPrincipal::De(const frmPrincipal *principal)
 void NavegacionPrincipal::EstablecerExiste(VentanaPaso ventana, bool existe)
 {
     m_existen[Indice(ventana)] = existe;
+    AplicarDisponibilidad();
+}
+
+void NavegacionPrincipal::CrearCompuertas()
+{
+    frmPrincipal *p = m_principal;
+    auto compuerta = [this](std::initializer_list<QAction *> acciones) {
+        auto *grupo = new QActionGroup(this);
+        grupo->setExclusionPolicy(QActionGroup::ExclusionPolicy::None);
+        for (QAction *accion : acciones)
+            grupo->addAction(accion);
+        return grupo;
+    };
+    m_compuertaRetroceder = compuerta({p->BotonBarra(8)});
+    m_compuertaContinuar = compuerta({p->BotonBarra(9)});
+    m_compuertaCompilar = compuerta({p->mnuCompilar, p->BotonBarra(15)});
+    m_compuertaImprimir = compuerta({p->mnuImprimir, p->BotonBarra(6)});
+}
+
+void NavegacionPrincipal::AplicarDisponibilidad()
+{
+    frmPrincipal *p = m_principal;
+    const Disponibles d = m_pasos.Disponibilidad();
+    m_compuertaContinuar->setEnabled(d.Continuar);
+    m_compuertaRetroceder->setEnabled(d.Retroceder);
+    m_compuertaCompilar->setEnabled(d.Compilar);
+    m_compuertaImprimir->setEnabled(d.Imprimir);
+    p->cmdContinuar->setEnabled(m_continuarPaso && d.Continuar);
+    p->cmdRetroceder->setEnabled(m_retrocederPaso && d.Retroceder);
+    for (int i = 0; i < p->lblMenu.size() && i < static_cast<int>(d.Entradas.size()); ++i)
+        p->lblMenu[i]->setEnabled(d.Entradas[static_cast<size_t>(i)]);
 }
 
 void NavegacionPrincipal::Conectar()
 {
     frmPrincipal *p = m_principal;
 
-    // Los botones de paso mueven el paso aquí, una sola vez por clic.
-    disconnect(p->cmdContinuar, &QPushButton::clicked, p, &frmPrincipal::Continuar);
-    disconnect(p->cmdRetroceder, &QPushButton::clicked, p, &frmPrincipal::Retroceder);
-    connect(p->cmdContinuar, &QPushButton::clicked, this, &NavegacionPrincipal::Continuar);
-    connect(p->cmdRetroceder, &QPushButton::clicked, this, &NavegacionPrincipal::Retroceder);
     connect(p, &frmPrincipal::ClicMenuLateral, this, &NavegacionPrincipal::lblMenu_Click);
     connect(p->tlbPrincipal, &QToolBar::actionTriggered, this,
             &NavegacionPrincipal::tlbPrincipal_ButtonClick);
@@ -204,7 +245,7 @@ void NavegacionPrincipal::Conectar()
     connect(p->mnuGuardar, &QAction::triggered, p, &frmPrincipal::Guardar);
     connect(p->mnuGuardarComo, &QAction::triggered, this,
             [p] { ComandosPrincipal::GuardarComo(*p); });
-    connect(p->mnuImprimir, &QAction::triggered, this, &NavegacionPrincipal::Imprimir);
+    connect(p->mnuImprimir, &QAction::triggered, p, &frmPrincipal::Imprimir);
     connect(p->mnuPreferencias, &QAction::triggered, this, [p] {
         frmPreferencias preferencias(p);
         preferencias.exec();
@@ -229,7 +270,7 @@ void NavegacionPrincipal::Conectar()
     connect(p->mnuRequerimientos, &QAction::triggered, this, [] { frmEjes::AbrirRequerimientos(); });
     connect(p->mnuComponentes, &QAction::triggered, this, [] { frmEjes::AbrirComponentes(); });
     connect(p->mnuEtapas, &QAction::triggered, this, [] { frmEjes::AbrirEtapas(); });
-    connect(p->mnuCompilar, &QAction::triggered, this, &NavegacionPrincipal::Compilar);
+    connect(p->mnuCompilar, &QAction::triggered, p, &frmPrincipal::Compilar);
     connect(p->mnuPropiedades, &QAction::triggered, this, [p] {
         frmPropiedades propiedades(p);
         propiedades.exec();
@@ -245,16 +286,8 @@ void NavegacionPrincipal::Conectar()
     });
 }
 
-void NavegacionPrincipal::Imprimir()
-{
-    if (Existe(VentanaPaso::Informe))
-        m_principal->Imprimir();
-}
-
 // --- Pasos ---
 
-// Los botones de paso y las entradas del menú lateral conservan el aspecto que les dan los
-// pasos; un movimiento cuya ventana aún no existe no hace nada.
 void NavegacionPrincipal::Continuar() { m_pasos.Continuar(); }
 
 void NavegacionPrincipal::Retroceder() { m_pasos.Retroceder(); }
@@ -263,7 +296,11 @@ void NavegacionPrincipal::lblMenu_Click(int indice) { m_pasos.lblMenu_Click(indi
 
 QString NavegacionPrincipal::Etapa() const { return m_principal->Etapa; }
 
-void NavegacionPrincipal::EstablecerEtapa(const QString &etapa) { m_principal->Etapa = etapa; }
+void NavegacionPrincipal::EstablecerEtapa(const QString &etapa)
+{
+    m_principal->Etapa = etapa;
+    AplicarDisponibilidad();
+}
 
 bool NavegacionPrincipal::Existe(VentanaPaso ventana) const { return m_existen[Indice(ventana)]; }
 
@@ -341,15 +378,10 @@ void NavegacionPrincipal::AbrirEditor(VentanaPaso editor)
     }
 }
 
+// Sin el diálogo de permisos el paso que lo pide queda apagado, así que nunca se llega aquí.
 void NavegacionPrincipal::PreguntarPonderacion() {}
 
-// Las órdenes que abren la comprobación o el informe no hacen nada mientras esas ventanas
-// no formen parte del programa.
-void NavegacionPrincipal::Compilar()
-{
-    if (Existe(VentanaPaso::Compilacion))
-        m_principal->Compilar();
-}
+void NavegacionPrincipal::Compilar() { m_principal->Compilar(); }
 
 void NavegacionPrincipal::Aplicar(const AjustePaso &ajuste)
 {
@@ -360,9 +392,9 @@ void NavegacionPrincipal::Aplicar(const AjustePaso &ajuste)
             a->setEnabled(*ajuste.Elementos);
     }
     if (ajuste.Retroceder)
-        p->cmdRetroceder->setEnabled(*ajuste.Retroceder);
+        m_retrocederPaso = *ajuste.Retroceder;
     if (ajuste.Continuar)
-        p->cmdContinuar->setEnabled(*ajuste.Continuar);
+        m_continuarPaso = *ajuste.Continuar;
     if (ajuste.Barra8)
         p->BotonBarra(8)->setEnabled(*ajuste.Barra8);
     if (ajuste.Barra9)
@@ -371,6 +403,7 @@ void NavegacionPrincipal::Aplicar(const AjustePaso &ajuste)
         for (int i = 10; i <= 13; ++i)
             p->BotonBarra(i)->setVisible(*ajuste.Barra10a13);
     }
+    AplicarDisponibilidad();
 }
 
 void NavegacionPrincipal::HabilitarImportar(bool habilitado)
@@ -478,11 +511,11 @@ void NavegacionPrincipal::tlbPrincipal_ButtonClick(QAction *boton)
     else if (descripcion == QLatin1String("Guardar"))
         m_principal->Guardar();
     else if (descripcion == QLatin1String("Imprimir"))
-        Imprimir();
+        m_principal->Imprimir();
     else if (descripcion == QLatin1String("Retroceder"))
-        Retroceder();
+        m_principal->Retroceder();
     else if (descripcion == QLatin1String("Continuar"))
-        Continuar();
+        m_principal->Continuar();
     else if (descripcion == QLatin1String("Requerimientos"))
         frmEjes::AbrirRequerimientos();
     else if (descripcion == QLatin1String("Alternativas"))
@@ -490,5 +523,5 @@ void NavegacionPrincipal::tlbPrincipal_ButtonClick(QAction *boton)
     else if (descripcion == QLatin1String("Tiempo"))
         frmEjes::AbrirEtapas();
     else if (descripcion == QLatin1String("Compilar"))
-        Compilar();
+        m_principal->Compilar();
 }

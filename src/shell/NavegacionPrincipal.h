@@ -7,6 +7,7 @@
 
 class frmPrincipal;
 class QAction;
+class QActionGroup;
 
 // Órdenes de plantillas sobre un modelo, con las carpetas recordadas en la configuración.
 ResultadoPlantilla ImportarRequerimientos(DatosModelo &modelo);
@@ -26,11 +27,15 @@ public:
     static NavegacionPrincipal *Instalar(frmPrincipal *principal);
     // La navegación de la ventana, o nula si no se instaló.
     static NavegacionPrincipal *De(const frmPrincipal *principal);
+    ~NavegacionPrincipal() override;
 
     NavegacionPasos &Pasos() { return m_pasos; }
 
-    // Ventanas que forman parte ya del programa; las pruebas pueden quitar alguna.
+    // Ventanas que forman parte ya del programa; las pruebas pueden quitar o poner alguna.
     void EstablecerExiste(VentanaPaso ventana, bool existe);
+    // Apaga los controles cuya orden necesita una ventana que falta y devuelve a los demás el
+    // estado que les dio el paso. Corre tras cada cambio de paso.
+    void AplicarDisponibilidad();
 
     // InterfazPasos
     QString Etapa() const override;
@@ -53,7 +58,6 @@ public slots:
     void Continuar();
     void Retroceder();
     void lblMenu_Click(int indice);
-    void Imprimir();
 
     void mnuImportarR_Click();
     void mnuImportarComp_Click();
@@ -67,8 +71,18 @@ public slots:
 private:
     explicit NavegacionPrincipal(frmPrincipal *principal);
     void Conectar();
+    void CrearCompuertas();
 
     frmPrincipal *m_principal;
     NavegacionPasos m_pasos;
     bool m_existen[9];
+    // Estado que los pasos dieron a los botones de paso, antes de mirar si su ventana existe.
+    bool m_continuarPaso = true;
+    bool m_retrocederPaso = false;
+    // Cada compuerta apagada mantiene apagadas sus acciones aunque alguien las encienda; al
+    // encenderse, cada acción recupera el último estado que se le dio.
+    QActionGroup *m_compuertaContinuar = nullptr;
+    QActionGroup *m_compuertaRetroceder = nullptr;
+    QActionGroup *m_compuertaCompilar = nullptr;
+    QActionGroup *m_compuertaImprimir = nullptr;
 };

@@ -107,6 +107,23 @@ bool NavegacionPasos::EntradaDisponible(int indice) const
     }
 }
 
+Disponibles NavegacionPasos::Disponibilidad() const
+{
+    // Sin paso, Continuar y Retroceder sólo escriben la posición: no necesitan ninguna ventana.
+    const bool sinPaso = m_v.Etapa().isEmpty();
+    Disponibles d;
+    d.Continuar = sinPaso || PuedeContinuar();
+    d.Retroceder = sinPaso || PuedeRetroceder();
+    d.Compilar = m_v.Existe(VentanaPaso::Compilacion);
+    d.Imprimir = m_v.Existe(VentanaPaso::Informe);
+    for (int i = 0; i < static_cast<int>(d.Entradas.size()); ++i) {
+        // Los encabezados no llevan a ninguna ventana.
+        const bool encabezado = i == 0 || i == 5 || i == 7;
+        d.Entradas[static_cast<size_t>(i)] = encabezado || EntradaDisponible(i);
+    }
+    return d;
+}
+
 void NavegacionPasos::Estado() { m_v.EscribirEstado(TextoPosicion(m_v.Etapa())); }
 
 void NavegacionPasos::AceptarEditores()

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <array>
 #include <optional>
 
 // Recorrido por los pasos del diseño ("Ejes", "Resumen", "Ponderacion", "Informe") con
@@ -76,6 +77,17 @@ public:
     virtual void EscribirEstado(const QString &texto) = 0;
 };
 
+// Controles cuya orden necesita una ventana: cada uno queda apagado mientras falte la suya, y
+// el paso decide el resto de su estado.
+struct Disponibles {
+    bool Continuar = true;  // cmdContinuar y el botón "Continuar" de la barra
+    bool Retroceder = true; // cmdRetroceder y el botón "Retroceder" de la barra
+    bool Compilar = true;   // "Compilar" del menú y de la barra
+    bool Imprimir = true;   // "&Imprimir" del menú e "Imprimir" de la barra
+    std::array<bool, 9> Entradas{}; // entradas del menú lateral
+    bool operator==(const Disponibles &) const = default;
+};
+
 // Texto de la barra de estado para un paso: "Posición: " y el paso en minúsculas.
 QString TextoPosicion(const QString &etapa);
 
@@ -97,6 +109,8 @@ public:
     bool PuedeContinuar() const;
     bool PuedeRetroceder() const;
     bool EntradaDisponible(int indice) const;
+    // Qué controles pueden estar encendidos en el paso actual con las ventanas que existen.
+    Disponibles Disponibilidad() const;
 
 private:
     void FinalDiseno();

@@ -417,15 +417,24 @@ void frmPrincipal::EstablecerAspectoMenu(int indice, AspectoMenu aspecto)
     case AspectoMenu::Pendiente: color = kRojo; negrita = true; break;
     case AspectoMenu::Negro: color = Qt::black; break;
     }
+    // El grupo de desactivados conserva su gris: una entrada sin ventana se ve apagada.
     QPalette p = lbl->palette();
-    p.setColor(QPalette::WindowText, color);
+    p.setColor(QPalette::Active, QPalette::WindowText, color);
+    p.setColor(QPalette::Inactive, QPalette::WindowText, color);
     lbl->setPalette(p);
     QFont fuente = lbl->font();
     fuente.setBold(negrita);
     lbl->setFont(fuente);
 }
 
-void frmPrincipal::EscribirEstado(const QString &texto) { m_panelEstado->setText(texto); }
+void frmPrincipal::EscribirEstado(const QString &texto)
+{
+    m_panelEstado->setText(texto);
+    // Quien cambia el paso escribe después la posición: es el momento de revisar qué controles
+    // piden una ventana que aún falta.
+    if (auto *navegacion = NavegacionPrincipal::De(this))
+        navegacion->AplicarDisponibilidad();
+}
 
 QString frmPrincipal::TextoEstado() const { return m_panelEstado->text(); }
 
@@ -504,7 +513,7 @@ bool frmPrincipal::eventFilter(QObject *objeto, QEvent *evento)
     } else if (evento->type() == QEvent::MouseButtonRelease) {
         const auto *raton = static_cast<QMouseEvent *>(evento);
         const int indice = lblMenu.indexOf(qobject_cast<QLabel *>(objeto));
-        if (indice >= 0 && raton->button() == Qt::LeftButton)
+        if (indice >= 0 && lblMenu[indice]->isEnabled() && raton->button() == Qt::LeftButton)
             emit ClicMenuLateral(indice);
     }
     return QMainWindow::eventFilter(objeto, evento);
@@ -545,29 +554,20 @@ void frmPrincipal::ActualizarMenuVentana()
 
 void frmPrincipal::closeEvent(QCloseEvent *evento)
 {
-    // Cada ventana hija se cierra con su propio trámite; si una se niega, todo sigue abierto.
-    mdiArea->closeAllSubWindows();
-    for (QMdiSubWindow *sub : mdiArea->subWindowList()) {
-        if (sub->isVisible()) {
-            evento->ignore();
-            return;
-        }
-    }
-
-    pctPrincipal->hide();
+    // La pregunta va antes que nada: cancelarla, o un guardado que no llega a hacerse, deja
+    // las ventanas y el panel como estaban.
     const Mensajes::Respuesta respuesta =
         Mensajes::Mostrar(QStringLiteral("Desea guardar los cambios realizados en el modelo actual?"),
                           Mensajes::Botones::SiNoCancelar, Mensajes::Icono::Pregunta,
                           QStringLiteral("ORVEX TRAZALVO"));
-    if (respuesta == Mensajes::Respuesta::Si && !GuardarAlSalir()) {
+    const bool terminar = respuesta == Mensajes::Respuesta::No
+                          || (respuesta == Mensajes::Respuesta::Si && GuardarAlSalir());
+    if (!terminar) {
         evento->ignore();
         return;
     }
-    if (respuesta == Mensajes::Respuesta::Si || respuesta == Mensajes::Respuesta::No) {
-        evento->accept();
-        emit Terminar();
-        return;
-    }
-    evento->ignore();
-    ReabrirVentanaEtapa();
+    // Las ventanas hijas no se cierran una a una: el usuario ya decidió qué hacer con el
+    // modelo y sus preguntas de cierre no vienen a cuento.
+    evento->accept();
+    emit Terminar();
 }

@@ -186,8 +186,6 @@ private:
     void ActualizarMenuVentana();
     // Guardado que pide la respuesta Sí al cerrar; devuelve si el programa puede terminar.
     bool GuardarAlSalir();
-    // Tras cancelar el cierre, vuelve a abrir la ventana del paso actual.
-    void ReabrirVentanaEtapa();
 
     QList<QAction *> m_botones;
     QLabel *m_panelEstado = nullptr;

@@ -1,7 +1,9 @@
 #include "ApoyoShell.h"
 #include "model/Ini.h"
 #include "platform/Codificacion.h"
+#include "platform/DialogoImpresion.h"
 #include "platform/Entorno.h"
+#include "platform/ServiciosQt.h"
 #include "shell/Arranque.h"
 #include "shell/frmInicio.h"
 #include "shell/frmPrincipal.h"
@@ -167,4 +169,20 @@ TEST_F(Arranque_, LaEleccionInicialMarcadaNoVuelveASalirEnElSiguienteArranque)
     EXPECT_EQ(LeerINI(QStringLiteral("GENERAL"), QStringLiteral("MOSTRAR_INICIO"),
                       Entorno::RutaConfiguracion()),
               QStringLiteral("Falso"));
+}
+
+TEST_F(Arranque_, ElProgramaInstalaLosTresServiciosRealesYLosDevuelveAlTerminar)
+{
+    Mensajes::Servicio *const mensajes = Mensajes::Actual();
+    Dialogos::Servicio *const dialogos = Dialogos::Actual();
+    DialogoImpresion::Servicio *const impresion = DialogoImpresion::Actual();
+    {
+        ServiciosDelPrograma servicios;
+        EXPECT_NE(dynamic_cast<ServicioMensajesQt *>(Mensajes::Actual()), nullptr);
+        EXPECT_NE(dynamic_cast<ServicioDialogosQt *>(Dialogos::Actual()), nullptr);
+        EXPECT_NE(dynamic_cast<ServicioDialogoImpresionQt *>(DialogoImpresion::Actual()), nullptr);
+    }
+    EXPECT_EQ(Mensajes::Actual(), mensajes);
+    EXPECT_EQ(Dialogos::Actual(), dialogos);
+    EXPECT_EQ(DialogoImpresion::Actual(), impresion);
 }

@@ -15,6 +15,8 @@
 #include <QToolBar>
 #include <QCloseEvent>
 
+#include <memory>
+
 using Mensajes::Respuesta;
 
 namespace {
@@ -32,20 +34,24 @@ QStringList Rotulos(const QMenu *menu)
     return r;
 }
 
-// Ventana hija que puede negarse a cerrar.
+// Ventana hija que cuenta las veces que se le pide cerrarse y puede negarse.
 class VentanaTerca : public QWidget {
 public:
     bool dejarCerrar = false;
+    int peticionesCierre = 0;
 
 protected:
     void closeEvent(QCloseEvent *e) override
     {
+        ++peticionesCierre;
         if (dejarCerrar)
             e->accept();
         else
             e->ignore();
     }
 };
+
+QColor ColorActivo(const QLabel *lbl) { return lbl->palette().color(QPalette::Active, QPalette::WindowText); }
 
 class Principal_ : public PruebaShell {
 protected:
@@ -61,6 +67,9 @@ protected:
 
     frmPrincipal principal;
 };
+
+// Sin ventana principal propia: la prueba decide cuándo se destruye.
+class PrincipalDestruida : public PruebaShell {};
 
 } // namespace
 
@@ -174,8 +183,10 @@ TEST_F(Principal_, BarraDeQuinceBotonesConElQuintoOculto)
         EXPECT_EQ(a->toolTip(), QString::fromUtf8(b.ayuda));
         EXPECT_FALSE(a->icon().isNull());
         EXPECT_EQ(a->isVisible(), i != 5);
+        // Retroceder empieza apagado; imprimir y compilar, mientras falten el informe y la
+        // ventana de comprobación.
         if (i != 5) {
-            EXPECT_EQ(a->isEnabled(), i != 8);
+            EXPECT_EQ(a->isEnabled(), i != 8 && i != 6 && i != 15);
         }
     }
     EXPECT_EQ(principal.tlbPrincipal->iconSize(), QSize(32, 32));
@@ -203,7 +214,14 @@ TEST_F(Principal_, MenuLateralConSusRotulosYAspectos)
         const QLabel *lbl = principal.lblMenu[i];
         EXPECT_EQ(lbl->text(), QString::fromUtf8(rotulos[i]));
         EXPECT_EQ(lbl->parentWidget(), principal.pctPrincipal);
-        EXPECT_EQ(lbl->palette().color(QPalette::WindowText), aspectos[i].color);
+        EXPECT_EQ(ColorActivo(lbl), aspectos[i].color);
+        // Resumen, Pesos y Compilación no tienen aún su ventana: se ven apagadas.
+        const bool sinVentana = i == 4 || i == 6 || i == 8;
+        EXPECT_EQ(lbl->isEnabled(), !sinVentana);
+        if (sinVentana) {
+            EXPECT_NE(lbl->palette().color(QPalette::Disabled, QPalette::WindowText),
+                      aspectos[i].color);
+        }
         EXPECT_EQ(lbl->font().bold(), aspectos[i].negrita);
         EXPECT_EQ(lbl->font().underline(), aspectos[i].subrayado);
         EXPECT_EQ(lbl->font().family(), QStringLiteral("MS Sans Serif"));
@@ -211,15 +229,15 @@ TEST_F(Principal_, MenuLateralConSusRotulosYAspectos)
     }
 
     principal.EstablecerAspectoMenu(1, AspectoMenu::Abierto);
-    EXPECT_EQ(principal.lblMenu[1]->palette().color(QPalette::WindowText), textoBoton);
+    EXPECT_EQ(ColorActivo(principal.lblMenu[1]), textoBoton);
     EXPECT_TRUE(principal.lblMenu[1]->font().bold());
     principal.EstablecerAspectoMenu(1, AspectoMenu::Normal);
     EXPECT_FALSE(principal.lblMenu[1]->font().bold());
     principal.EstablecerAspectoMenu(4, AspectoMenu::Pendiente);
-    EXPECT_EQ(principal.lblMenu[4]->palette().color(QPalette::WindowText), rojo);
+    EXPECT_EQ(ColorActivo(principal.lblMenu[4]), rojo);
     EXPECT_TRUE(principal.lblMenu[4]->font().bold());
     principal.EstablecerAspectoMenu(6, AspectoMenu::Negro);
-    EXPECT_EQ(principal.lblMenu[6]->palette().color(QPalette::WindowText), QColor(Qt::black));
+    EXPECT_EQ(ColorActivo(principal.lblMenu[6]), QColor(Qt::black));
     EXPECT_FALSE(principal.lblMenu[6]->font().bold());
     principal.EstablecerAspectoMenu(9, AspectoMenu::Negro); // fuera de la lista: nada
 }
@@ -323,15 +341,21 @@ TEST_F(Principal_, LosBotonesDePasoYElMenuLateralAvisan)
     principal.show();
     QMouseEvent soltar(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton,
                        Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(principal.lblMenu[6], &soltar);
+    QApplication::sendEvent(principal.lblMenu[2], &soltar);
     ASSERT_EQ(clics.size(), 1);
-    EXPECT_EQ(clics.at(0).at(0).toInt(), 6);
+    EXPECT_EQ(clics.at(0).at(0).toInt(), 2);
+    // Una entrada apagada no avisa.
+    QApplication::sendEvent(principal.lblMenu[6], &soltar);
+    EXPECT_EQ(clics.size(), 1);
 }
 
-TEST_F(Principal_, CerrarPreguntaSiempreYCancelarLaDejaAbierta)
+TEST_F(Principal_, CerrarPreguntaAntesQueNadaYCancelarNoCambiaNada)
 {
     principal.show();
     principal.pctPrincipal->show();
+    auto *terca = new VentanaTerca;
+    terca->setObjectName(QStringLiteral("frmComponentes"));
+    principal.AñadirVentanaHija(terca);
     QSignalSpy terminar(&principal, &frmPrincipal::Terminar);
     s.mensajes.Responder(Respuesta::Cancelar);
     EXPECT_FALSE(principal.close());
@@ -342,32 +366,53 @@ TEST_F(Principal_, CerrarPreguntaSiempreYCancelarLaDejaAbierta)
     EXPECT_EQ(p.titulo, QStringLiteral("ORVEX TRAZALVO"));
     EXPECT_EQ(p.botones, Mensajes::Botones::SiNoCancelar);
     EXPECT_EQ(p.icono, Mensajes::Icono::Pregunta);
+    // Ninguna hija recibió su cierre, y el panel sigue a la vista.
+    EXPECT_EQ(terca->peticionesCierre, 0);
+    EXPECT_TRUE(terca->isVisible());
     EXPECT_TRUE(principal.isVisible());
-    EXPECT_TRUE(principal.pctPrincipal->isHidden());
+    EXPECT_TRUE(principal.pctPrincipal->isVisible());
     EXPECT_EQ(terminar.size(), 0);
+    terca->dejarCerrar = true;
 }
 
-TEST_F(Principal_, CerrarConNoTerminaElPrograma)
+TEST_F(Principal_, CerrarConNoTerminaSinPedirCierreALasHijas)
 {
     principal.show();
     QSignalSpy terminar(&principal, &frmPrincipal::Terminar);
+    auto *terca = new VentanaTerca;
+    terca->setObjectName(QStringLiteral("frmComponentes"));
+    principal.AñadirVentanaHija(terca);
     Hija(QStringLiteral("frmResumen"), QStringLiteral("Resumen"));
     s.mensajes.Responder(Respuesta::No);
     EXPECT_TRUE(principal.close());
     EXPECT_EQ(terminar.size(), 1);
     EXPECT_EQ(s.mensajes.Pedidos().size(), 1);
+    EXPECT_EQ(terca->peticionesCierre, 0);
+    terca->dejarCerrar = true;
 }
 
-TEST_F(Principal_, UnaHijaQueSeNiegaACerrarDetieneElCierreSinPreguntar)
+TEST_F(PrincipalDestruida, ConVentanasHijasAbiertasNoTocaLoYaDestruido)
 {
-    principal.show();
+    auto principal = std::make_unique<frmPrincipal>();
+    principal->show();
+    for (int i = 0; i < 3; ++i) {
+        auto *hija = new QWidget;
+        hija->setWindowTitle(QStringLiteral("Hija %1").arg(i));
+        principal->AñadirVentanaHija(hija);
+    }
     auto *terca = new VentanaTerca;
-    terca->setObjectName(QStringLiteral("frmComponentes"));
-    principal.AñadirVentanaHija(terca);
-    QSignalSpy terminar(&principal, &frmPrincipal::Terminar);
-    EXPECT_FALSE(principal.close());
+    const QPointer<VentanaTerca> vigilada(terca);
+    principal->AñadirVentanaHija(terca);
+    // Activa, el área de documentos avisa de cada cambio de ventana activa mientras se deshace.
+    principal->activateWindow();
+    principal->mdiArea->setActiveSubWindow(principal->mdiArea->subWindowList().constFirst());
+    emit principal->mnuVentana->aboutToShow();
+    QApplication::processEvents();
+    // Al destruirse, las hijas se van sin su trámite de cierre y sin avisar a la principal.
+    principal.reset();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+    EXPECT_EQ(Ventanas::Principal, nullptr);
+    EXPECT_TRUE(vigilada.isNull());
     EXPECT_TRUE(s.mensajes.Pedidos().isEmpty());
-    EXPECT_TRUE(principal.isVisible());
-    EXPECT_EQ(terminar.size(), 0);
-    terca->dejarCerrar = true;
 }

@@ -10,6 +10,7 @@
 #include "shell/ComandosModelo.h"
 #include "shell/ComandosPrincipal.h"
 #include "shell/Configuracion.h"
+#include "shell/NavegacionPrincipal.h"
 #include "shell/Ventanas.h"
 #include "shell/frmConfigEjes.h"
 #include "shell/frmEjes.h"
@@ -31,6 +32,7 @@
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTimer>
 
 #include <functional>
@@ -74,7 +76,8 @@ void AceptarPropiedades(const QString &nombre = QString())
 bool EsPendiente(const QLabel *etiqueta)
 {
     return etiqueta->font().bold()
-           && etiqueta->palette().color(QPalette::WindowText) == QColor(255, 0, 0);
+           && etiqueta->palette().color(QPalette::Active, QPalette::WindowText)
+                  == QColor(255, 0, 0);
 }
 
 class Comandos : public ::testing::Test {
@@ -99,8 +102,10 @@ protected:
     void TearDown() override
     {
         frmConfigEjes::Cerrar();
-        // Las ventanas hijas se cierran antes que la principal, como al salir del programa.
-        principal->mdiArea->closeAllSubWindows();
+        // Las ventanas hijas se cierran antes que la principal; una prueba que ya terminó el
+        // programa la ha destruido ella.
+        if (principal)
+            principal->mdiArea->closeAllSubWindows();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         principal.reset();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -173,11 +178,16 @@ TEST_F(Comandos, NuevoAbrePropiedadesYPantallaDeEjes)
     EXPECT_TRUE(principal->pctFondo->isHidden());
     EXPECT_TRUE(principal->mnuModelo->menuAction()->isVisible());
     EXPECT_FALSE(principal->BotonBarra(8)->isEnabled());
-    EXPECT_TRUE(principal->BotonBarra(9)->isEnabled());
     for (int i = 10; i <= 13; ++i)
         EXPECT_TRUE(principal->BotonBarra(i)->isVisible()) << i;
     for (int i = 1; i <= 3; ++i)
         EXPECT_TRUE(EsPendiente(principal->lblMenu[i])) << i;
+    // Continuar queda apagado mientras falte el resumen; con él, vale lo que dejó Nuevo.
+    EXPECT_FALSE(principal->BotonBarra(9)->isEnabled());
+    EXPECT_FALSE(principal->cmdContinuar->isEnabled());
+    NavegacionPrincipal::De(principal.get())->EstablecerExiste(VentanaPaso::Resumen, true);
+    EXPECT_TRUE(principal->BotonBarra(9)->isEnabled());
+    EXPECT_TRUE(principal->cmdContinuar->isEnabled());
 }
 
 TEST_F(Comandos, NuevoPreguntaSoloConCambiosYSeParaSiNoSeGuarda)
@@ -432,20 +442,85 @@ TEST_F(Comandos, CerrarConCambiosYGuardarComoCanceladoSigueAbierto)
 {
     NuevoModelo(QStringLiteral("Sin ruta"));
     principal->show();
+    frmEjes::AbrirComponentes();
+    ASSERT_NE(Ventanas::Componentes, nullptr);
 
     s.mensajes.Responder(Respuesta::Si);
     s.dialogos.Cancelar();
     EXPECT_FALSE(principal->close());
-    EXPECT_TRUE(principal->isVisible());
+    ASSERT_EQ(s.mensajes.Pedidos().size(), 1);
     EXPECT_EQ(s.mensajes.Ultimo().texto,
               QStringLiteral("Desea guardar los cambios realizados en el modelo actual?"));
+    EXPECT_EQ(s.dialogos.Ultimo().tipo, Dialogos::TipoArchivo::Guardar);
+    // Todo sigue como estaba: la ventana, sus hijas y el panel lateral.
+    EXPECT_TRUE(principal->isVisible());
+    EXPECT_TRUE(principal->pctPrincipal->isVisible());
+    EXPECT_NE(Ventanas::Ejes, nullptr);
+    EXPECT_NE(Ventanas::Componentes, nullptr);
     EXPECT_EQ(Modelo.Nombre, QStringLiteral("Sin ruta"));
+    EXPECT_TRUE(Modelo.RutaArchivo.isEmpty());
+
+    // Cancelar la pregunta tampoco cambia nada.
+    s.mensajes.Responder(Respuesta::Cancelar);
+    EXPECT_FALSE(principal->close());
+    EXPECT_TRUE(principal->pctPrincipal->isVisible());
+    EXPECT_NE(Ventanas::Componentes, nullptr);
 
     // Sí con el guardado hecho deja terminar.
     s.mensajes.Responder(Respuesta::Si);
     s.dialogos.Responder(Proyectos(QStringLiteral("al_cerrar")));
     EXPECT_TRUE(principal->close());
     EXPECT_TRUE(QFileInfo::exists(Proyectos(QStringLiteral("al_cerrar.zvm"))));
+    EXPECT_EQ(s.mensajes.Pedidos().size(), 3);
+    principal.reset();
+}
+
+TEST_F(Comandos, CerrarConNoTerminaSinLaPreguntaDelEditorDeComponentes)
+{
+    NuevoModelo(QStringLiteral("Con editor"));
+    principal->show();
+    frmEjes::AbrirComponentes();
+    ASSERT_NE(Ventanas::Componentes, nullptr);
+    Ventanas::Componentes->AñadirComponente(QStringLiteral("Tejado"));
+    QSignalSpy terminar(principal.get(), &frmPrincipal::Terminar);
+
+    s.mensajes.Responder(Respuesta::No);
+    EXPECT_TRUE(principal->close());
+    EXPECT_EQ(terminar.size(), 1);
+    ASSERT_EQ(s.mensajes.Pedidos().size(), 1);
+    EXPECT_EQ(s.mensajes.Ultimo().titulo, QStringLiteral("ORVEX TRAZALVO"));
+    EXPECT_TRUE(s.dialogos.Pedidos().isEmpty());
+    // El programa termina destruyendo las ventanas sin su trámite de cierre.
+    principal.reset();
+    EXPECT_EQ(Ventanas::Componentes, nullptr);
+    EXPECT_EQ(s.mensajes.Pedidos().size(), 1);
+}
+
+TEST_F(Comandos, CerrarConSiYRutaGuardaLosEditoresYTermina)
+{
+    NuevoModelo(QStringLiteral("Con ruta"));
+    const QString ruta = GuardarCon(QStringLiteral("con_ruta.zvm"));
+    principal->show();
+    frmEjes::AbrirComponentes();
+    ASSERT_NE(Ventanas::Componentes, nullptr);
+    Ventanas::Componentes->AñadirComponente(QStringLiteral("Tejado"));
+    QSignalSpy terminar(principal.get(), &frmPrincipal::Terminar);
+
+    // Con ruta no hay diálogo: se escribe allí, con lo que el editor tenía sin aceptar.
+    s.mensajes.Responder(Respuesta::Si);
+    EXPECT_TRUE(principal->close());
+    EXPECT_EQ(terminar.size(), 1);
+    EXPECT_EQ(s.mensajes.Pedidos().size(), 1);
+    EXPECT_EQ(s.dialogos.Pedidos().size(), 1);
+    principal.reset();
+    EXPECT_EQ(s.mensajes.Pedidos().size(), 1);
+
+    DatosModelo leido = ComandosModelo::ModeloParaLeer();
+    ASSERT_EQ(CargarModelo(leido, ruta), ResultadoCarga::Correcto);
+    QStringList nombres;
+    for (int i = 1; i <= leido.NumComponentes.Cuenta(); ++i)
+        nombres << leido.Componentes[i].Nombre;
+    EXPECT_EQ(nombres, (QStringList{QStringLiteral("Muro"), QStringLiteral("Tejado")}));
 }
 
 TEST_F(Comandos, CompilarRechazaUnModeloVacio)
@@ -466,7 +541,8 @@ TEST_F(Comandos, CompilarRechazaUnModeloVacio)
     CP::Compilar(*principal);
     CP::Enlaces::CargarCompilacion = nullptr;
     EXPECT_TRUE(comprobado);
-    EXPECT_EQ(principal->lblMenu[8]->palette().color(QPalette::WindowText), QColor(Qt::black));
+    EXPECT_EQ(principal->lblMenu[8]->palette().color(QPalette::Active, QPalette::WindowText),
+              QColor(Qt::black));
     EXPECT_FALSE(principal->lblMenu[8]->font().bold());
 }
 

@@ -382,16 +382,23 @@ TEST_F(PruebasNavegacionVentanas, RetrocederDesdeEjesGuardaLaListaAbiertaYOculta
     EXPECT_TRUE(principal->BotonBarra(11)->isVisible());
 }
 
-TEST_F(PruebasNavegacionVentanas, LoQueNecesitaVentanasQueFaltanNoHaceNada)
+TEST_F(PruebasNavegacionVentanas, LoQueNecesitaVentanasQueFaltanQuedaApagado)
 {
     EntrarEnEjes();
     principal->EstablecerAspectoMenu(8, AspectoMenu::Abierto);
-    // Compilar e imprimir no hacen nada: sin ventana de comprobación ni informe.
-    principal->mnuCompilar->trigger();
-    principal->BotonBarra(15)->trigger();
-    principal->mnuImprimir->trigger();
-    principal->BotonBarra(6)->trigger();
+    // Sin informe ni ventana de comprobación: imprimir y compilar, apagados en menú y barra.
+    for (QAction *accion : {principal->mnuCompilar, principal->BotonBarra(15),
+                            principal->mnuImprimir, principal->BotonBarra(6)}) {
+        SCOPED_TRACE(accion->objectName().toStdString());
+        EXPECT_FALSE(accion->isEnabled());
+        accion->trigger();
+    }
     EXPECT_TRUE(principal->lblMenu[8]->font().bold());
+    // Sin resumen no se puede continuar, y las entradas sin ventana se ven apagadas.
+    EXPECT_FALSE(principal->cmdContinuar->isEnabled());
+    EXPECT_FALSE(principal->BotonBarra(9)->isEnabled());
+    for (int i = 0; i < 9; ++i)
+        EXPECT_EQ(principal->lblMenu[i]->isEnabled(), i != 4 && i != 6 && i != 8) << i;
 
     // Ni el botón, ni la barra ni el menú lateral mueven el paso mientras falte su ventana.
     principal->cmdContinuar->click();
@@ -402,6 +409,53 @@ TEST_F(PruebasNavegacionVentanas, LoQueNecesitaVentanasQueFaltanNoHaceNada)
     EXPECT_EQ(principal->Etapa, QStringLiteral("Ejes"));
     EXPECT_NE(Ventanas::Ejes, nullptr);
     EXPECT_EQ(principal->TextoEstado(), QStringLiteral("Posición: ejes"));
+    EXPECT_TRUE(s.mensajes.Pedidos().isEmpty());
+
+    // Los nuevos estados del paso no encienden lo que sigue sin ventana.
+    navegacion->Retroceder();
+    QTimer::singleShot(0, [] {
+        if (QWidget *modal = QApplication::activeModalWidget())
+            modal->close();
+    });
+    principal->Nuevo();
+    ASSERT_EQ(principal->Etapa, QStringLiteral("Ejes"));
+    EXPECT_FALSE(principal->BotonBarra(9)->isEnabled());
+    EXPECT_FALSE(principal->mnuCompilar->isEnabled());
+
+    // Cuando la ventana llega, cada control recupera el estado que le dio el paso.
+    navegacion->EstablecerExiste(VentanaPaso::Compilacion, true);
+    EXPECT_TRUE(principal->mnuCompilar->isEnabled());
+    EXPECT_TRUE(principal->BotonBarra(15)->isEnabled());
+    EXPECT_TRUE(principal->lblMenu[8]->isEnabled());
+    navegacion->EstablecerExiste(VentanaPaso::Informe, true);
+    EXPECT_TRUE(principal->mnuImprimir->isEnabled());
+    EXPECT_TRUE(principal->BotonBarra(6)->isEnabled());
+}
+
+TEST_F(PruebasNavegacionVentanas, BotonesBarraYOrdenesPublicasMuevenUnSoloPaso)
+{
+    for (int v = 0; v <= static_cast<int>(VentanaPaso::Compilacion); ++v)
+        navegacion->EstablecerExiste(static_cast<VentanaPaso>(v), true);
+    PonerRequerimientos(Modelo);
+    EntrarEnEjes();
+    principal->Continuar();
+    ASSERT_EQ(principal->Etapa, QStringLiteral("Resumen"));
+    ASSERT_TRUE(principal->cmdRetroceder->isEnabled());
+
+    // Desde el informe, un paso atrás lleva a la ponderación; dos llevarían al resumen.
+    const QList<std::pair<const char *, std::function<void()>>> vias = {
+        {"cmdRetroceder", [&] { principal->cmdRetroceder->click(); }},
+        {"barra Retroceder", [&] { principal->BotonBarra(8)->trigger(); }},
+        {"Retroceder", [&] { principal->Retroceder(); }},
+    };
+    for (const auto &[nombre, via] : vias) {
+        SCOPED_TRACE(nombre);
+        principal->Etapa = QStringLiteral("Informe");
+        via();
+        EXPECT_EQ(principal->Etapa, QStringLiteral("Ponderacion"));
+        EXPECT_EQ(principal->TextoEstado(), QStringLiteral("Posición: ponderacion"));
+    }
+    EXPECT_TRUE(s.mensajes.Pedidos().isEmpty());
 }
 
 TEST_F(PruebasNavegacionVentanas, OrganizarYBarraDesconocida)

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 
 namespace {
@@ -415,4 +416,47 @@ TEST(PruebasPasos, DisponibilidadSegunLasVentanasQueExisten)
     v.existen.insert(V::Resumen);
     v.etapa = QStringLiteral("Ejes");
     EXPECT_TRUE(pasos.PuedeContinuar());
+}
+
+TEST(PruebasPasos, ControlesApagadosMientrasFalteSuVentana)
+{
+    const QSet<V> deSerie{V::Ejes, V::Requerimientos, V::Componentes, V::Etapas};
+    const QSet<V> todas = deSerie + QSet<V>{V::Resumen, V::PreguntarPonderacion, V::Ponderacion,
+                                            V::Informe, V::Compilacion};
+    struct Fila {
+        const char *nombre;
+        QSet<V> existen;
+        QString etapa;
+        bool continuar, retroceder, compilar, imprimir;
+        std::array<bool, 9> entradas;
+    };
+    const std::array<bool, 9> soloEditores{true, true, true, true, false, true, false, true, false};
+    const std::array<bool, 9> todasEntradas{true, true, true, true, true, true, true, true, true};
+    const Fila filas[] = {
+        // Sin paso, Continuar y Retroceder no necesitan ventana.
+        {"sin paso", deSerie, QString(), true, true, false, false, soloEditores},
+        {"ejes sin resumen", deSerie, QStringLiteral("Ejes"), false, true, false, false,
+         soloEditores},
+        {"ejes con resumen", deSerie + QSet<V>{V::Resumen}, QStringLiteral("Ejes"), true, true,
+         false, false, {true, true, true, true, true, true, false, true, false}},
+        {"resumen sin permiso", deSerie + QSet<V>{V::Resumen, V::Ponderacion},
+         QStringLiteral("Resumen"), false, true, false, false,
+         {true, true, true, true, true, true, true, true, false}},
+        {"informe sin comprobación", todas - QSet<V>{V::Compilacion}, QStringLiteral("Informe"),
+         false, true, false, true, {true, true, true, true, true, true, true, true, false}},
+        {"todas", todas, QStringLiteral("Informe"), true, true, true, true, todasEntradas},
+    };
+    for (const Fila &f : filas) {
+        SCOPED_TRACE(f.nombre);
+        VentanasFalsas v;
+        v.existen = f.existen;
+        v.etapa = f.etapa;
+        DatosModelo modelo;
+        const Disponibles d = NavegacionPasos(v, modelo).Disponibilidad();
+        EXPECT_EQ(d.Continuar, f.continuar);
+        EXPECT_EQ(d.Retroceder, f.retroceder);
+        EXPECT_EQ(d.Compilar, f.compilar);
+        EXPECT_EQ(d.Imprimir, f.imprimir);
+        EXPECT_EQ(d.Entradas, f.entradas);
+    }
 }
