@@ -27,15 +27,21 @@ DisposicionRequerimientos DisponerRequerimientos(const EntradaDisposicionRequeri
     const int he = AltoEtiqueta(s);
     const int hc = NoNegativo(e.altoCombo);
 
-    int W = e.ancho;
-    int H = e.alto;
+    const int margenAncho = NoNegativo(e.margenAncho);
+    const int margenAlto = NoNegativo(e.margenAlto);
+    int exteriorAncho = NoNegativo(e.ancho) + margenAncho;
+    int exteriorAlto = NoNegativo(e.alto) + margenAlto;
     if (e.estado == EstadoVentana::Normal) {
-        H = std::max(H, kAltoMinimoRequerimientos);
-        W = std::max(W, kAnchoMinimoRequerimientos);
+        exteriorAlto = std::max(exteriorAlto, kAltoMinimoRequerimientos);
+        exteriorAncho = std::max(exteriorAncho, kAnchoMinimoRequerimientos);
     }
-    d.ancho = W;
-    d.alto = H;
+    d.ancho = exteriorAncho;
+    d.alto = exteriorAlto;
     d.colocar = e.estado != EstadoVentana::Minimizada;
+
+    // Lo que el usuario ve de la ventana: ahí viven los controles.
+    const int W = exteriorAncho - margenAncho;
+    const int H = exteriorAlto - margenAlto;
 
     // Paneles de nivel, apilados desde 120 y pegados al borde derecho.
     const int izquierda = W - kAnchoPanelNivel;

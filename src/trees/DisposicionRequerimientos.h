@@ -3,7 +3,10 @@
 #include <array>
 
 // Disposición del editor de requerimientos, en twips, sin ventanas: la ventana mide lo que depende
-// de la letra (la altura de las listas) y aplica los rectángulos que esto calcula.
+// de la letra (la altura de las listas) y aplica los rectángulos que esto calcula. Los controles se
+// colocan contra el tamaño propio de la ventana, el que queda dentro de su marco, para que nada
+// quede tapado por el borde; el tamaño mínimo es el de la ventana con su marco, como la ve el
+// usuario.
 
 struct CajaTwips {
     int x = 0, y = 0, ancho = 0, alto = 0;
@@ -18,8 +21,10 @@ inline constexpr int kAltoMinimoRequerimientos = 9885;
 inline constexpr int kAnchoPanelNivel = 4215;
 
 struct EntradaDisposicionRequerimientos {
-    int ancho = 0;              // tamaño exterior de la ventana
+    int ancho = 0;              // tamaño propio de la ventana, sin su marco
     int alto = 0;
+    int margenAncho = 0;        // lo que el marco añade alrededor (0 sin marco)
+    int margenAlto = 0;
     EstadoVentana estado = EstadoVentana::Normal;
     int tamañoFuente = 0;       // 0 pequeña, 1 mediana, 2 grande
     int altoCombo = 315;        // lo que mide una lista con la letra del tamaño elegido
@@ -37,7 +42,7 @@ struct DisposicionNivel {
 };
 
 struct DisposicionRequerimientos {
-    int ancho = 0;              // tamaño exterior que debe tener la ventana
+    int ancho = 0;              // tamaño que debe tener la ventana con su marco
     int alto = 0;
     bool colocar = true;        // falso con la ventana minimizada: nada se mueve
     CajaTwips tvwArbol;
@@ -53,7 +58,8 @@ struct DisposicionRequerimientos {
 // Altura de las etiquetas de cada tamaño de letra (255, 275, 295).
 int AltoEtiqueta(int tamañoFuente);
 
-// Coloca todo: en estado normal sube el tamaño al mínimo (primero el alto, después el ancho),
-// apila los paneles (el de subcriterios oculto no ocupa sitio) y ajusta árbol, descripción,
-// botón y logotipo al tamaño. Ninguna medida sale negativa.
+// Coloca todo: en estado normal sube el tamaño con marco al mínimo (primero el alto, después el
+// ancho), apila los paneles (el de subcriterios oculto no ocupa sitio) y ajusta árbol,
+// descripción, botón y logotipo al tamaño propio, de modo que los paneles y la descripción
+// terminan en el borde derecho visible. Ninguna medida sale negativa.
 DisposicionRequerimientos DisponerRequerimientos(const EntradaDisposicionRequerimientos &e);

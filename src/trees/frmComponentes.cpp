@@ -29,9 +29,6 @@ namespace {
 
 const QString kTipoArrastre = QStringLiteral("application/x-trazalvo-componente");
 
-// El árbol de componentes usa los cuatro primeros dibujos de nodo.
-QList<QIcon> ImagenesComponentes() { return ImagenesNodo().mid(0, 4); }
-
 // Nodo que muestra la lista de un panel, si aún está en el árbol.
 Nodo NodoDelPanel(const ArbolNodos &arbol, const PanelNivel *panel)
 {

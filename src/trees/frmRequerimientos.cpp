@@ -407,17 +407,22 @@ void frmRequerimientos::resizeEvent(QResizeEvent *evento)
     Form_Resize();
 }
 
+QWidget *frmRequerimientos::Marco()
+{
+    if (auto *marco = qobject_cast<QMdiSubWindow *>(parentWidget()))
+        return marco;
+    return this;
+}
+
 void frmRequerimientos::Form_Resize()
 {
-    QWidget *marco = qobject_cast<QMdiSubWindow *>(parentWidget());
-    if (!marco)
-        marco = this;
+    QWidget *marco = Marco();
     if (!(marco->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized))) {
         const QSize minimo = Twips(kAnchoMinimoRequerimientos, kAltoMinimoRequerimientos);
         if (marco->height() < minimo.height() || marco->width() < minimo.width()) {
-            // El cambio de tamaño vuelve a llamar aquí con el tamaño ya corregido.
+            // Se coloca enseguida con el tamaño corregido: al abrirse, el marco cambia el de la
+            // ventana sin que llegue otro aviso de cambio de tamaño.
             marco->resize(marco->size().expandedTo(minimo));
-            return;
         }
     }
     Disponer();
@@ -425,12 +430,16 @@ void frmRequerimientos::Form_Resize()
 
 void frmRequerimientos::Disponer()
 {
-    QWidget *marco = qobject_cast<QMdiSubWindow *>(parentWidget());
-    if (!marco)
-        marco = this;
+    QWidget *marco = Marco();
     EntradaDisposicionRequerimientos e;
-    e.ancho = TwipsDePixeles(marco->width());
-    e.alto = TwipsDePixeles(marco->height());
+    // Los controles siguen el tamaño propio: el marco de la ventana principal es más ancho y más
+    // alto, y contra él los paneles quedarían tapados por el borde derecho.
+    e.ancho = TwipsDePixeles(width());
+    e.alto = TwipsDePixeles(height());
+    if (marco != this) {
+        e.margenAncho = TwipsDePixeles(marco->width() - width());
+        e.margenAlto = TwipsDePixeles(marco->height() - height());
+    }
     const Qt::WindowStates estado = marco->windowState();
     e.estado = estado & Qt::WindowMinimized   ? EstadoVentana::Minimizada
                : estado & Qt::WindowMaximized ? EstadoVentana::Maximizada

@@ -118,6 +118,8 @@ protected:
 
 private:
     void CrearControles();
+    // La ventana tal como la ve el usuario: su marco en la ventana principal, o ella misma.
+    QWidget *Marco();
     void Disponer();
     void EmpezarArrastre();
     PanelNivel *Panel(int nivel) const;

@@ -320,10 +320,15 @@ TEST(Disposicion, PanelesApiladosPorTamanoDeLetra)
             EntradaDisposicionRequerimientos e;
             e.ancho = 12000;
             e.alto = 11000;
+            // El marco no cuenta: todo se coloca contra el tamaño propio de la ventana.
+            e.margenAncho = 120;
+            e.margenAlto = 450;
             e.tamañoFuente = c.s;
             e.altoCombo = c.altoCombo;
             e.subcriteriosVisibles = sub;
             const DisposicionRequerimientos d = DisponerRequerimientos(e);
+            EXPECT_EQ(d.ancho, 12120);
+            EXPECT_EQ(d.alto, 11450);
             const int altoNivel = c.arribaCombo + c.altoCombo + 360;
             const int altoIndicadores = c.arribaCombo + c.altoCombo + 120 + 600 + 360;
             for (const DisposicionNivel &n : d.niveles) {
@@ -361,6 +366,19 @@ TEST(Disposicion, TamanoMinimoSoloEnEstadoNormal)
     EXPECT_EQ(d.alto, 9885);
     EXPECT_EQ(d.tvwArbol.alto, 9885 - 1640);
     EXPECT_TRUE(d.colocar);
+
+    // Con marco, el mínimo es el de la ventana con él y los controles siguen lo que queda dentro.
+    e.margenAncho = 120;
+    e.margenAlto = 450;
+    d = DisponerRequerimientos(e);
+    EXPECT_EQ(d.ancho, 9000);
+    EXPECT_EQ(d.alto, 9885);
+    EXPECT_EQ(d.niveles[0].panel.x + d.niveles[0].panel.ancho, 9000 - 120);
+    EXPECT_EQ(d.fmeDescripcion.x + d.fmeDescripcion.ancho, 9000 - 120);
+    EXPECT_EQ(d.tvwArbol, (CajaTwips{240, 150, 9000 - 120 - 4760, 9885 - 450 - 1640}));
+    EXPECT_EQ(d.cmdAceptar, (CajaTwips{9000 - 120 - 2760, 9885 - 450 - 1245, 2295, 615}));
+    e.margenAncho = 0;
+    e.margenAlto = 0;
 
     // Maximizada en un espacio pequeño: se queda con lo que le dan y nada sale negativo.
     e.estado = EstadoVentana::Maximizada;

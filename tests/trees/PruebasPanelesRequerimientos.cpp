@@ -365,6 +365,32 @@ TEST_F(PanelesVentana, TeclasF2EscYSupr)
     EXPECT_EQ(Entradas(2), QStringList({"R1C1", "R1C3"}));
 }
 
+// Cada control visible cabe entero en lo que se ve de la ventana: ni el borde del marco ni el
+// de la propia ventana tapan listas, contadores, descripción o "Aceptar".
+void EsperarTodoVisible(frmRequerimientos *editor)
+{
+    const QRect propia = editor->rect();
+    auto dentro = [&](QWidget *w) {
+        const QRect r(w->mapTo(editor, QPoint(0, 0)), w->size());
+        EXPECT_TRUE(propia.contains(r)) << w->objectName().toStdString() << " " << r.x() << "," << r.y()
+                                         << " " << r.width() << "x" << r.height() << " en "
+                                         << propia.width() << "x" << propia.height();
+    };
+    dentro(editor->tvwArbol);
+    for (PanelNivel *p : editor->fmeNodos) {
+        if (p->isHidden())
+            continue;
+        dentro(p);
+        for (QWidget *w : {static_cast<QWidget *>(p->cbbNodos), static_cast<QWidget *>(p->updNodos),
+                           static_cast<QWidget *>(p->lblNumNodos), static_cast<QWidget *>(p->lblCantidad)})
+            dentro(w);
+    }
+    dentro(editor->cmdFuncion);
+    dentro(editor->fmeDescripcion);
+    dentro(editor->cmdAceptar);
+    dentro(editor->imgLogo);
+}
+
 TEST_F(PanelesVentana, DisposicionPorTamanoDeLetra)
 {
     auto *marco = qobject_cast<QMdiSubWindow *>(editor->parentWidget());
@@ -376,13 +402,22 @@ TEST_F(PanelesVentana, DisposicionPorTamanoDeLetra)
             Configuracion.TamañoFuente = s;
             editor->fmeNodos[2]->setVisible(sub);
             editor->AjustarControles();
+            // La cuenta se hace sobre el tamaño propio del editor, menor que el de su marco.
+            const int ancho = editor->width() * 15;
+            const int alto = editor->height() * 15;
+            ASSERT_LT(ancho, 12000);
+            ASSERT_LT(alto, 11025);
             EntradaDisposicionRequerimientos e;
-            e.ancho = 12000;
-            e.alto = 11025;
+            e.ancho = ancho;
+            e.alto = alto;
+            e.margenAncho = 12000 - ancho;
+            e.margenAlto = 11025 - alto;
             e.tamañoFuente = s;
             e.altoCombo = P(1)->cbbNodos->height() * 15;
             e.subcriteriosVisibles = sub;
             const DisposicionRequerimientos d = DisponerRequerimientos(e);
+            EXPECT_EQ(d.ancho, 12000);
+            EXPECT_EQ(d.alto, 11025);
             auto rect = [](const CajaTwips &c) { return Twips(c.x, c.y, c.ancho, c.alto); };
             EXPECT_EQ(editor->tvwArbol->geometry(), rect(d.tvwArbol));
             for (int i = 0; i < 4; ++i) {
@@ -403,8 +438,35 @@ TEST_F(PanelesVentana, DisposicionPorTamanoDeLetra)
             EXPECT_EQ(editor->imgLogo->geometry(), rect(d.imgLogo));
             EXPECT_EQ(P(1)->lblNodo->font().pointSize(), 8 + 2 * s);
             EXPECT_EQ(P(3)->height(), sub ? P(2)->height() : 0);
-            // Los paneles y la descripción terminan en el borde derecho exterior.
-            EXPECT_EQ(editor->fmeDescripcion->x(), Twips(12000 - 4215));
+            // Los paneles y la descripción terminan en el borde derecho que se ve.
+            EXPECT_EQ(editor->fmeDescripcion->geometry().right() + 1, editor->width());
+            EXPECT_EQ(P(1)->geometry().right() + 1, editor->width());
+            EsperarTodoVisible(editor);
+        }
+    }
+}
+
+TEST_F(PanelesVentana, AbreSinQueNadaQuedeTapado)
+{
+    // Al abrirse, con cada tamaño de letra, el marco tiene al menos el tamaño mínimo y todo se ve.
+    for (int s = 0; s <= 2; ++s) {
+        for (bool sub : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "s " << s << " subcriterios " << sub);
+            principal->mdiArea->closeAllSubWindows();
+            QApplication::processEvents();
+            ASSERT_EQ(Ventanas::Requerimientos, nullptr);
+            Configuracion.TamañoFuente = s;
+            Modelo.PermitirSubcriterios = sub;
+            editor = frmRequerimientos::Abrir();
+            QApplication::processEvents();
+            auto *marco = qobject_cast<QMdiSubWindow *>(editor->parentWidget());
+            ASSERT_NE(marco, nullptr);
+            EXPECT_GE(marco->width(), Twips(9000));
+            EXPECT_GE(marco->height(), Twips(9885));
+            EXPECT_LT(editor->width(), marco->width());
+            EXPECT_EQ(P(3)->isHidden(), !sub);
+            EXPECT_EQ(P(1)->geometry().right() + 1, editor->width());
+            EsperarTodoVisible(editor);
         }
     }
 }
@@ -413,11 +475,15 @@ TEST_F(PanelesVentana, TamanoMinimoEnEstadoNormal)
 {
     auto *marco = qobject_cast<QMdiSubWindow *>(editor->parentWidget());
     ASSERT_NE(marco, nullptr);
+    // El mínimo es el de la ventana con su marco, tal como la ve el usuario.
     marco->resize(Twips(8000), Twips(9000));
     QApplication::processEvents();
     EXPECT_EQ(marco->size(), Twips(9000, 9885));
-    EXPECT_EQ(editor->tvwArbol->height(), Twips(9885 - 1640));
+    EXPECT_EQ(editor->tvwArbol->height(), editor->height() - Twips(1640));
+    EsperarTodoVisible(editor);
     marco->resize(Twips(10000), Twips(12000));
     EXPECT_EQ(marco->size(), Twips(10000, 12000));
-    EXPECT_EQ(editor->cmdAceptar->pos(), QPoint(Twips(10000 - 2760), Twips(12000 - 1245)));
+    EXPECT_EQ(editor->cmdAceptar->pos(), QPoint(editor->width() - Twips(2760), editor->height() - Twips(1245)));
+    EXPECT_EQ(P(4)->x(), editor->width() - Twips(4215));
+    EsperarTodoVisible(editor);
 }

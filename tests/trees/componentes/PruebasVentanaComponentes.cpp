@@ -119,17 +119,24 @@ TEST_F(VentanaComponentes, CargaSeleccionaElPrimerComponenteYLlenaLosPaneles)
     EXPECT_FALSE(Modelo.Modificado);
 }
 
-TEST_F(VentanaComponentes, ComponentesYSubcomponentesLlevanLosDosPrimerosDibujos)
+TEST_F(VentanaComponentes, ComponentesYSubcomponentesLlevanDibujosPropios)
 {
     DosComponentes();
     frmComponentes *v = Abrir();
-    const QList<QIcon> dibujos = ImagenesNodo();
+    const QList<QIcon> dibujos = ImagenesComponentes();
+    ASSERT_EQ(dibujos.size(), 4);
     auto imagen = [](const QIcon &icono) { return icono.pixmap(16, 16).toImage(); };
     QTreeWidgetItem *estructura = v->tvwArbol->topLevelItem(0);
     EXPECT_EQ(imagen(estructura->icon(0)), imagen(dibujos.at(0)));
     EXPECT_EQ(imagen(estructura->child(0)->icon(0)), imagen(dibujos.at(1)));
     v->AñadirSubcomponente(QStringLiteral("Zapata"));
     EXPECT_EQ(imagen(estructura->child(2)->icon(0)), imagen(dibujos.at(1)));
+    // Ninguno se confunde con otro ni con los dibujos del árbol de requerimientos.
+    EXPECT_NE(imagen(dibujos.at(0)), imagen(dibujos.at(1)));
+    for (const QIcon &requerimiento : ImagenesNodo()) {
+        EXPECT_NE(imagen(dibujos.at(0)), imagen(requerimiento));
+        EXPECT_NE(imagen(dibujos.at(1)), imagen(requerimiento));
+    }
 }
 
 TEST_F(VentanaComponentes, ElUsuarioConstruyeElArbolYAlAceptarLoEncuentraEnElModelo)
