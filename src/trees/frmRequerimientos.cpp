@@ -268,7 +268,7 @@ void frmRequerimientos::cmdAceptar_Click()
 
 void frmRequerimientos::cmdFuncion_Click()
 {
-    // El editor de funciones de valor aún no forma parte del programa: el botón no hace nada.
+    // Sin editor de funciones de valor el botón está deshabilitado y este manejador no se alcanza.
 }
 
 void frmRequerimientos::LlamaLlenarRequerimientos()
@@ -294,7 +294,7 @@ void frmRequerimientos::ActualizarCombos(Nodo nodo_test)
     const ContenidoPaneles contenido = CalcularPanelesRequerimientos(Arbol(), nodo_test, Modelo.PermitirSubcriterios);
     for (int i = 0; i < 4; ++i)
         fmeNodos[i]->Mostrar(contenido.niveles[static_cast<size_t>(i)]);
-    cmdFuncion->setEnabled(contenido.funcionHabilitada);
+    cmdFuncion->setEnabled(contenido.funcionHabilitada && EditorFuncionDisponible);
 
     m_nodoDescripcion = nodo_test;
     const DatosNodo *dato = nodo_test != SinNodo ? Editor.Dato(nodo_test) : nullptr;

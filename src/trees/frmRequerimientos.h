@@ -29,6 +29,10 @@ public:
     // Abre el editor dentro de la ventana principal, o lo activa si ya está abierto.
     static frmRequerimientos *Abrir();
 
+    // El botón de la función de valor sólo se habilita cuando el programa tiene el editor de
+    // funciones de valor que abre; hasta entonces queda deshabilitado en todos los nodos.
+    static inline bool EditorFuncionDisponible = false;
+
     EditorRequerimientos Editor;
     ArbolNodos &Arbol() { return Editor.tvwArbol; }
     bool Cargado = false;
