@@ -206,6 +206,28 @@ void Ajustar(Funcion &f)
     AjustarLado(f.LimiteSuperior, f.Intervalos[n].Hasta, u'=', u'<', u'>', QStringLiteral(">"));
 }
 
+// Escribe el tipo y sus datos cuando es uno de los tres que comparten la función de un
+// indicador y la de un subindicador optativo; devuelve false si el tipo es otro.
+template <typename Funcion>
+bool EscribirTipoBasico(EscritorLineas &e, const QByteArray &raiz, const Funcion &f)
+{
+    switch (f.Tipo) {
+    case fNinguna:
+        e.Linea(Clave(raiz) << "_TIP", "ninguna");
+        return true;
+    case fContinua:
+        e.Linea(Clave(raiz) << "_TIP", "fContinua");
+        EscribirCKP(e, raiz, f);
+        return true;
+    case fEscalon:
+        e.Linea(Clave(raiz) << "_TIP", "fEscalon");
+        EscribirIntervalos(e, raiz, f.Intervalos);
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 QString IdentificadorOptativo(int k, const QString &identificadorPadre)
@@ -222,21 +244,7 @@ void EscribirFuncionOptativa(EscritorLineas &e, const DatosFuncionOptativa &f,
     ConAmbito(ErrorArchivo::Ambito::FuncionOptativa, [&] {
         const QByteArray raiz = Raiz(identificador);
         EscribirComunes(e, raiz, f, identificador);
-        switch (f.Tipo) {
-        case fNinguna:
-            e.Linea(Clave(raiz) << "_TIP", "ninguna");
-            break;
-        case fContinua:
-            e.Linea(Clave(raiz) << "_TIP", "fContinua");
-            EscribirCKP(e, raiz, f);
-            break;
-        case fEscalon:
-            e.Linea(Clave(raiz) << "_TIP", "fEscalon");
-            EscribirIntervalos(e, raiz, f.Intervalos);
-            break;
-        default:
-            break;
-        }
+        EscribirTipoBasico(e, raiz, f);
     });
 }
 
@@ -266,18 +274,9 @@ void EscribirFuncionValor(EscritorLineas &e, const DatosFuncionValor &f, const Q
         e.Cabecera("FUNCION VALOR ", identificador, {});
         const QByteArray raiz = Raiz(identificador);
         EscribirComunes(e, raiz, f, identificador);
+        if (EscribirTipoBasico(e, raiz, f))
+            return;
         switch (f.Tipo) {
-        case fNinguna:
-            e.Linea(Clave(raiz) << "_TIP", "ninguna");
-            break;
-        case fContinua:
-            e.Linea(Clave(raiz) << "_TIP", "fContinua");
-            EscribirCKP(e, raiz, f);
-            break;
-        case fEscalon:
-            e.Linea(Clave(raiz) << "_TIP", "fEscalon");
-            EscribirIntervalos(e, raiz, f.Intervalos);
-            break;
         case fOptativos: {
             e.Linea(Clave(raiz) << "_TIP", "fOptativos");
             const int n = Elementos(f.Optativos);
