@@ -1,4 +1,5 @@
 #include "Cifrado.h"
+#include "Lineas.h"
 
 #include <cstring>
 
@@ -109,20 +110,12 @@ QByteArray CodificarTexto(QByteArrayView plano)
     QByteArray salida(plano.size() + 2 * lineas + 4, Qt::Uninitialized);
     char *destino = salida.data();
     const char *base = plano.data();
-    const qsizetype total = plano.size();
-    qsizetype inicio = 0;
-    while (inicio < total) {
-        const void *lf = std::memchr(base + inicio, '\n', static_cast<size_t>(total - inicio));
-        const qsizetype fin = lf ? static_cast<const char *>(lf) - base : total;
-        qsizetype largo = fin - inicio;
-        if (lf && largo > 0 && base[fin - 1] == '\r')
-            --largo;
+    RecorrerLineas(plano, [&](qsizetype inicio, qsizetype largo) {
         CifrarEn(base + inicio, largo, destino);
         destino += largo;
         std::memcpy(destino, "\r\n\r\n", 4);
         destino += 4;
-        inicio = lf ? fin + 1 : total;
-    }
+    });
     salida.truncate(destino - salida.constData());
     return salida;
 }

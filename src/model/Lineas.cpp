@@ -155,18 +155,9 @@ TextoLineas TextoLineas::DePlano(QByteArray datos)
 {
     TextoLineas t;
     t.m_datos = std::move(datos);
-    const char *base = t.m_datos.constData();
-    const qsizetype total = t.m_datos.size();
-    qsizetype inicio = 0;
-    while (inicio < total) {
-        const void *lf = std::memchr(base + inicio, '\n', static_cast<size_t>(total - inicio));
-        const qsizetype fin = lf ? static_cast<const char *>(lf) - base : total;
-        qsizetype largo = fin - inicio;
-        if (lf && largo > 0 && base[fin - 1] == '\r')
-            --largo;
+    RecorrerLineas(t.m_datos, [&t](qsizetype inicio, qsizetype largo) {
         t.m_lineas.push_back({inicio, largo});
-        inicio = lf ? fin + 1 : total;
-    }
+    });
     return t;
 }
 

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QVarLengthArray>
 
+#include <cstring>
+
 #include <vector>
 
 // Sintaxis de las líneas "CLAVE = valor" de los archivos del modelo y búsqueda de claves sobre
@@ -91,6 +93,25 @@ private:
 };
 
 // El texto plano de un archivo del modelo, partido en líneas (sin el fin de línea).
+// Recorre las líneas de un texto plano, acabadas en LF o en CRLF (la última puede no tener fin),
+// y llama a alLinea(inicio, largo) con cada una sin su fin de línea.
+template <typename AlLinea>
+void RecorrerLineas(QByteArrayView texto, AlLinea alLinea)
+{
+    const char *base = texto.data();
+    const qsizetype total = texto.size();
+    qsizetype inicio = 0;
+    while (inicio < total) {
+        const void *lf = std::memchr(base + inicio, '\n', static_cast<size_t>(total - inicio));
+        const qsizetype fin = lf ? static_cast<const char *>(lf) - base : total;
+        qsizetype largo = fin - inicio;
+        if (lf && largo > 0 && base[fin - 1] == '\r')
+            --largo;
+        alLinea(inicio, largo);
+        inicio = lf ? fin + 1 : total;
+    }
+}
+
 class TextoLineas {
 public:
     TextoLineas() = default;
