@@ -228,6 +228,25 @@ bool EscribirTipoBasico(EscritorLineas &e, const QByteArray &raiz, const Funcion
     }
 }
 
+// Lee los datos de los dos tipos con datos que comparten la función de un indicador y la de
+// un subindicador optativo; devuelve false si la palabra del tipo es otra.
+template <typename Funcion>
+bool LeerTipoBasico(LectorClaves &l, const QByteArray &raiz, QByteArrayView tipo, Funcion &f)
+{
+    if (tipo == "fContinua") {
+        f.Tipo = fContinua;
+        LeerCKP(l, raiz, f);
+        return true;
+    }
+    if (tipo == "fEscalon") {
+        f.Tipo = fEscalon;
+        LeerIntervalos(l, raiz, f.Intervalos);
+        Ajustar(f);
+        return true;
+    }
+    return false;
+}
+
 } // namespace
 
 QString IdentificadorOptativo(int k, const QString &identificadorPadre)
@@ -256,16 +275,8 @@ void LeerFuncionOptativa(LectorClaves &l, DatosFuncionOptativa &f)
     f.Identificador = l.Texto(Clave(raiz) << "_IND");
     LeerComunes(l, raiz, f);
     const QByteArrayView tipo = l.BuscarClave(Clave(raiz) << "_TIP");
-    if (tipo == "fContinua") {
-        f.Tipo = fContinua;
-        LeerCKP(l, raiz, f);
-    } else if (tipo == "fEscalon") {
-        f.Tipo = fEscalon;
-        LeerIntervalos(l, raiz, f.Intervalos);
-        AjustarLimitesEscalonOptativa(f);
-    } else {
+    if (!LeerTipoBasico(l, raiz, tipo, f))
         f.Tipo = fNinguna;
-    }
 }
 
 void EscribirFuncionValor(EscritorLineas &e, const DatosFuncionValor &f, const QString &identificador)
@@ -329,14 +340,9 @@ void LeerFuncionValor(LectorClaves &l, DatosFuncionValor &f)
     const QByteArray raiz = Raiz(f.Identificador);
     LeerComunes(l, raiz, f);
     const QByteArrayView tipo = l.BuscarClave(Clave(raiz) << "_TIP");
-    if (tipo == "fContinua") {
-        f.Tipo = fContinua;
-        LeerCKP(l, raiz, f);
-    } else if (tipo == "fEscalon") {
-        f.Tipo = fEscalon;
-        LeerIntervalos(l, raiz, f.Intervalos);
-        AjustarLimitesEscalon(f);
-    } else if (tipo == "fOptativos") {
+    if (LeerTipoBasico(l, raiz, tipo, f))
+        return;
+    if (tipo == "fOptativos") {
         f.Tipo = fOptativos;
         const int n = RecuentoObligatorio(l.BuscarClave(Clave(raiz) << "_OPT_NUM"));
         l.ReservarElementos(n, kLineasOptativo);
