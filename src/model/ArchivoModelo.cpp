@@ -126,7 +126,7 @@ void AvisarPlantillaIlegible(const QString &segundaLinea)
 
 } // namespace
 
-bool GuardarModelo(DatosModelo &modelo, const QString &ruta)
+bool GuardarModelo(DatosModelo &modelo, const QString &ruta, MarcaModificado marca)
 {
     EscritorLineas e;
     try {
@@ -156,7 +156,8 @@ bool GuardarModelo(DatosModelo &modelo, const QString &ruta)
         return false;
     }
     NormalizarRequerimientosEscritos(modelo);
-    modelo.Modificado = false;
+    if (marca == MarcaModificado::Limpiar)
+        modelo.Modificado = false;
     return true;
 }
 
