@@ -87,7 +87,8 @@ frmCompilacion::frmCompilacion(QWidget *parent) : QWidget(parent)
     setObjectName(QStringLiteral("frmCompilacion"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QString::fromUtf8("Compilación y comprobación de errores"));
-    resize(Twips(9000, 6000));
+    resize(Twips(9480, 6195));
+    setMinimumSize(Twips(4200, 2400));
 
     lstErrores = new QTreeWidget(this);
     lstErrores->setObjectName(QStringLiteral("lstErrores"));
@@ -139,9 +140,11 @@ frmCompilacion *frmCompilacion::Cargar()
             Ventanas::Compilacion = nullptr;
     }
     auto *ventana = new frmCompilacion;
-    if (frmPrincipal *p = Ventanas::Principal)
-        p->AñadirVentanaHija(ventana);
-    else
+    if (frmPrincipal *p = Ventanas::Principal) {
+        // La ventana no es una de las que la principal ajusta a su área: conserva su tamaño.
+        QMdiSubWindow *marco = p->AñadirVentanaHija(ventana);
+        marco->resize(marco->sizeHint().expandedTo(Twips(9600, 6600)));
+    } else
         ventana->show();
     ventana->DarResultado();
     return ventana;

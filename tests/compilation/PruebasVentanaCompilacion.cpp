@@ -1,0 +1,320 @@
+#include "CarpetaTemporal.h"
+#include "ModelosComprobacion.h"
+#include "ServiciosGuionados.h"
+
+#include "compilation/frmCompilacion.h"
+#include "model/ArchivoModelo.h"
+#include "shell/Ventanas.h"
+#include "shell/frmEjes.h"
+#include "shell/frmPrincipal.h"
+#include "trees/frmComponentes.h"
+#include "trees/frmEtapas.h"
+#include "trees/frmRequerimientos.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using R = Mensajes::Respuesta;
+
+class VentanaCompilacion : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Modelo = ModeloLimpio();
+        principal = std::make_unique<frmPrincipal>();
+        principal->show();
+        principal->Etapa = QStringLiteral("Informe");
+    }
+    void TearDown() override
+    {
+        // Lo que quede abierto se cierra sin preguntas.
+        if (Ventanas::Requerimientos)
+            Ventanas::Requerimientos->Editor.SinCambios = true;
+        delete Ventanas::Componentes;
+        principal->mdiArea->closeAllSubWindows();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        principal.reset();
+        EXPECT_EQ(Ventanas::Compilacion, nullptr);
+        PrepararModeloVacio(Modelo);
+        Modelo.Modificado = false;
+        Modelo.Compilado = false;
+    }
+
+    // Abre la ventana como la orden Compilar; un modelo con errores recibe su mensaje.
+    frmCompilacion *Abrir()
+    {
+        if (!servicios.mensajes.RespuestasPendientes())
+            servicios.mensajes.Responder(R::Aceptar);
+        frmCompilacion *v = frmCompilacion::Cargar();
+        QApplication::processEvents();
+        return v;
+    }
+
+    int FilaCon(frmCompilacion *v, const QString &clave)
+    {
+        return static_cast<int>(v->lstClaves().indexOf(clave));
+    }
+
+    void DobleClic(frmCompilacion *v, int fila)
+    {
+        ASSERT_GE(fila, 0);
+        QTreeWidgetItem *e = v->lstErrores->topLevelItem(fila);
+        ASSERT_NE(e, nullptr);
+        v->lstErrores->scrollToItem(e);
+        const QPoint punto = v->lstErrores->visualItemRect(e).center();
+        QTest::mouseClick(v->lstErrores->viewport(), Qt::LeftButton, {}, punto);
+        QTest::mouseDClick(v->lstErrores->viewport(), Qt::LeftButton, {}, punto);
+        QApplication::processEvents();
+    }
+
+    // Hay un nombre abierto para editarlo en el sitio.
+    static bool Editando(QTreeWidget *arbol)
+    {
+        for (QLineEdit *l : arbol->findChildren<QLineEdit *>()) {
+            if (l->isVisible())
+                return true;
+        }
+        return false;
+    }
+
+    QString ClaveSeleccionadaRequerimientos()
+    {
+        frmRequerimientos *r = Ventanas::Requerimientos;
+        return r ? r->Arbol().Clave(r->Arbol().Seleccionado()) : QString();
+    }
+
+    CarpetaProgramaTemporal carpeta;
+    ServiciosDePrueba servicios;
+    std::unique_ptr<frmPrincipal> principal;
+};
+
+} // namespace
+
+TEST_F(VentanaCompilacion, MuestraLaListaConIconosYClavesYDiceQueHayErrores)
+{
+    Modelo.NumEtapas = Num(0);
+    Modelo.Requerimientos[1].Criterios[1].Indicadores[2].FuncionValor = DatosFuncionValor{};
+    frmCompilacion *v = Abrir();
+    ASSERT_EQ(Ventanas::Compilacion, v);
+    EXPECT_TRUE(v->Cargado);
+    EXPECT_EQ(v->windowTitle(), QString::fromUtf8("Compilación y comprobación de errores"));
+    EXPECT_TRUE(principal->lblMenu[8]->font().bold());
+
+    const ResultadoComprobacion esperado = ComprobarModelo(Modelo);
+    ASSERT_EQ(v->lstErrores->topLevelItemCount(), esperado.Lineas.size());
+    ASSERT_EQ(v->lstClaves().size(), esperado.Lineas.size());
+    for (int i = 0; i < esperado.Lineas.size(); ++i) {
+        const LineaComprobacion &l = esperado.Lineas[i];
+        QTreeWidgetItem *e = v->lstErrores->topLevelItem(i);
+        EXPECT_EQ(e->text(0), l.Texto);
+        EXPECT_EQ(v->lstClaves()[i], l.Clave);
+        EXPECT_EQ(!e->icon(0).isNull(), l.Tipo == TipoLinea::Error || l.Tipo == TipoLinea::Aviso) << i;
+    }
+    EXPECT_EQ(v->lstErrores->topLevelItem(0)->text(0), QStringLiteral("AVISOS TOTALES: 1"));
+    EXPECT_EQ(v->lstErrores->topLevelItem(1)->text(0), QStringLiteral("ERRORES TOTALES: 1"));
+    ASSERT_EQ(servicios.mensajes.Pedidos().size(), 1);
+    EXPECT_EQ(servicios.mensajes.Ultimo().titulo, QString::fromUtf8("ORVEX TRAZALVO: compilación incorrecta"));
+
+    // Compilar con la ventana abierta la sustituye por otra con la lista rehecha.
+    Modelo.Requerimientos[1].Criterios[1].Indicadores[2].FuncionValor = Continua();
+    frmCompilacion *otra = Abrir();
+    EXPECT_EQ(Ventanas::Compilacion, otra);
+    EXPECT_EQ(otra->NumErrores(), 0);
+    EXPECT_EQ(otra->lstErrores->topLevelItem(1)->text(0), QStringLiteral("ERRORES TOTALES: 0"));
+
+    QTest::mouseClick(otra->cmdCerrar, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(Ventanas::Compilacion, nullptr);
+    EXPECT_FALSE(principal->lblMenu[8]->font().bold());
+}
+
+// La comprobación ve lo que muestran los editores abiertos, la lista de etapas incluida.
+TEST_F(VentanaCompilacion, LaComprobacionCopiaLosEditoresAbiertos)
+{
+    Modelo.NumEtapas = Num(0);
+    Modelo.Etapas.Liberar();
+    frmEjes::AbrirEtapas();
+    ASSERT_NE(Ventanas::Etapas, nullptr);
+    Ventanas::Etapas->AgregarEtapa(QStringLiteral("Uso"));
+    frmEjes::AbrirRequerimientos();
+    frmRequerimientos *r = Ventanas::Requerimientos;
+    ASSERT_NE(r, nullptr);
+    const Nodo c1 = r->Arbol().Buscar(QStringLiteral("C1R1"));
+    r->Arbol().Seleccionar(c1);
+    r->Editor.nodo_seleccionado = c1;
+    r->AñadirIndicador(QStringLiteral("Nuevo"));
+
+    frmCompilacion *v = Abrir();
+    EXPECT_EQ(FilaCon(v, QStringLiteral("SinEta")), -1);
+    EXPECT_EQ(Modelo.Etapas[1], QStringLiteral("Uso"));
+    // El indicador nuevo, sin peso ni función, está en la lista.
+    EXPECT_GE(FilaCon(v, QStringLiteral("FunVal I3C1R1")), 0);
+    EXPECT_GE(FilaCon(v, QStringLiteral("PesNul I3C1R1")), 0);
+}
+
+// Sin errores: la pregunta, el diálogo y el compilado, que deja el modelo compilado sin tocar
+// sus cambios pendientes. "Guardar" escribe el informe.
+TEST_F(VentanaCompilacion, CompiladoYGuardarInforme)
+{
+    Modelo.Modificado = true;
+    Modelo.RutaArchivo = carpeta.Raiz() + QStringLiteral("/puente.zvm");
+    servicios.mensajes.Responder(R::Si);
+    servicios.dialogos.Responder(carpeta.Raiz() + QStringLiteral("/puente"));
+    servicios.mensajes.Responder(R::Aceptar);
+    frmCompilacion *v = Abrir();
+    EXPECT_TRUE(Modelo.Compilado);
+    EXPECT_TRUE(Modelo.Modificado);
+    EXPECT_TRUE(QFile::exists(carpeta.Raiz() + QStringLiteral("/puente.zvc")));
+    EXPECT_EQ(servicios.dialogos.Ultimo().nombreArchivo, carpeta.Raiz() + QStringLiteral("/puente.zvc"));
+
+    servicios.dialogos.Responder(carpeta.Raiz() + QStringLiteral("/lista"));
+    QTest::mouseClick(v->cmdGuardar, Qt::LeftButton);
+    const QByteArray informe = LeerBytes(carpeta.Raiz() + QStringLiteral("/lista.log"));
+    EXPECT_TRUE(informe.startsWith("COMPILACION. INFORME DE ERRORES.\r\nmodelo: Puente\r\n"));
+    EXPECT_EQ(informe.count("\r\n"), v->lstErrores->topLevelItemCount() + 5);
+}
+
+namespace {
+
+// Modelo con un problema de cada tipo que lleva a un nodo: sin etapas, opciones "Hormigón" y
+// "hormigón", criterios "Obra" y "OBRA", un indicador sin función y otro sin peso, y un
+// segundo requerimiento con un solo criterio y sus pesos sin poner.
+void ModeloConProblemas()
+{
+    Modelo.NumEtapas = Num(0);
+    Modelo.Componentes[1].Subcomponentes[2].Nombre = QString::fromUtf8("hormigón");
+    Modelo.Componentes[1].Subcomponentes[1].Nombre = QString::fromUtf8("Hormigón");
+    DatosRequerimiento &r1 = Modelo.Requerimientos[1];
+    r1.Criterios[2].Nombre = QStringLiteral("OBRA");
+    r1.Criterios[1].Indicadores[1].FuncionValor = DatosFuncionValor{};
+    r1.Criterios[1].Indicadores[2].Peso = ValorOpcional();
+    DatosRequerimiento r2 = Requerimiento(QStringLiteral("Otro"), {Criterio(QStringLiteral("A"), {Indicador(QStringLiteral("x")), Indicador(QStringLiteral("y"))})});
+    r2.Criterios[1].Peso = ValorOpcional();
+    PonerGrupo(Modelo.NumRequerimientos, Modelo.Requerimientos, {DatosRequerimiento(r1), r2});
+}
+
+} // namespace
+
+// Cada tipo de clave lleva a su ventana, con el nodo elegido donde la clave nombra uno.
+TEST_F(VentanaCompilacion, DobleClicLlevaALaVentanaQueArreglaElProblema)
+{
+    ModeloConProblemas();
+    frmCompilacion *v = Abrir();
+
+    // Una línea sin clave (el título de la primera comprobación) no cierra nada.
+    frmEjes::AbrirRequerimientos();
+    ASSERT_EQ(v->lstErrores->topLevelItem(3)->text(0), QStringLiteral("COMPROBACION DEL CICLO DE VIDA"));
+    DobleClic(v, 3);
+    EXPECT_NE(Ventanas::Requerimientos, nullptr);
+    EXPECT_EQ(principal->Etapa, QStringLiteral("Informe"));
+
+    DobleClic(v, FilaCon(v, QStringLiteral("SinEta")));
+    EXPECT_EQ(Ventanas::Requerimientos, nullptr);
+    EXPECT_NE(Ventanas::Etapas, nullptr);
+    EXPECT_NE(Ventanas::Ejes, nullptr);
+    EXPECT_EQ(principal->Etapa, QStringLiteral("Ejes"));
+    EXPECT_EQ(principal->TextoEstado(), QString::fromUtf8("Posición: ejes"));
+    EXPECT_TRUE(principal->mnuRequerimientos->isEnabled());
+    EXPECT_EQ(Ventanas::Compilacion, v);
+
+    DobleClic(v, FilaCon(v, QStringLiteral("CmpRep Sc2Co1")));
+    EXPECT_EQ(Ventanas::Etapas, nullptr);
+    ASSERT_NE(Ventanas::Componentes, nullptr);
+    frmComponentes *c = Ventanas::Componentes;
+    EXPECT_EQ(c->Arbol().Clave(c->Arbol().Seleccionado()), QStringLiteral("Sc2Co1"));
+    EXPECT_EQ(Editando(c->tvwArbol), true);
+
+    // El editor de componentes pregunta antes de cerrarse.
+    servicios.mensajes.Responder(R::Si);
+    DobleClic(v, FilaCon(v, QStringLiteral("ReqRep C2R1")));
+    EXPECT_EQ(Ventanas::Componentes, nullptr);
+    ASSERT_NE(Ventanas::Requerimientos, nullptr);
+    EXPECT_EQ(ClaveSeleccionadaRequerimientos(), QStringLiteral("C2R1"));
+    EXPECT_TRUE(Editando(Ventanas::Requerimientos->tvwArbol));
+
+    DobleClic(v, FilaCon(v, QStringLiteral("SinHij R2")));
+    ASSERT_NE(Ventanas::Requerimientos, nullptr);
+    EXPECT_EQ(ClaveSeleccionadaRequerimientos(), QStringLiteral("R2"));
+    EXPECT_FALSE(Editando(Ventanas::Requerimientos->tvwArbol));
+
+    DobleClic(v, FilaCon(v, QStringLiteral("FunVal I1C1R1")));
+    ASSERT_NE(Ventanas::Requerimientos, nullptr);
+    EXPECT_EQ(ClaveSeleccionadaRequerimientos(), QStringLiteral("I1C1R1"));
+
+    // Sin la ventana de ponderación en el programa, "PesNul" sólo cierra; "NoCons" cierra y
+    // no abre nada. El paso no cambia.
+    for (const char *clave : {"PesNul I2C1R1", "NoCons CR2"}) {
+        frmEjes::AbrirRequerimientos();
+        DobleClic(v, FilaCon(v, QLatin1String(clave)));
+        EXPECT_EQ(Ventanas::Requerimientos, nullptr) << clave;
+        EXPECT_EQ(principal->Etapa, QStringLiteral("Ejes"));
+        EXPECT_EQ(principal->TextoEstado(), QString::fromUtf8("Posición: ejes"));
+    }
+    EXPECT_EQ(Ventanas::Compilacion, v);
+}
+
+// Las claves de existencia abren el editor de su parte.
+TEST_F(VentanaCompilacion, ClavesDeExistencia)
+{
+    Modelo.NumComponentes = Num(-1);
+    frmCompilacion *v = Abrir();
+    DobleClic(v, FilaCon(v, QStringLiteral("SinCmp")));
+    EXPECT_NE(Ventanas::Componentes, nullptr);
+    EXPECT_EQ(principal->Etapa, QStringLiteral("Ejes"));
+
+    // La orden Compilar no deja llegar aquí un modelo vacío, pero la ventana lo comprueba igual.
+    Modelo.NumRequerimientos = Num(0);
+    v = Abrir();
+    servicios.mensajes.Responder(R::Si);
+    DobleClic(v, FilaCon(v, QStringLiteral("SinReq")));
+    EXPECT_EQ(Ventanas::Componentes, nullptr);
+    EXPECT_NE(Ventanas::Requerimientos, nullptr);
+}
+
+// Un nodo que ya no está se dice y no se cierra nada; la lista de etapas con cambios sin
+// aceptar pregunta antes de cerrarse.
+TEST_F(VentanaCompilacion, NavegacionSegura)
+{
+    ModeloConProblemas();
+    frmCompilacion *v = Abrir();
+    frmEjes::AbrirRequerimientos();
+    Modelo.Requerimientos[1].Criterios[1].NumIndicadores = Num(0);
+    servicios.mensajes.Responder(R::Aceptar);
+    DobleClic(v, FilaCon(v, QStringLiteral("FunVal I1C1R1")));
+    ASSERT_EQ(servicios.mensajes.Pedidos().size(), 2);
+    EXPECT_EQ(servicios.mensajes.Ultimo().texto,
+              QString::fromUtf8("El nodo I1C1R1 ya no existe en el modelo. Vuelva a compilar el modelo para actualizar la lista."));
+    EXPECT_NE(Ventanas::Requerimientos, nullptr);
+
+    Ventanas::Requerimientos->Editor.SinCambios = true;
+    frmEjes::AbrirEtapas();
+    frmEtapas *etapas = Ventanas::Etapas;
+    ASSERT_NE(etapas, nullptr);
+    etapas->AgregarEtapa(QStringLiteral("Sin aceptar"));
+    // No: la lista sigue abierta con lo escrito.
+    servicios.mensajes.Responder(R::No);
+    DobleClic(v, FilaCon(v, QStringLiteral("SinEta")));
+    EXPECT_EQ(servicios.mensajes.Ultimo().texto,
+              QString::fromUtf8("Está seguro que quiere descartar los cambios realizados en la lista de etapas?"));
+    EXPECT_EQ(Ventanas::Etapas, etapas);
+    EXPECT_EQ(etapas->EtapasEnLista(), QStringList{QStringLiteral("Sin aceptar")});
+    // Sí: se cierra y vuelve a abrirse con las etapas del modelo.
+    servicios.mensajes.Responder(R::Si);
+    DobleClic(v, FilaCon(v, QStringLiteral("SinEta")));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_NE(Ventanas::Etapas, nullptr);
+    EXPECT_TRUE(Ventanas::Etapas->EtapasEnLista().isEmpty());
+    EXPECT_EQ(servicios.mensajes.RespuestasPendientes(), 0);
+}
