@@ -48,9 +48,7 @@ bool Consecutivos(const Extremo &hasta, const Extremo &desde)
     return (hasta.signo == u'<' && desde.signo == u'=') || (hasta.signo == u'=' && desde.signo == u'>');
 }
 
-} // namespace
-
-bool ParametrosCurvaCorrectos(const ValorOpcional &referenciaMinima,
+bool ParametrosCorrectos(const ValorOpcional &referenciaMinima,
                               const ValorOpcional &referenciaMaxima, const ValorOpcional &c,
                               const ValorOpcional &k, const ValorOpcional &p)
 {
@@ -68,7 +66,7 @@ bool ParametrosCurvaCorrectos(const ValorOpcional &referenciaMinima,
     return *nk > 0.0 && *np > 0.0;
 }
 
-bool ListaIntervalosCorrecta(const ValorOpcional &limiteInferior,
+bool ListaCorrecta(const ValorOpcional &limiteInferior,
                              const ValorOpcional &limiteSuperior,
                              const ListaBase1<DatosIntervalo> &intervalos, int numIntervalos)
 {
@@ -103,3 +101,22 @@ bool ListaIntervalosCorrecta(const ValorOpcional &limiteInferior,
     }
     return true;
 }
+
+template <typename Funcion>
+bool CurvaDe(const Funcion &f)
+{
+    return ParametrosCorrectos(f.ReferenciaMinima, f.ReferenciaMaxima, f.C, f.K, f.P);
+}
+
+template <typename Funcion>
+bool IntervalosDe(const Funcion &f)
+{
+    return ListaCorrecta(f.LimiteInferior, f.LimiteSuperior, f.Intervalos, f.Intervalos.Tamano());
+}
+
+} // namespace
+
+bool CurvaCorrecta(const DatosFuncionValor &funcion) { return CurvaDe(funcion); }
+bool CurvaCorrecta(const DatosFuncionOptativa &funcion) { return CurvaDe(funcion); }
+bool IntervalosCorrectos(const DatosFuncionValor &funcion) { return IntervalosDe(funcion); }
+bool IntervalosCorrectos(const DatosFuncionOptativa &funcion) { return IntervalosDe(funcion); }
