@@ -4,9 +4,8 @@
 #include "model/Registros.h"
 #include "model/ValorOpcional.h"
 
-// Reglas de las funciones de valor que la comprobación necesita: los parámetros de la curva
-// continua y la lista de intervalos de una función escalonada tomada entera. Son las reglas de
-// las funciones de valor; la comprobación sólo las consulta a través de estas dos llamadas.
+// Lo que la comprobación pregunta a las reglas de las funciones de valor: si la curva continua
+// se puede calcular y si la lista de intervalos de una función escalonada es una sola escala.
 
 // La curva continua de la función se puede calcular: los dos puntos de satisfacción son números
 // distintos, C es un número entre ellos y distinto del punto de mínima satisfacción, y K y P son
