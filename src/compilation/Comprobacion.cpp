@@ -4,6 +4,7 @@
 
 #include "trees/Subcriterios.h"
 
+#include <QHash>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -37,19 +38,26 @@ void ComprobarExistencia(Lista &lista, const QString &titulo, const ValorOpciona
 
 // --- Nombres repetidos ---
 
-// Compara cada par (x, y) con x < y de un grupo de hermanos; par(x, y) añade la línea.
+// Da cada par (x, y) de nombres iguales de un grupo de hermanos, con x < y, en el orden de x y
+// después de y; par(x, y) añade la línea. Los nombres se agrupan primero, de modo que un grupo
+// grande de nombres distintos no compara cada nombre con todos los demás.
 template <typename Nombre, typename Par>
 void BuscarPares(int n, Nombre nombre, Par par)
 {
-    std::vector<QString> mayusculas;
-    mayusculas.reserve(static_cast<size_t>(n));
+    QHash<QString, std::vector<int>> iguales;
+    std::vector<const std::vector<int> *> grupoDe(static_cast<size_t>(n) + 1, nullptr);
+    std::vector<size_t> posicion(static_cast<size_t>(n) + 1, 0);
+    for (int x = 1; x <= n; ++x) {
+        std::vector<int> &grupo = iguales[nombre(x).toUpper()];
+        posicion[static_cast<size_t>(x)] = grupo.size();
+        grupo.push_back(x);
+    }
     for (int x = 1; x <= n; ++x)
-        mayusculas.push_back(nombre(x).toUpper());
+        grupoDe[static_cast<size_t>(x)] = &iguales[nombre(x).toUpper()];
     for (int x = 1; x < n; ++x) {
-        for (int y = x + 1; y <= n; ++y) {
-            if (mayusculas[static_cast<size_t>(x - 1)] == mayusculas[static_cast<size_t>(y - 1)])
-                par(x, y);
-        }
+        const std::vector<int> &grupo = *grupoDe[static_cast<size_t>(x)];
+        for (size_t k = posicion[static_cast<size_t>(x)] + 1; k < grupo.size(); ++k)
+            par(x, grupo[k]);
     }
 }
 

@@ -82,6 +82,12 @@ namespace {
 template <typename Grupo>
 ValorOpcional RazonDelGrupo(const Grupo &grupo, int n)
 {
+    // Sin todas las filas completas no hay razón; mirarlo antes evita dimensionar una matriz
+    // enorme para un grupo grande que no la tiene.
+    for (int fila = 1; fila <= n; ++fila) {
+        if (grupo[fila].FilaSaaty.Tamano() < n)
+            return ValorOpcional();
+    }
     MatrizComparaciones matriz;
     matriz.Dimensionar(n);
     for (int fila = 1; fila <= n; ++fila) {

@@ -621,3 +621,20 @@ TEST(PruebasComprobacion, EtiquetaEnModelo)
                            "IR1", "I1R1", "R0", "R01", "", "M", "Co", "R99999999999"})
         EXPECT_FALSE(EtiquetaEnModelo(m, QLatin1String(no))) << no;
 }
+
+// Las cuentas no se quedan en 32767: 33.000 indicadores sin función dan 33.000 errores.
+TEST(PruebasComprobacion, CuentasMayoresQue32767)
+{
+    DatosModelo m = ModeloLimpio();
+    DatosCriterio &obra = m.Requerimientos[1].Criterios[1];
+    obra.Indicadores.Liberar();
+    for (int i = 1; i <= 33000; ++i) {
+        DatosIndicador ind = Indicador(QStringLiteral("i%1").arg(i), DatosFuncionValor{});
+        ind.Peso = Num(1);
+        obra.Indicadores.Anadir(ind);
+    }
+    obra.NumIndicadores = Num(33000);
+    const ResultadoComprobacion r = ComprobarModelo(m);
+    EXPECT_EQ(r.NumErrores, 33000);
+    EXPECT_EQ(r.Lineas[1].Texto, QStringLiteral("ERRORES TOTALES: 33000"));
+}
