@@ -1,6 +1,7 @@
 #include "ComprobacionIntervalos.h"
 
 #include "ReglasLimites.h"
+#include "TitulosFuncionValor.h"
 
 #include "model/ValorOpcional.h"
 
@@ -8,7 +9,7 @@
 
 namespace {
 
-const QString kTitulo = QStringLiteral("ORVEX: función de valor");
+const QString &kTitulo = TitulosFuncionValor::FuncionValor;
 
 Mensajes::Peticion Informacion(const QString &texto)
 {
