@@ -38,7 +38,6 @@ frmAvisoFuncionValor::frmAvisoFuncionValor(QWidget *parent) : QDialog(parent)
     logo->setAlignment(Qt::AlignHCenter);
     columna->addWidget(logo);
 
-    // Cada apertura empieza con la casilla sin marcar: la ventana se crea para mostrarse una vez.
     chkAviso = new QCheckBox(QStringLiteral("No volver a mostrar esta ventana."), this);
     chkAviso->setObjectName(QStringLiteral("chkAviso"));
     chkAviso->setChecked(false);
@@ -55,4 +54,19 @@ frmAvisoFuncionValor::frmAvisoFuncionValor(QWidget *parent) : QDialog(parent)
             Ventanas::Principal->AvisarFuncionValor = !marcada;
     });
     connect(cmdAceptar, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void frmAvisoFuncionValor::showEvent(QShowEvent *evento)
+{
+    // Cada apertura empieza sin marcar; marcarla desde aquí no cambia el aviso.
+    chkAviso->setChecked(false);
+    QDialog::showEvent(evento);
+}
+
+void frmAvisoFuncionValor::AvisarFaltaDeDatos(QWidget *padre, bool cargando)
+{
+    if (cargando || !Ventanas::Principal || !Ventanas::Principal->AvisarFuncionValor)
+        return;
+    frmAvisoFuncionValor aviso(padre);
+    aviso.exec();
 }

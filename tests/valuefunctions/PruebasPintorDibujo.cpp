@@ -165,4 +165,27 @@ TEST_F(AvisoFuncionValor, LaCasillaCambiaElAvisoDeLaVentanaPrincipal)
     EXPECT_FALSE(otra.chkAviso->isChecked());
 }
 
+TEST_F(AvisoFuncionValor, SoloSeMuestraSiTocaYNoSeEstaCargando)
+{
+    int vistas = 0;
+    QTimer reloj;
+    reloj.setInterval(10);
+    QObject::connect(&reloj, &QTimer::timeout, &reloj, [&] {
+        auto *aviso = qobject_cast<frmAvisoFuncionValor *>(QApplication::activeModalWidget());
+        if (!aviso)
+            return;
+        ++vistas;
+        QTest::mouseClick(aviso->cmdAceptar, Qt::LeftButton);
+    });
+    reloj.start();
+
+    frmAvisoFuncionValor::AvisarFaltaDeDatos(nullptr, true); // el editor se está cargando
+    EXPECT_EQ(vistas, 0);
+    frmAvisoFuncionValor::AvisarFaltaDeDatos(nullptr, false);
+    EXPECT_EQ(vistas, 1);
+    principal.AvisarFuncionValor = false;
+    frmAvisoFuncionValor::AvisarFaltaDeDatos(nullptr, false);
+    EXPECT_EQ(vistas, 1);
+}
+
 } // namespace
