@@ -13,9 +13,12 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 using Diario = std::shared_ptr<QStringList>;
+// Lo que la ventana lee del modelo al refrescarse, para anotarlo junto al refresco.
+using Lectura = std::function<QString()>;
 inline Diario NuevoDiario() { return std::make_shared<QStringList>(); }
 
 inline QString NombreParte(ParteModelo parte)
@@ -33,8 +36,8 @@ inline QString NombreParte(ParteModelo parte)
 
 class VentanaFalsa final : public QWidget, public VentanaRegistrada {
 public:
-    VentanaFalsa(IdVentana id, const QString &nombre, Diario diario)
-        : m_nombre(nombre), m_diario(std::move(diario))
+    VentanaFalsa(IdVentana id, const QString &nombre, Diario diario, Lectura lectura = {})
+        : m_nombre(nombre), m_diario(std::move(diario)), m_lectura(std::move(lectura))
     {
         setObjectName(nombre);
         setAttribute(Qt::WA_DeleteOnClose);
@@ -48,7 +51,10 @@ public:
     QWidget *Widget() override { return this; }
     void Refrescar(ParteModelo parte) override
     {
-        *m_diario << m_nombre + QStringLiteral(" refresca ") + NombreParte(parte);
+        QString linea = m_nombre + QStringLiteral(" refresca ") + NombreParte(parte);
+        if (m_lectura)
+            linea += QLatin1Char(' ') + m_lectura();
+        *m_diario << linea;
     }
     bool Imprimir(QPrinter &impresora, QString *error) override
     {
@@ -78,20 +84,21 @@ protected:
 private:
     QString m_nombre;
     Diario m_diario;
+    Lectura m_lectura;
 };
 
 // Cada apertura crea una VentanaFalsa dentro de la ventana principal, o suelta sin ella.
 class TipoFalso final : public TipoVentana {
 public:
-    TipoFalso(IdVentana id, const QString &nombre, Diario diario)
-        : m_id(id), m_nombre(nombre), m_diario(std::move(diario))
+    TipoFalso(IdVentana id, const QString &nombre, Diario diario, Lectura lectura)
+        : m_id(id), m_nombre(nombre), m_diario(std::move(diario)), m_lectura(std::move(lectura))
     {
     }
 
     void Abrir() override
     {
         *m_diario << m_nombre + QStringLiteral(" se abre");
-        auto *ventana = new VentanaFalsa(m_id, m_nombre, m_diario);
+        auto *ventana = new VentanaFalsa(m_id, m_nombre, m_diario, m_lectura);
         if (frmPrincipal *principal = VentanaPrincipal())
             principal->AñadirVentanaHija(ventana);
         else
@@ -102,11 +109,13 @@ private:
     IdVentana m_id;
     QString m_nombre;
     Diario m_diario;
+    Lectura m_lectura;
 };
 
-inline void RegistrarFalsa(IdVentana id, const QString &nombre, Diario diario)
+inline void RegistrarFalsa(IdVentana id, const QString &nombre, Diario diario, Lectura lectura = {})
 {
-    Registro().Registrar(id, std::make_unique<TipoFalso>(id, nombre, std::move(diario)));
+    Registro().Registrar(id, std::make_unique<TipoFalso>(id, nombre, std::move(diario),
+                                                         std::move(lectura)));
 }
 
 // Da la ventana por existente sin que abrirla haga nada, si el programa no la tiene ya.
