@@ -1,7 +1,7 @@
 #include "frmAvisoFuncionValor.h"
 
 #include "shell/Recursos.h"
-#include "shell/Ventanas.h"
+#include "shell/RegistroVentanas.h"
 #include "shell/frmPrincipal.h"
 
 #include <QCheckBox>
@@ -50,8 +50,8 @@ frmAvisoFuncionValor::frmAvisoFuncionValor(QWidget *parent) : QDialog(parent)
 
     // El cambio vale desde el clic, se cierre luego como se cierre.
     connect(chkAviso, &QCheckBox::clicked, this, [](bool marcada) {
-        if (Ventanas::Principal)
-            Ventanas::Principal->AvisarFuncionValor = !marcada;
+        if (VentanaPrincipal())
+            VentanaPrincipal()->AvisarFuncionValor = !marcada;
     });
     connect(cmdAceptar, &QPushButton::clicked, this, &QDialog::accept);
 }
@@ -65,7 +65,7 @@ void frmAvisoFuncionValor::showEvent(QShowEvent *evento)
 
 void frmAvisoFuncionValor::AvisarFaltaDeDatos(QWidget *padre, bool cargando)
 {
-    if (cargando || !Ventanas::Principal || !Ventanas::Principal->AvisarFuncionValor)
+    if (cargando || !VentanaPrincipal() || !VentanaPrincipal()->AvisarFuncionValor)
         return;
     frmAvisoFuncionValor aviso(padre);
     aviso.exec();

@@ -1,6 +1,6 @@
 #include "CarpetaTemporal.h"
 #include "ServiciosGuionados.h"
-#include "shell/Ventanas.h"
+#include "shell/RegistroVentanas.h"
 #include "shell/frmPrincipal.h"
 #include "valuefunctions/DibujoFuncion.h"
 #include "valuefunctions/PintorDibujo.h"
@@ -134,7 +134,7 @@ protected:
 
 TEST_F(AvisoFuncionValor, LaCasillaCambiaElAvisoDeLaVentanaPrincipal)
 {
-    ASSERT_EQ(Ventanas::Principal, &principal);
+    ASSERT_EQ(VentanaPrincipal(), &principal);
     ASSERT_TRUE(principal.AvisarFuncionValor);
     frmAvisoFuncionValor aviso;
     EXPECT_EQ(aviso.windowTitle(), QStringLiteral("ORVEX TRAZALVO"));
