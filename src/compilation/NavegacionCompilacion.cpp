@@ -6,46 +6,25 @@
 #include "platform/Mensajes.h"
 #include "shell/NavegacionPrincipal.h"
 #include "shell/Pasos.h"
-#include "shell/Ventanas.h"
-#include "shell/frmEjes.h"
+#include "shell/RegistroVentanas.h"
 #include "shell/frmPrincipal.h"
-#include "trees/EnlacePrincipal.h"
 #include "trees/frmComponentes.h"
 #include "trees/frmEtapas.h"
 #include "trees/frmRequerimientos.h"
 
-#include <QApplication>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QTreeWidget>
 
 namespace T = TiposErrorCompilacion;
 
 namespace {
 
-NavegacionPrincipal *Navegacion() { return NavegacionPrincipal::De(Ventanas::Principal); }
-
-// Ventana del programa con ese nombre, dentro de la ventana principal o suelta.
-QWidget *VentanaLlamada(const QString &nombre)
-{
-    if (frmPrincipal *p = Ventanas::Principal) {
-        for (QMdiSubWindow *marco : p->mdiArea->subWindowList()) {
-            if (marco->widget() && marco->widget()->objectName() == nombre)
-                return marco->widget();
-        }
-    }
-    for (QWidget *w : QApplication::topLevelWidgets()) {
-        if (w->objectName() == nombre && w->isVisible())
-            return w;
-    }
-    return nullptr;
-}
+NavegacionPrincipal *Navegacion() { return NavegacionPrincipal::De(VentanaPrincipal()); }
 
 // La lista de etapas no pregunta al cerrarse: se pregunta aquí si tiene algo sin aceptar.
 // Devuelve falso si el usuario quiere conservarla.
 bool CerrarEtapas()
 {
-    frmEtapas *etapas = Ventanas::Etapas;
+    frmEtapas *etapas = VentanaCargada<frmEtapas>();
     if (!etapas)
         return true;
     QStringList enModelo;
@@ -58,22 +37,18 @@ bool CerrarEtapas()
                              QStringLiteral("ORVEX TRAZALVO: cerrar etapas"))
                != Mensajes::Respuesta::Si)
         return false;
-    return CerrarVentanaHija(etapas);
+    return Registro().Cerrar(IdVentana::Etapas);
 }
 
 // Cierra los editores y las ventanas de paso. Cada editor pregunta por sus cambios; el que se
 // niega sigue abierto y la navegación sigue con él.
 void CerrarVentanasDePaso()
 {
-    if (frmRequerimientos *r = Ventanas::Requerimientos)
-        CerrarVentanaHija(r);
-    if (frmComponentes *c = Ventanas::Componentes)
-        c->Cerrar();
+    Registro().Cerrar(IdVentana::Requerimientos);
+    Registro().Cerrar(IdVentana::Componentes);
     CerrarEtapas();
-    for (const char *nombre : {"frmResumen", "frmPonderacion", "frmInforme"}) {
-        if (QWidget *w = VentanaLlamada(QLatin1String(nombre)))
-            CerrarVentanaHija(w);
-    }
+    for (IdVentana id : {IdVentana::Resumen, IdVentana::Ponderacion, IdVentana::Informe})
+        Registro().Cerrar(id);
 }
 
 // Paso de los ejes: su pantalla abierta, el paso "Ejes", los cuatro elementos del menú
@@ -81,7 +56,7 @@ void CerrarVentanasDePaso()
 // vista. Los botones de paso y el menú lateral quedan como estaban.
 void PasoEjes()
 {
-    frmEjes::Cargar();
+    Registro().Mostrar(IdVentana::Ejes);
     NavegacionPrincipal *n = Navegacion();
     if (!n)
         return;
@@ -95,7 +70,10 @@ void PasoEjes()
 
 frmRequerimientos *RequerimientosEn(const QString &etiqueta, bool editarNombre, bool actualizarPaneles)
 {
-    frmRequerimientos *r = frmRequerimientos::Abrir();
+    Registro().Mostrar(IdVentana::Requerimientos);
+    frmRequerimientos *r = VentanaCargada<frmRequerimientos>();
+    if (!r)
+        return nullptr;
     const Nodo nodo = r->Arbol().Buscar(etiqueta);
     if (nodo == SinNodo)
         return r;
@@ -112,8 +90,8 @@ frmRequerimientos *RequerimientosEn(const QString &etiqueta, bool editarNombre, 
 
 void ComponentesEn(const QString &etiqueta)
 {
-    frmEjes::AbrirComponentes();
-    frmComponentes *c = Ventanas::Componentes;
+    Registro().Mostrar(IdVentana::Componentes);
+    frmComponentes *c = VentanaCargada<frmComponentes>();
     if (!c)
         return;
     const Nodo nodo = c->Arbol().Buscar(etiqueta);
@@ -125,11 +103,12 @@ void ComponentesEn(const QString &etiqueta)
     c->Renombrar();
 }
 
-// El editor de funciones de valor sin bucle modal sobre el indicador elegido llega con su
-// ventana a través del registro de ventanas; mientras el programa no la tenga no se abre nada.
+// El editor de funciones de valor sobre el indicador elegido, por el mismo camino que el botón
+// del editor de requerimientos; sin editor de funciones en el programa no se abre nada.
 void AbrirFuncionValor(frmRequerimientos *r)
 {
-    Q_UNUSED(r);
+    if (r && r->Arbol().Existe(r->Editor.nodo_seleccionado))
+        r->cmdFuncion_Click();
 }
 
 bool UsaEtiqueta(const QString &tipo)
@@ -140,7 +119,7 @@ bool UsaEtiqueta(const QString &tipo)
 
 void EscribirPosicion()
 {
-    if (frmPrincipal *p = Ventanas::Principal)
+    if (frmPrincipal *p = VentanaPrincipal())
         p->EscribirEstado(TextoPosicion(p->Etapa));
 }
 
@@ -161,22 +140,20 @@ void IrAlProblema(const QString &clave)
     // Un editor de funciones de valor abierto por una navegación anterior trabaja sobre los
     // datos del editor de requerimientos que se va a rehacer: se cierra antes (con su propia
     // pregunta), y si el usuario lo conserva no se sigue.
-    if (QWidget *funcion = VentanaLlamada(QStringLiteral("frmFuncionValor"))) {
-        if (!CerrarVentanaHija(funcion))
-            return;
-    }
+    if (!Registro().Cerrar(IdVentana::FuncionValor))
+        return;
 
     CerrarVentanasDePaso();
 
     if (tipo == QLatin1String(T::SinEta)) {
         PasoEjes();
-        frmEjes::AbrirEtapas();
+        Registro().Mostrar(IdVentana::Etapas);
     } else if (tipo == QLatin1String(T::SinCmp)) {
         PasoEjes();
-        frmEjes::AbrirComponentes();
+        Registro().Mostrar(IdVentana::Componentes);
     } else if (tipo == QLatin1String(T::SinReq)) {
         PasoEjes();
-        frmEjes::AbrirRequerimientos();
+        Registro().Mostrar(IdVentana::Requerimientos);
     } else if (tipo == QLatin1String(T::CmpRep)) {
         PasoEjes();
         ComponentesEn(etiqueta);
@@ -190,9 +167,10 @@ void IrAlProblema(const QString &clave)
         PasoEjes();
         AbrirFuncionValor(RequerimientosEn(etiqueta, false, false));
     } else if (tipo == QLatin1String(T::PesNul)) {
-        if (NavegacionPrincipal *n = Navegacion()) {
-            n->Abrir(VentanaPaso::Ponderacion);
-            if (n->Cargada(VentanaPaso::Ponderacion))
+        // La ponderación puede negarse a quedar abierta; sólo abierta cambia el paso.
+        Registro().Abrir(IdVentana::Ponderacion);
+        if (Registro().Cargada(IdVentana::Ponderacion)) {
+            if (NavegacionPrincipal *n = Navegacion())
                 n->EstablecerEtapa(QStringLiteral("Ponderacion"));
         }
     }

@@ -6,7 +6,6 @@
 #include "model/Registros.h"
 #include "shell/AjustarFuentes.h"
 #include "shell/Pantalla.h"
-#include "shell/Ventanas.h"
 #include "shell/frmPrincipal.h"
 #include "trees/EnlacePrincipal.h"
 #include "trees/frmComponentes.h"
@@ -67,7 +66,7 @@ QIcon IconoAviso()
 // La entrada del menú lateral de la compilación en negrita o no, sin tocar su color.
 void NegritaMenu(bool negrita)
 {
-    frmPrincipal *p = Ventanas::Principal;
+    frmPrincipal *p = VentanaPrincipal();
     if (!p || kMenuCompilacion >= p->lblMenu.size())
         return;
     QLabel *entrada = p->lblMenu[kMenuCompilacion];
@@ -118,29 +117,21 @@ frmCompilacion::frmCompilacion(QWidget *parent) : QWidget(parent)
     connect(cmdCerrar, &QPushButton::clicked, this, [this] { CerrarVentanaHija(this); });
     connect(lstErrores, &QTreeWidget::itemDoubleClicked, this, &frmCompilacion::lstErrores_DblClick);
 
-    Ventanas::Compilacion = this;
     NegritaMenu(true);
     Compilar();
     AjustarControles();
     Disponer();
+    AnunciarCargada(Id);
 }
 
-frmCompilacion::~frmCompilacion()
-{
-    if (Ventanas::Compilacion == this)
-        Ventanas::Compilacion = nullptr;
-}
+frmCompilacion::~frmCompilacion() { AnunciarCerrada(); }
 
 frmCompilacion *frmCompilacion::Cargar()
 {
-    if (frmCompilacion *abierta = Ventanas::Compilacion) {
-        CerrarVentanaHija(abierta);
-        // La ventana cerrada ya no cuenta aunque Qt la borre más tarde.
-        if (Ventanas::Compilacion == abierta)
-            Ventanas::Compilacion = nullptr;
-    }
+    // La orden Compilar ya la ha cerrado; quien la cargue de otro modo tampoco deja dos.
+    Registro().Cerrar(Id);
     auto *ventana = new frmCompilacion;
-    if (frmPrincipal *p = Ventanas::Principal) {
+    if (frmPrincipal *p = VentanaPrincipal()) {
         // La ventana no es una de las que la principal ajusta a su área: conserva su tamaño.
         QMdiSubWindow *marco = p->AñadirVentanaHija(ventana);
         marco->resize(marco->sizeHint().expandedTo(Twips(9600, 6600)));
@@ -162,11 +153,11 @@ QStringList frmCompilacion::lstClaves() const
 void frmCompilacion::Compilar()
 {
     // El modelo debe tener lo que muestran los editores abiertos, la lista de etapas incluida.
-    if (frmRequerimientos *r = Ventanas::Requerimientos)
+    if (frmRequerimientos *r = VentanaCargada<frmRequerimientos>())
         r->GuardarArbol();
-    if (frmComponentes *c = Ventanas::Componentes)
+    if (frmComponentes *c = VentanaCargada<frmComponentes>())
         c->GuardarArbol();
-    if (frmEtapas *e = Ventanas::Etapas)
+    if (frmEtapas *e = VentanaCargada<frmEtapas>())
         e->LlamaLlenarEtapas();
     m_resultado = ComprobarModelo(Modelo);
     MostrarLista();
@@ -224,8 +215,7 @@ void frmCompilacion::closeEvent(QCloseEvent *evento)
 {
     NegritaMenu(false);
     Cargado = false;
-    if (Ventanas::Compilacion == this)
-        Ventanas::Compilacion = nullptr;
+    AnunciarCerrada();
     evento->accept();
 }
 

@@ -2,6 +2,8 @@
 
 #include "Comprobacion.h"
 
+#include "shell/RegistroVentanas.h"
+
 #include <QStringList>
 #include <QWidget>
 
@@ -11,12 +13,16 @@ class QTreeWidget;
 
 // Ventana de compilación y comprobación de errores. Abrirla comprueba el modelo y muestra la
 // lista; sin errores ofrece escribir el compilado. Un doble clic en una línea lleva a la ventana
-// que arregla el problema; "Guardar" escribe el informe. Hay una como mucho, apuntada en
-// Ventanas::Compilacion mientras está cargada.
-class frmCompilacion : public QWidget {
+// que arregla el problema; "Guardar" escribe el informe. Hay una como mucho, anotada en el
+// registro de ventanas mientras está cargada.
+class frmCompilacion : public QWidget, public VentanaRegistrada {
     Q_OBJECT
 
 public:
+    static constexpr IdVentana Id = IdVentana::Compilacion;
+    // VentanaRegistrada
+    QWidget *Widget() override { return this; }
+
     explicit frmCompilacion(QWidget *parent = nullptr);
     ~frmCompilacion() override;
 

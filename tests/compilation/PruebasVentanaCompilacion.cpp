@@ -4,9 +4,10 @@
 
 #include "compilation/frmCompilacion.h"
 #include "model/ArchivoModelo.h"
-#include "shell/Ventanas.h"
+#include "shell/RegistroVentanas.h"
 #include "shell/frmEjes.h"
 #include "shell/frmPrincipal.h"
+#include "shell/NavegacionPrincipal.h"
 #include "trees/frmComponentes.h"
 #include "trees/frmEtapas.h"
 #include "trees/frmRequerimientos.h"
@@ -18,11 +19,14 @@
 #include <QMdiArea>
 #include <QPushButton>
 #include <QTest>
+#include <QToolBar>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -40,13 +44,13 @@ protected:
     void TearDown() override
     {
         // Lo que quede abierto se cierra sin preguntas.
-        if (Ventanas::Requerimientos)
-            Ventanas::Requerimientos->Editor.SinCambios = true;
-        delete Ventanas::Componentes;
+        if (VentanaCargada<frmRequerimientos>())
+            VentanaCargada<frmRequerimientos>()->Editor.SinCambios = true;
+        delete VentanaCargada<frmComponentes>();
         principal->mdiArea->closeAllSubWindows();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         principal.reset();
-        EXPECT_EQ(Ventanas::Compilacion, nullptr);
+        EXPECT_EQ(VentanaCargada<frmCompilacion>(), nullptr);
         PrepararModeloVacio(Modelo);
         Modelo.Modificado = false;
         Modelo.Compilado = false;
@@ -91,7 +95,7 @@ protected:
 
     QString ClaveSeleccionadaRequerimientos()
     {
-        frmRequerimientos *r = Ventanas::Requerimientos;
+        frmRequerimientos *r = VentanaCargada<frmRequerimientos>();
         return r ? r->Arbol().Clave(r->Arbol().Seleccionado()) : QString();
     }
 
@@ -107,7 +111,7 @@ TEST_F(VentanaCompilacion, MuestraLaListaConIconosYClavesYDiceQueHayErrores)
     Modelo.NumEtapas = Num(0);
     Modelo.Requerimientos[1].Criterios[1].Indicadores[2].FuncionValor = DatosFuncionValor{};
     frmCompilacion *v = Abrir();
-    ASSERT_EQ(Ventanas::Compilacion, v);
+    ASSERT_EQ(VentanaCargada<frmCompilacion>(), v);
     EXPECT_TRUE(v->Cargado);
     EXPECT_EQ(v->windowTitle(), QString::fromUtf8("Compilación y comprobación de errores"));
     EXPECT_TRUE(principal->lblMenu[8]->font().bold());
@@ -130,13 +134,13 @@ TEST_F(VentanaCompilacion, MuestraLaListaConIconosYClavesYDiceQueHayErrores)
     // Compilar con la ventana abierta la sustituye por otra con la lista rehecha.
     Modelo.Requerimientos[1].Criterios[1].Indicadores[2].FuncionValor = Continua();
     frmCompilacion *otra = Abrir();
-    EXPECT_EQ(Ventanas::Compilacion, otra);
+    EXPECT_EQ(VentanaCargada<frmCompilacion>(), otra);
     EXPECT_EQ(otra->NumErrores(), 0);
     EXPECT_EQ(otra->lstErrores->topLevelItem(1)->text(0), QStringLiteral("ERRORES TOTALES: 0"));
 
     QTest::mouseClick(otra->cmdCerrar, Qt::LeftButton);
     QApplication::processEvents();
-    EXPECT_EQ(Ventanas::Compilacion, nullptr);
+    EXPECT_EQ(VentanaCargada<frmCompilacion>(), nullptr);
     EXPECT_FALSE(principal->lblMenu[8]->font().bold());
 }
 
@@ -146,10 +150,10 @@ TEST_F(VentanaCompilacion, LaComprobacionCopiaLosEditoresAbiertos)
     Modelo.NumEtapas = Num(0);
     Modelo.Etapas.Liberar();
     frmEjes::AbrirEtapas();
-    ASSERT_NE(Ventanas::Etapas, nullptr);
-    Ventanas::Etapas->AgregarEtapa(QStringLiteral("Uso"));
+    ASSERT_NE(VentanaCargada<frmEtapas>(), nullptr);
+    VentanaCargada<frmEtapas>()->AgregarEtapa(QStringLiteral("Uso"));
     frmEjes::AbrirRequerimientos();
-    frmRequerimientos *r = Ventanas::Requerimientos;
+    frmRequerimientos *r = VentanaCargada<frmRequerimientos>();
     ASSERT_NE(r, nullptr);
     const Nodo c1 = r->Arbol().Buscar(QStringLiteral("C1R1"));
     r->Arbol().Seleccionar(c1);
@@ -217,40 +221,40 @@ TEST_F(VentanaCompilacion, DobleClicLlevaALaVentanaQueArreglaElProblema)
     frmEjes::AbrirRequerimientos();
     ASSERT_EQ(v->lstErrores->topLevelItem(3)->text(0), QStringLiteral("COMPROBACION DEL CICLO DE VIDA"));
     DobleClic(v, 3);
-    EXPECT_NE(Ventanas::Requerimientos, nullptr);
+    EXPECT_NE(VentanaCargada<frmRequerimientos>(), nullptr);
     EXPECT_EQ(principal->Etapa, QStringLiteral("Informe"));
 
     DobleClic(v, FilaCon(v, QStringLiteral("SinEta")));
-    EXPECT_EQ(Ventanas::Requerimientos, nullptr);
-    EXPECT_NE(Ventanas::Etapas, nullptr);
-    EXPECT_NE(Ventanas::Ejes, nullptr);
+    EXPECT_EQ(VentanaCargada<frmRequerimientos>(), nullptr);
+    EXPECT_NE(VentanaCargada<frmEtapas>(), nullptr);
+    EXPECT_NE(VentanaCargada<frmEjes>(), nullptr);
     EXPECT_EQ(principal->Etapa, QStringLiteral("Ejes"));
     EXPECT_EQ(principal->TextoEstado(), QString::fromUtf8("Posición: ejes"));
     EXPECT_TRUE(principal->mnuRequerimientos->isEnabled());
-    EXPECT_EQ(Ventanas::Compilacion, v);
+    EXPECT_EQ(VentanaCargada<frmCompilacion>(), v);
 
     DobleClic(v, FilaCon(v, QStringLiteral("CmpRep Sc2Co1")));
-    EXPECT_EQ(Ventanas::Etapas, nullptr);
-    ASSERT_NE(Ventanas::Componentes, nullptr);
-    frmComponentes *c = Ventanas::Componentes;
+    EXPECT_EQ(VentanaCargada<frmEtapas>(), nullptr);
+    ASSERT_NE(VentanaCargada<frmComponentes>(), nullptr);
+    frmComponentes *c = VentanaCargada<frmComponentes>();
     EXPECT_EQ(c->Arbol().Clave(c->Arbol().Seleccionado()), QStringLiteral("Sc2Co1"));
     EXPECT_EQ(Editando(c->tvwArbol), true);
 
     // El editor de componentes pregunta antes de cerrarse.
     servicios.mensajes.Responder(R::Si);
     DobleClic(v, FilaCon(v, QStringLiteral("ReqRep C2R1")));
-    EXPECT_EQ(Ventanas::Componentes, nullptr);
-    ASSERT_NE(Ventanas::Requerimientos, nullptr);
+    EXPECT_EQ(VentanaCargada<frmComponentes>(), nullptr);
+    ASSERT_NE(VentanaCargada<frmRequerimientos>(), nullptr);
     EXPECT_EQ(ClaveSeleccionadaRequerimientos(), QStringLiteral("C2R1"));
-    EXPECT_TRUE(Editando(Ventanas::Requerimientos->tvwArbol));
+    EXPECT_TRUE(Editando(VentanaCargada<frmRequerimientos>()->tvwArbol));
 
     DobleClic(v, FilaCon(v, QStringLiteral("SinHij R2")));
-    ASSERT_NE(Ventanas::Requerimientos, nullptr);
+    ASSERT_NE(VentanaCargada<frmRequerimientos>(), nullptr);
     EXPECT_EQ(ClaveSeleccionadaRequerimientos(), QStringLiteral("R2"));
-    EXPECT_FALSE(Editando(Ventanas::Requerimientos->tvwArbol));
+    EXPECT_FALSE(Editando(VentanaCargada<frmRequerimientos>()->tvwArbol));
 
     DobleClic(v, FilaCon(v, QStringLiteral("FunVal I1C1R1")));
-    ASSERT_NE(Ventanas::Requerimientos, nullptr);
+    ASSERT_NE(VentanaCargada<frmRequerimientos>(), nullptr);
     EXPECT_EQ(ClaveSeleccionadaRequerimientos(), QStringLiteral("I1C1R1"));
 
     // Sin la ventana de ponderación en el programa, "PesNul" sólo cierra; "NoCons" cierra y
@@ -258,11 +262,11 @@ TEST_F(VentanaCompilacion, DobleClicLlevaALaVentanaQueArreglaElProblema)
     for (const char *clave : {"PesNul I2C1R1", "NoCons CR2"}) {
         frmEjes::AbrirRequerimientos();
         DobleClic(v, FilaCon(v, QLatin1String(clave)));
-        EXPECT_EQ(Ventanas::Requerimientos, nullptr) << clave;
+        EXPECT_EQ(VentanaCargada<frmRequerimientos>(), nullptr) << clave;
         EXPECT_EQ(principal->Etapa, QStringLiteral("Ejes"));
         EXPECT_EQ(principal->TextoEstado(), QString::fromUtf8("Posición: ejes"));
     }
-    EXPECT_EQ(Ventanas::Compilacion, v);
+    EXPECT_EQ(VentanaCargada<frmCompilacion>(), v);
 }
 
 // Las claves de existencia abren el editor de su parte.
@@ -271,7 +275,7 @@ TEST_F(VentanaCompilacion, ClavesDeExistencia)
     Modelo.NumComponentes = Num(-1);
     frmCompilacion *v = Abrir();
     DobleClic(v, FilaCon(v, QStringLiteral("SinCmp")));
-    EXPECT_NE(Ventanas::Componentes, nullptr);
+    EXPECT_NE(VentanaCargada<frmComponentes>(), nullptr);
     EXPECT_EQ(principal->Etapa, QStringLiteral("Ejes"));
 
     // La orden Compilar no deja llegar aquí un modelo vacío, pero la ventana lo comprueba igual.
@@ -279,8 +283,8 @@ TEST_F(VentanaCompilacion, ClavesDeExistencia)
     v = Abrir();
     servicios.mensajes.Responder(R::Si);
     DobleClic(v, FilaCon(v, QStringLiteral("SinReq")));
-    EXPECT_EQ(Ventanas::Componentes, nullptr);
-    EXPECT_NE(Ventanas::Requerimientos, nullptr);
+    EXPECT_EQ(VentanaCargada<frmComponentes>(), nullptr);
+    EXPECT_NE(VentanaCargada<frmRequerimientos>(), nullptr);
 }
 
 // Un nodo que ya no está se dice y no se cierra nada; la lista de etapas con cambios sin
@@ -296,11 +300,11 @@ TEST_F(VentanaCompilacion, NavegacionSegura)
     ASSERT_EQ(servicios.mensajes.Pedidos().size(), 2);
     EXPECT_EQ(servicios.mensajes.Ultimo().texto,
               QString::fromUtf8("El nodo I1C1R1 ya no existe en el modelo. Vuelva a compilar el modelo para actualizar la lista."));
-    EXPECT_NE(Ventanas::Requerimientos, nullptr);
+    EXPECT_NE(VentanaCargada<frmRequerimientos>(), nullptr);
 
-    Ventanas::Requerimientos->Editor.SinCambios = true;
+    VentanaCargada<frmRequerimientos>()->Editor.SinCambios = true;
     frmEjes::AbrirEtapas();
-    frmEtapas *etapas = Ventanas::Etapas;
+    frmEtapas *etapas = VentanaCargada<frmEtapas>();
     ASSERT_NE(etapas, nullptr);
     etapas->AgregarEtapa(QStringLiteral("Sin aceptar"));
     // No: la lista sigue abierta con lo escrito.
@@ -308,13 +312,56 @@ TEST_F(VentanaCompilacion, NavegacionSegura)
     DobleClic(v, FilaCon(v, QStringLiteral("SinEta")));
     EXPECT_EQ(servicios.mensajes.Ultimo().texto,
               QString::fromUtf8("Está seguro que quiere descartar los cambios realizados en la lista de etapas?"));
-    EXPECT_EQ(Ventanas::Etapas, etapas);
+    EXPECT_EQ(VentanaCargada<frmEtapas>(), etapas);
     EXPECT_EQ(etapas->EtapasEnLista(), QStringList{QStringLiteral("Sin aceptar")});
     // Sí: se cierra y vuelve a abrirse con las etapas del modelo.
     servicios.mensajes.Responder(R::Si);
     DobleClic(v, FilaCon(v, QStringLiteral("SinEta")));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    ASSERT_NE(Ventanas::Etapas, nullptr);
-    EXPECT_TRUE(Ventanas::Etapas->EtapasEnLista().isEmpty());
+    ASSERT_NE(VentanaCargada<frmEtapas>(), nullptr);
+    EXPECT_TRUE(VentanaCargada<frmEtapas>()->EtapasEnLista().isEmpty());
     EXPECT_EQ(servicios.mensajes.RespuestasPendientes(), 0);
+}
+
+// "Compilar" se pide desde el menú, la barra, la entrada 8 del menú lateral y el final de los
+// pasos; cada vez se abre una ventana nueva con la comprobación hecha de nuevo.
+TEST_F(VentanaCompilacion, CompilarDesdeMenuBarraMenuLateralYFinalDeLosPasos)
+{
+    principal->pctPrincipal->show();
+    QApplication::processEvents();
+    const std::vector<std::pair<const char *, std::function<void()>>> ordenes = {
+        {"menú", [&] { principal->mnuCompilar->trigger(); }},
+        {"barra", [&] {
+             QWidget *boton = principal->tlbPrincipal->widgetForAction(principal->BotonBarra(15));
+             ASSERT_NE(boton, nullptr);
+             QTest::mouseClick(boton, Qt::LeftButton);
+         }},
+        {"menú lateral", [&] { QTest::mouseClick(principal->lblMenu[8], Qt::LeftButton); }},
+        {"continuar al final", [&] {
+             principal->Etapa = QStringLiteral("Informe");
+             principal->cmdContinuar->setEnabled(true);
+             QTest::mouseClick(principal->cmdContinuar, Qt::LeftButton);
+         }},
+    };
+    frmCompilacion *anterior = nullptr;
+    for (const auto &[nombre, orden] : ordenes) {
+        EXPECT_TRUE(principal->mnuCompilar->isEnabled()) << nombre;
+        servicios.mensajes.Olvidar();
+        // Pregunta final de los pasos (si la hay) y la oferta del compilado, que se rechaza.
+        const bool final = QLatin1String(nombre) == QLatin1String("continuar al final");
+        if (final)
+            servicios.mensajes.Responder(R::Si);
+        servicios.mensajes.Responder(R::No);
+        orden();
+        QApplication::processEvents();
+        frmCompilacion *v = VentanaCargada<frmCompilacion>();
+        ASSERT_NE(v, nullptr) << nombre;
+        EXPECT_NE(v, anterior) << nombre;
+        anterior = v;
+        ASSERT_FALSE(servicios.mensajes.Pedidos().isEmpty()) << nombre;
+        EXPECT_EQ(servicios.mensajes.Ultimo().titulo, QString::fromUtf8("ORVEX TRAZALVO: compilación correcta"))
+            << nombre;
+        EXPECT_EQ(servicios.mensajes.RespuestasPendientes(), 0) << nombre;
+    }
+    EXPECT_FALSE(Modelo.Compilado);
 }

@@ -1,6 +1,6 @@
 #include "ApoyoShell.h"
 #include "shell/Pantalla.h"
-#include "shell/Ventanas.h"
+#include "shell/RegistroVentanas.h"
 #include "shell/frmPrincipal.h"
 
 #include <QAction>
@@ -75,7 +75,7 @@ class PrincipalDestruida : public PruebaShell {};
 
 TEST_F(Principal_, SeApuntaEnElRegistroYSeCargaConSuEstadoInicial)
 {
-    EXPECT_EQ(Ventanas::Principal, &principal);
+    EXPECT_EQ(VentanaPrincipal(), &principal);
     EXPECT_EQ(principal.windowTitle(), QStringLiteral("ORVEX TRAZALVO"));
     EXPECT_TRUE(principal.AvisarFuncionValor);
     EXPECT_TRUE(principal.Etapa.isEmpty());
@@ -183,10 +183,9 @@ TEST_F(Principal_, BarraDeQuinceBotonesConElQuintoOculto)
         EXPECT_EQ(a->toolTip(), QString::fromUtf8(b.ayuda));
         EXPECT_FALSE(a->icon().isNull());
         EXPECT_EQ(a->isVisible(), i != 5);
-        // Retroceder empieza apagado; imprimir y compilar, mientras falten el informe y la
-        // ventana de comprobación.
+        // Retroceder empieza apagado; imprimir, mientras falte el informe.
         if (i != 5) {
-            EXPECT_EQ(a->isEnabled(), i != 8 && i != 6 && i != 15);
+            EXPECT_EQ(a->isEnabled(), i != 8 && i != 6);
         }
     }
     EXPECT_EQ(principal.tlbPrincipal->iconSize(), QSize(32, 32));
@@ -215,8 +214,8 @@ TEST_F(Principal_, MenuLateralConSusRotulosYAspectos)
         EXPECT_EQ(lbl->text(), QString::fromUtf8(rotulos[i]));
         EXPECT_EQ(lbl->parentWidget(), principal.pctPrincipal);
         EXPECT_EQ(ColorActivo(lbl), aspectos[i].color);
-        // Resumen, Pesos y Compilación no tienen aún su ventana: se ven apagadas.
-        const bool sinVentana = i == 4 || i == 6 || i == 8;
+        // Resumen y Pesos no tienen aún su ventana: se ven apagadas.
+        const bool sinVentana = i == 4 || i == 6;
         EXPECT_EQ(lbl->isEnabled(), !sinVentana);
         if (sinVentana) {
             EXPECT_NE(lbl->palette().color(QPalette::Disabled, QPalette::WindowText),
@@ -412,7 +411,7 @@ TEST_F(PrincipalDestruida, ConVentanasHijasAbiertasNoTocaLoYaDestruido)
     principal.reset();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QApplication::processEvents();
-    EXPECT_EQ(Ventanas::Principal, nullptr);
+    EXPECT_EQ(VentanaPrincipal(), nullptr);
     EXPECT_TRUE(vigilada.isNull());
     EXPECT_TRUE(s.mensajes.Pedidos().isEmpty());
 }
