@@ -1,6 +1,7 @@
 #include "CarpetaTemporal.h"
 #include "ModelosComprobacion.h"
 #include "ServiciosGuionados.h"
+#include "VentanaFalsa.h"
 
 #include "compilation/frmCompilacion.h"
 #include "model/ArchivoModelo.h"
@@ -8,6 +9,7 @@
 #include "shell/frmEjes.h"
 #include "shell/frmPrincipal.h"
 #include "shell/NavegacionPrincipal.h"
+#include "trees/DatosNodos.h"
 #include "trees/frmComponentes.h"
 #include "trees/frmEtapas.h"
 #include "trees/frmRequerimientos.h"
@@ -364,4 +366,46 @@ TEST_F(VentanaCompilacion, CompilarDesdeMenuBarraMenuLateralYFinalDeLosPasos)
         EXPECT_EQ(servicios.mensajes.RespuestasPendientes(), 0) << nombre;
     }
     EXPECT_FALSE(Modelo.Compilado);
+}
+
+// Con la ponderación y el editor de funciones en el programa (imitados): "PesNul" abre la
+// ponderación en su paso, "FunVal" abre el editor de funciones sobre el dato del indicador, y
+// un editor de funciones abierto que no quiere cerrarse detiene la navegación. Las ventanas de
+// paso abiertas se cierran antes.
+TEST_F(VentanaCompilacion, NavegacionAPonderacionYFuncionDeValor)
+{
+    const Diario diario = NuevoDiario();
+    RegistrarFalsa(IdVentana::Resumen, QStringLiteral("Resumen"), diario);
+    RegistrarFalsa(IdVentana::Ponderacion, QStringLiteral("Ponderacion"), diario);
+    RegistrarFalsa(IdVentana::FuncionValor, QStringLiteral("FuncionValor"), diario);
+    ModeloConProblemas();
+    frmCompilacion *v = Abrir();
+    Registro().Abrir(IdVentana::Resumen);
+
+    DobleClic(v, FilaCon(v, QStringLiteral("PesNul I2C1R1")));
+    EXPECT_EQ(*diario, (QStringList{QStringLiteral("Resumen se abre"), QStringLiteral("Resumen se cierra"),
+                                    QStringLiteral("Ponderacion se abre")}));
+    EXPECT_TRUE(Registro().Cargada(IdVentana::Ponderacion));
+    EXPECT_EQ(principal->Etapa, QStringLiteral("Ponderacion"));
+    EXPECT_EQ(principal->TextoEstado(), QString::fromUtf8("Posición: ponderacion"));
+
+    diario->clear();
+    DobleClic(v, FilaCon(v, QStringLiteral("FunVal I1C1R1")));
+    EXPECT_EQ(*diario, (QStringList{QStringLiteral("Ponderacion se cierra"), QStringLiteral("FuncionValor se abre")}));
+    frmRequerimientos *r = VentanaCargada<frmRequerimientos>();
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(ClaveSeleccionadaRequerimientos(), QStringLiteral("I1C1R1"));
+    EXPECT_EQ(IndiceNodo, r->Arbol().Etiqueta(r->Arbol().Buscar(QStringLiteral("I1C1R1"))));
+    EXPECT_EQ(principal->Etapa, QStringLiteral("Ejes"));
+
+    // El editor de funciones abierto se niega a cerrarse: nada más cambia.
+    auto *funcion = dynamic_cast<VentanaFalsa *>(Registro().Ventana(IdVentana::FuncionValor));
+    ASSERT_NE(funcion, nullptr);
+    funcion->seNiega = true;
+    diario->clear();
+    DobleClic(v, FilaCon(v, QStringLiteral("ReqRep C2R1")));
+    EXPECT_TRUE(diario->isEmpty());
+    EXPECT_EQ(VentanaCargada<frmRequerimientos>(), r);
+    EXPECT_EQ(ClaveSeleccionadaRequerimientos(), QStringLiteral("I1C1R1"));
+    funcion->seNiega = false;
 }
