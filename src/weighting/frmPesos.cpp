@@ -252,6 +252,10 @@ bool frmPesos::DirectoVisible() const
 
 void frmPesos::CambiarMetodo()
 {
+    // Lo pendiente en la casilla va a la rejilla en que se escribió, antes de ocultarla.
+    Confirmar();
+    if (!txtValor->isHidden())
+        txtValor->hide();
     const bool saaty = optSaaty->isChecked();
     grdDirecto->setHidden(saaty);
     grdSaaty->setVisible(saaty);
@@ -274,6 +278,7 @@ void frmPesos::Editar(int KeyAscii)
     if (!editable)
         return;
     m_celdaEditada = QPoint(columna, fila);
+    m_editandoDirecto = DirectoVisible();
     SituarTxtValor();
     if (KeyAscii >= 0 && KeyAscii <= 32) {
         txtValor->setText(g->Texto(fila, columna));
@@ -302,7 +307,7 @@ void frmPesos::SituarTxtValor()
 
 void frmPesos::Confirmar()
 {
-    if (DirectoVisible())
+    if (m_editandoDirecto)
         ConfirmarDirecto();
     else
         ConfirmarSaaty();

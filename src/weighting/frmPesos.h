@@ -104,8 +104,9 @@ private:
     void Cerrar(bool preguntar);
     void TrasGuardar();
 
-    // Celda sobre la que se abrió la casilla: a ella va lo que se confirme.
+    // Celda y rejilla sobre las que se abrió la casilla: a ellas va lo que se confirme.
     QPoint m_celdaEditada{-1, -1};
+    bool m_editandoDirecto = false;
     bool m_confirmando = false;
     bool m_guardado = false;
     bool m_cerrando = false;

@@ -447,6 +447,11 @@ TEST_F(VentanaPesos, PuntosDirectosConElRatonYElTeclado)
 
         Pulsar(d, 1, 1);
         ASSERT_FALSE(v->txtValor->isHidden());
+        // La casilla flota sobre la celda, con su texto seleccionado.
+        const QRect celda(d->mapTo(v, d->viewport()->mapTo(d, d->visualItemRect(d->item(1, 1)).topLeft())),
+                          d->visualItemRect(d->item(1, 1)).size());
+        EXPECT_TRUE(celda.contains(v->txtValor->geometry().center()));
+        EXPECT_EQ(v->txtValor->selectedText(), v->txtValor->text());
         QTest::keyClicks(v->txtValor, QStringLiteral("3"));
         QTest::keyClick(v->txtValor, Qt::Key_Down);
         EXPECT_EQ(d->Fila(), 2);
