@@ -1,4 +1,5 @@
 #include "GruposPrueba.h"
+#include "trees/EditorRequerimientos.h"
 #include "weighting/EdicionPesos.h"
 #include "weighting/EscalaSaaty.h"
 
@@ -482,4 +483,51 @@ TEST_F(EditorDePesos, SinElGrupoEnElModeloNoSeGuardaNada)
     const DatosModelo antes = otro;
     EXPECT_FALSE(e.Guardar(otro, cMatrizSaaty));
     EXPECT_TRUE(otro == antes);
+}
+
+// ---- Un solo dueño de los pesos con el editor de requerimientos abierto ----------------------
+
+TEST(PesosYEditorDeRequerimientos, ElEditorTomaLosPesosDelGrupoSiTieneElMismoGrupo)
+{
+    DatosModelo modelo = ModeloConTodosLosGrupos();
+    EditorRequerimientos editor;
+    editor.Cargar(modelo);
+
+    const SeleccionGrupo grupo{1, 1, 2};  // Carga, Fachada, Medianera
+    EdicionPesos e;
+    ASSERT_TRUE(e.Cargar(modelo, grupo));
+    e.EscribirPuntuacion(1, QStringLiteral("1"));
+    e.EscribirPuntuacion(2, QStringLiteral("3"));
+    ASSERT_TRUE(e.Guardar(modelo, cPuntuacionDirecta));
+    const DatosModelo guardado = modelo;
+    ASSERT_TRUE(editor.TomarPonderacion(modelo, grupo));
+
+    // La copia del editor al modelo conserva lo guardado, campo a campo.
+    DatosModelo copia = modelo;
+    editor.LlenarRequerimientos(copia);
+    const auto &antes = guardado.Requerimientos[1].Criterios[1].Subcriterios[2].Indicadores;
+    const auto &despues = copia.Requerimientos[1].Criterios[1].Subcriterios[2].Indicadores;
+    for (int i = 1; i <= 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(despues[i].Peso, antes[i].Peso);
+        EXPECT_EQ(despues[i].PuntuacionDirecta, antes[i].PuntuacionDirecta);
+        EXPECT_EQ(despues[i].FilaSaaty, antes[i].FilaSaaty);
+        EXPECT_EQ(despues[i].RazonConsistencia, antes[i].RazonConsistencia);
+        EXPECT_EQ(despues[i].Calculo, cPuntuacionDirecta);
+    }
+    EXPECT_DOUBLE_EQ(despues[2].Peso.Numero(), 75.0);
+
+    // Si el árbol del editor ya no tiene ese grupo (otro nombre en su sitio), no toma nada:
+    // los pesos no van a parar a otros nodos.
+    const Nodo raiz = editor.tvwArbol.Primero();
+    const Nodo seguridad = editor.tvwArbol.Hijos(raiz).at(0);
+    const Nodo coste = editor.tvwArbol.Hijos(raiz).at(1);
+    editor.tvwArbol.CambiarTexto(coste, QStringLiteral("Precio"));
+    ASSERT_TRUE(e.Cargar(modelo, {}));
+    e.EscribirSaaty(1, 2, QStringLiteral("5"));
+    ASSERT_TRUE(e.Guardar(modelo, cMatrizSaaty));
+    EXPECT_FALSE(editor.TomarPonderacion(modelo, {}));
+    EXPECT_TRUE(editor.Dato(seguridad)->Peso.NoAsignado());
+    EXPECT_TRUE(editor.Dato(seguridad)->FilaSaaty.Tamano() == 0
+                || editor.Dato(seguridad)->FilaSaaty[2].NoAsignado());
 }
