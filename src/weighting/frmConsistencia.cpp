@@ -26,6 +26,7 @@ frmConsistencia::frmConsistencia(EdicionPesos &edicion, QWidget *parent)
     cmdAceptar = new QPushButton(QStringLiteral("Aceptar"), this);
     cmdAceptar->setObjectName(QStringLiteral("cmdAceptar"));
     cmdAceptar->setGeometry(Twips(4920, 6840, 1695, 495));
+    cmdAceptar->setDefault(true);
     imgLogo = new QLabel(this);
     imgLogo->setObjectName(QStringLiteral("imgLogo"));
     imgLogo->setPixmap(QPixmap(QStringLiteral(":/shell/logo.png")));

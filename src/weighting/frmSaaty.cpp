@@ -77,6 +77,7 @@ frmSaaty::frmSaaty(QWidget *parent) : QDialog(parent)
     cmdAceptar->setObjectName(QStringLiteral("cmdAceptar"));
     cmdAceptar->setGeometry(Twips(9600, 5520, 1695, 495));
     cmdAceptar->setEnabled(false);
+    cmdAceptar->setDefault(true);
     connect(cmdAceptar, &QPushButton::clicked, this, &frmSaaty::cmdAceptar_Click);
     connect(cmdCancelar, &QPushButton::clicked, this, &frmSaaty::cmdCancelar_Click);
 }
