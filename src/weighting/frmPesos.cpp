@@ -605,8 +605,8 @@ void frmPesos::Form_Resize()
 
     const int izquierda = W - Twips(3030);
     fmePonderado->setGeometry(izquierda, Twips(120), Twips(2895), Twips(1095));
-    lblConsistencia->setGeometry(izquierda, Twips(1440), Twips(1800), Twips(255));
-    lblCR->setGeometry(W - Twips(1230), Twips(1440), Twips(1095), Twips(255));
+    lblConsistencia->setGeometry(izquierda, Twips(1440), Twips(1980), Twips(255));
+    lblCR->setGeometry(W - Twips(1050), Twips(1440), Twips(915), Twips(255));
     cmdConsistencia->setGeometry(izquierda, Twips(1920), Twips(2895), Twips(495));
     chkPermitirCambios->setGeometry(izquierda, H - Twips(2025), Twips(2895), Twips(255));
     imgLogo->setGeometry(izquierda, H - Twips(945), Twips(735), Twips(735));
