@@ -7,7 +7,7 @@
 #include "frmSaaty.h"
 #include "platform/Mensajes.h"
 #include "shell/Pantalla.h"
-#include "shell/Ventanas.h"
+#include "shell/RegistroVentanas.h"
 #include "shell/frmPrincipal.h"
 #include "trees/frmRequerimientos.h"
 
@@ -56,9 +56,11 @@ bool frmPesos::Editar(QWidget *padre, int R, int C, int S)
     else
         ventana.optSaaty->setChecked(true);
     // Como al cargarse: la ventana principal ordena sus ventanas hijas en cascada.
-    if (frmPrincipal *principal = Ventanas::Principal)
+    if (frmPrincipal *principal = VentanaPrincipal())
         principal->mdiArea->cascadeSubWindows();
+    ventana.AnunciarCargada(Id);
     ventana.exec();
+    ventana.AnunciarCerrada();
     return ventana.Guardado();
 }
 
@@ -521,8 +523,10 @@ void frmPesos::TrasGuardar()
 {
     // El editor de requerimientos abierto guarda su propia copia de los pesos: se le da la
     // nueva para que su próxima copia al modelo no la pise.
-    if (frmRequerimientos *editor = Ventanas::Requerimientos)
+    if (frmRequerimientos *editor = VentanaCargada<frmRequerimientos>())
         editor->PonderacionGuardada(Edicion.Grupo());
+    // La vista de ponderación, el resumen y el informe vuelven a leer los pesos.
+    Registro().Refrescar(ParteModelo::Pesos);
 }
 
 void frmPesos::cmdCancelar_Click()

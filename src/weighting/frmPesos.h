@@ -1,6 +1,7 @@
 #pragma once
 
 #include "EdicionPesos.h"
+#include "shell/RegistroVentanas.h"
 
 #include <QDialog>
 #include <QPoint>
@@ -18,10 +19,14 @@ class RejillaPesos;
 // requerimientos por AHP (matriz de Saaty) o por puntuación directa, una rejilla a la vista
 // cada vez. "Aceptar" escribe en el modelo las filas de la matriz, la razón, las puntuaciones,
 // los pesos del método elegido y el método (EdicionPesos).
-class frmPesos : public QDialog {
+class frmPesos : public QDialog, public VentanaRegistrada {
     Q_OBJECT
 
 public:
+    // Está cargada mientras se muestra; no se abre por el registro, porque necesita un grupo.
+    static constexpr IdVentana Id = IdVentana::Pesos;
+    QWidget *Widget() override { return this; }
+
     // Pondera el grupo elegido por R, C y S (posiciones desde 1, o -1; véase SeleccionGrupo)
     // en una ventana modal sobre padre. Devuelve verdadero si "Aceptar" guardó los pesos en el
     // modelo; falso si el usuario canceló o el grupo no existe (entonces no se abre nada).

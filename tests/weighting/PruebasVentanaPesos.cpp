@@ -1,8 +1,9 @@
 #include "CarpetaTemporal.h"
 #include "GruposPrueba.h"
 #include "ServiciosGuionados.h"
+#include "VentanaFalsa.h"
 #include "model/ArchivoModelo.h"
-#include "shell/Ventanas.h"
+#include "shell/RegistroVentanas.h"
 #include "shell/frmPrincipal.h"
 #include "trees/frmRequerimientos.h"
 #include "weighting/CasillaValor.h"
@@ -345,6 +346,8 @@ TEST_F(VentanaPesos, AdoptarLaMatrizConsistenteDaCeroEnVerde)
 TEST_F(VentanaPesos, CancelarPreguntaYNoDejaLaVentanaAbierta)
 {
     const DatosModelo antes = Modelo;
+    const Diario diario = NuevoDiario();
+    auto vista = std::make_unique<VentanaFalsa>(IdVentana::Ponderacion, QStringLiteral("ponderación"), diario);
     const bool guardado = ConVentana({}, [this](frmPesos *v) {
         // Se edita la rejilla directa y se vuelve a la matriz.
         Marcar(v->optDirecto);
@@ -378,12 +381,18 @@ TEST_F(VentanaPesos, CancelarPreguntaYNoDejaLaVentanaAbierta)
     });
     EXPECT_FALSE(guardado);
     EXPECT_TRUE(Modelo == antes);
+    EXPECT_TRUE(diario->isEmpty());
 }
 
 TEST_F(VentanaPesos, TrasAceptarNoHayPreguntaDePerdida)
 {
     Modelo = ModeloConRequerimientos({"Seguridad", "Coste"});
+    // La vista de ponderación cargada vuelve a leer los pesos cuando se guardan.
+    const Diario diario = NuevoDiario();
+    auto vista = std::make_unique<VentanaFalsa>(IdVentana::Ponderacion, QStringLiteral("ponderación"),
+                                                diario, [] { return Modelo.Requerimientos[1].Peso.Texto(); });
     const bool guardado = ConVentana({}, [this](frmPesos *v) {
+        EXPECT_TRUE(Registro().Cargada(IdVentana::Pesos));
         // La rejilla directa editada y la matriz, a la vista, completa.
         Marcar(v->optDirecto);
         Pulsar(v->grdDirecto, 1, 1);
@@ -398,6 +407,8 @@ TEST_F(VentanaPesos, TrasAceptarNoHayPreguntaDePerdida)
         EXPECT_FALSE(v->isVisible());
     });
     EXPECT_TRUE(guardado);
+    EXPECT_FALSE(Registro().Cargada(IdVentana::Pesos));
+    EXPECT_EQ(*diario, QStringList({"ponderación refresca pesos 75"}));
     EXPECT_TRUE(servicios.mensajes.Pedidos().isEmpty());
     // Guardar pesos es un cambio del modelo: Nuevo y Abrir preguntarán.
     EXPECT_TRUE(Modelo.Modificado);
