@@ -216,6 +216,12 @@ TEST_F(VentanaPesos, UnCuatroEscritoEnUnaCeldaYUnCeroRechazado)
         EXPECT_EQ(s->Texto(3, 2), QStringLiteral("0.50"));
         EXPECT_EQ(s->Columna(), 3);
         EXPECT_EQ(s->Fila(), 2);
+
+        // Con sólo la matriz editada y a la vista, cerrar la ventana no pregunta nada.
+        const qsizetype avisos = servicios.mensajes.Pedidos().size();
+        v->close();
+        EXPECT_FALSE(v->isVisible());
+        EXPECT_EQ(servicios.mensajes.Pedidos().size(), avisos);
     });
 }
 
