@@ -1,7 +1,7 @@
 #include "frmAvisoFuncionValor.h"
 
 #include "shell/Recursos.h"
-#include "shell/Ventanas.h"
+#include "shell/RegistroVentanas.h"
 #include "shell/frmPrincipal.h"
 
 #include <QCheckBox>
@@ -51,8 +51,8 @@ frmAvisoFuncionValor::frmAvisoFuncionValor(QWidget *parent) : QDialog(parent)
 
     // El cambio vale desde el clic, se cierre luego como se cierre.
     connect(chkAviso, &QCheckBox::clicked, this, [](bool marcada) {
-        if (Ventanas::Principal)
-            Ventanas::Principal->AvisarFuncionValor = !marcada;
+        if (frmPrincipal *principal = VentanaPrincipal())
+            principal->AvisarFuncionValor = !marcada;
     });
     connect(cmdAceptar, &QPushButton::clicked, this, &QDialog::accept);
 }
