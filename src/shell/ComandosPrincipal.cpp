@@ -175,7 +175,7 @@ void Nuevo(frmPrincipal &principal)
     }
     MostrarPanelYEjes(principal);
     AjustarBarraEjes(true);
-    principal.Etapa = QStringLiteral("Ejes");
+    EstablecerEtapaPaso(QStringLiteral("Ejes"));
     EscribirPosicion(principal);
 }
 
@@ -223,7 +223,7 @@ bool AbrirModelo(frmPrincipal &principal)
     } else {
         MostrarPanelYEjes(principal);
         AjustarBarraEjes(false);
-        principal.Etapa = QStringLiteral("Ejes");
+        EstablecerEtapaPaso(QStringLiteral("Ejes"));
     }
     EscribirPosicion(principal);
     principal.pctFondo->hide();

@@ -112,6 +112,12 @@ void AplicarAjustePaso(const AjustePaso &ajuste)
         navegacion->Aplicar(ajuste);
 }
 
+void EstablecerEtapaPaso(const QString &etapa)
+{
+    if (NavegacionPrincipal *navegacion = NavegacionPrincipal::De(VentanaPrincipal()))
+        navegacion->EstablecerEtapa(etapa);
+}
+
 NavegacionPrincipal::NavegacionPrincipal(frmPrincipal *principal)
     : QObject(principal), m_principal(principal), m_pasos(*this, Modelo)
 {

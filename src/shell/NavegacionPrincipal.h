@@ -21,6 +21,9 @@ ResultadoPlantilla ExportarEtapas(const DatosModelo &modelo);
 // que otras ventanas cambian los botones de paso, los elementos del menú "&Modelo" ligados al
 // paso y los botones 8 a 13 de la barra. Sin ventana principal no hace nada.
 void AplicarAjustePaso(const AjustePaso &ajuste);
+// Cambia el paso actual ("Ejes", "Resumen", "Ponderacion", "Informe") y vuelve a mirar qué
+// controles tienen ya su ventana. No escribe la barra de estado.
+void EstablecerEtapaPaso(const QString &etapa);
 
 // Une la ventana principal con la navegación por pasos y atiende sus menús y su barra de
 // herramientas. Vive como hija de la ventana principal; hay una por ventana. Las ventanas de los
