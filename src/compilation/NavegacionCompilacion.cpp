@@ -14,6 +14,8 @@
 
 #include <QTreeWidget>
 
+#include <algorithm>
+
 namespace T = TiposErrorCompilacion;
 
 namespace {

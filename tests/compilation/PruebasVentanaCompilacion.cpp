@@ -409,3 +409,28 @@ TEST_F(VentanaCompilacion, NavegacionAPonderacionYFuncionDeValor)
     EXPECT_EQ(ClaveSeleccionadaRequerimientos(), QStringLiteral("I1C1R1"));
     funcion->seNiega = false;
 }
+
+// Abierta desde el final de los pasos, que apaga "Continuar", la navegación a los ejes no lo
+// vuelve a encender.
+TEST_F(VentanaCompilacion, NavegarDesdeElFinalConservaContinuarApagado)
+{
+    Modelo.NumEtapas = Num(0);
+    principal->pctPrincipal->show();
+    principal->cmdContinuar->setEnabled(true);
+    // Sí a compilar al final del diseño; No a crear el compilado (sólo hay un aviso).
+    servicios.mensajes.Responder(R::Si);
+    servicios.mensajes.Responder(R::No);
+    QTest::mouseClick(principal->cmdContinuar, Qt::LeftButton);
+    frmCompilacion *v = VentanaCargada<frmCompilacion>();
+    ASSERT_NE(v, nullptr);
+    EXPECT_FALSE(principal->cmdContinuar->isEnabled());
+    EXPECT_FALSE(principal->BotonBarra(9)->isEnabled());
+
+    DobleClic(v, FilaCon(v, QStringLiteral("SinEta")));
+    EXPECT_EQ(principal->Etapa, QStringLiteral("Ejes"));
+    EXPECT_NE(VentanaCargada<frmEtapas>(), nullptr);
+    EXPECT_FALSE(principal->cmdContinuar->isEnabled());
+    EXPECT_FALSE(principal->BotonBarra(9)->isEnabled());
+    EXPECT_FALSE(principal->BotonBarra(8)->isEnabled());
+    EXPECT_TRUE(principal->BotonBarra(11)->isVisible());
+}
