@@ -172,3 +172,12 @@ QStringList EditorFuncion::Textos() const
         t.append(p.texto);
     return t;
 }
+
+DatosFuncionValor ComoEnArchivo(const DatosFuncionValor &funcion, const QString &carpeta)
+{
+    const QString ruta = carpeta + QStringLiteral("/funcion.fva");
+    EXPECT_TRUE(GuardarFuncionValor(funcion, ruta));
+    DatosFuncionValor leida;
+    EXPECT_TRUE(CargarFuncionValor(leida, ruta));
+    return leida;
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CarpetaTemporal.h"
+#include "model/ArchivoModelo.h"
 #include "ServiciosGuionados.h"
 #include "model/Registros.h"
 #include "shell/frmPrincipal.h"
@@ -57,3 +58,6 @@ protected:
 
 // Función de prueba vacía de un indicador nuevo.
 DatosFuncionValor FuncionNueva();
+
+// La función tal como la deja un archivo: se exporta como plantilla y se vuelve a leer.
+DatosFuncionValor ComoEnArchivo(const DatosFuncionValor &funcion, const QString &carpeta);
