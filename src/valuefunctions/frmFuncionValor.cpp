@@ -611,6 +611,10 @@ void frmFuncionValor::DibujarGrafica()
     e.AjustarMaxRef = chkAjustarMaxRef->isChecked();
     e.Unidad = txtUnidades->text();
     e.Escalon = cbbTipoFuncionPrimaria->currentText() == kEscalon;
+    // Una escalón oculta los puntos de satisfacción: sin ellos no le faltan datos, se dibuja sobre
+    // el rango de 0 a 100 como cuando falta un punto.
+    if (e.Escalon && e.MinRef.isEmpty() && e.MaxRef.isEmpty())
+        e.AjustarMinRef = e.AjustarMaxRef = true;
     e.C = txtC->text();
     e.K = txtK->text();
     e.P = txtP->text();

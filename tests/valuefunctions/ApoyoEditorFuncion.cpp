@@ -15,6 +15,8 @@ void EditorFuncion::SetUp()
     PrepararModeloVacio(Modelo);
     principal = std::make_unique<frmPrincipal>();
     principal->show();
+    // El aviso de la gráfica sin datos es una ventana modal; sólo la prueba del aviso lo deja.
+    principal->AvisarFuncionValor = false;
 }
 
 void EditorFuncion::TearDown()

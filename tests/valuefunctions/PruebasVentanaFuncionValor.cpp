@@ -3,6 +3,7 @@
 #include "shell/ComandosModelo.h"
 #include "shell/RegistroVentanas.h"
 #include "valuefunctions/ControlesFuncionValor.h"
+#include "valuefunctions/frmConfirmacion.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -14,6 +15,7 @@
 #include <QTableWidget>
 #include <QFile>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 using R = Mensajes::Respuesta;
@@ -181,4 +183,215 @@ TEST_F(VentanaFuncionValor, ParametroSeCompruebaAlConfirmarloNoTeclaATecla)
             EXPECT_EQ(servicios.mensajes.Ultimo().icono, Mensajes::Icono::Ninguno);
         }
     }
+}
+
+namespace {
+
+class IntervalosFuncionValor : public EditorFuncion {
+protected:
+    // Clic en la celda (fila desde 1) y el texto escrito en su cuadro, confirmado con Intro.
+    void Celda(int fila, int columna, const QString &texto)
+    {
+        QTableWidget *g = ventana->grdIntervalos;
+        const QRect r = g->visualRect(g->model()->index(fila - 1, columna));
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, r.center());
+        ASSERT_FALSE(ventana->txtValor->isHidden());
+        QTest::keyClicks(ventana->txtValor, texto);
+        QTest::keyClick(ventana->txtValor, Qt::Key_Return);
+        ASSERT_TRUE(ventana->txtValor->isHidden());
+    }
+    QString Texto(int fila, int columna) const
+    {
+        const QTableWidgetItem *item = ventana->grdIntervalos->item(fila - 1, columna);
+        return item ? item->text() : QString();
+    }
+    void Flecha(bool arriba, int veces = 1)
+    {
+        for (int i = 0; i < veces; ++i)
+            QTest::mouseClick(arriba ? ventana->updIntervalos->cmdArriba : ventana->updIntervalos->cmdAbajo,
+                              Qt::LeftButton);
+    }
+    // Contesta el diálogo de confirmación en cuanto aparezca.
+    void ContestarConfirmacion(bool aceptar, bool noVolver = false)
+    {
+        auto *temporizador = new QTimer(ventana);
+        temporizador->setInterval(5);
+        QObject::connect(temporizador, &QTimer::timeout, ventana, [=, this] {
+            auto *d = qobject_cast<frmConfirmacion *>(QApplication::activeModalWidget());
+            if (!d)
+                return;
+            temporizador->stop();
+            confirmaciones.append(d->windowTitle() + u'|' + d->lblTexto->text());
+            if (noVolver)
+                QTest::mouseClick(d->chkAviso, Qt::LeftButton, {}, QPoint(5, d->chkAviso->height() / 2));
+            QTest::mouseClick(aceptar ? d->cmdAceptar : d->cmdCancelar, Qt::LeftButton);
+        });
+        temporizador->start();
+    }
+    // Escribe los tres intervalos de prueba [0,5) 0, [5,10) 0,5 y [10,20] 1.
+    void EscribirTresIntervalos()
+    {
+        Flecha(true, 3);
+        ASSERT_EQ(ventana->lblIntervalos->text(), QStringLiteral("3"));
+        Celda(1, 1, QStringLiteral("=0"));
+        Celda(1, 2, QStringLiteral("<5"));
+        Celda(1, 3, QStringLiteral("0"));
+        Celda(2, 1, QStringLiteral("=5"));
+        Celda(2, 2, QStringLiteral("<10"));
+        Celda(2, 3, QStringLiteral("0.50"));
+        Celda(3, 1, QStringLiteral("=10"));
+        Celda(3, 2, QStringLiteral("=20"));
+        Celda(3, 3, QStringLiteral("1"));
+    }
+    QStringList confirmaciones;
+};
+
+} // namespace
+
+TEST_F(IntervalosFuncionValor, EscalonEscritoEnLaRejillaSeGuardaYSeReabreIgual)
+{
+    ASSERT_NE(AbrirCon(FuncionNueva()), nullptr);
+    ElegirTipo(QStringLiteral("Escalón"));
+    EXPECT_TRUE(ventana->fmeEscalon->isVisible());
+    EXPECT_FALSE(ventana->fmeContinua->isVisible());
+    EXPECT_FALSE(ventana->txtMaxRef->isVisible());
+    EXPECT_FALSE(ventana->grdIntervalos->isEnabled());
+    EXPECT_EQ(Texto(1, 2), QStringLiteral(" -"));
+    EscribirYSalir(ventana->txtMin, QStringLiteral("<0"));
+    EscribirYSalir(ventana->txtMax, QStringLiteral(">20"));
+    EscribirYSalir(ventana->txtUnidades, QStringLiteral("m"));
+    const int antes = PixelesAzules();
+    EscribirTresIntervalos();
+    EXPECT_TRUE(servicios.mensajes.Pedidos().isEmpty()) << Textos().join(u'|').toStdString();
+    EXPECT_EQ(Texto(2, 3), QStringLiteral("0.5"));
+    EXPECT_EQ(Texto(3, 0), QStringLiteral("3"));
+    EXPECT_EQ(ventana->lblMinRef->text(), QStringLiteral("[0,5)"));
+    EXPECT_EQ(ventana->lblMaxRef->text(), QStringLiteral("[10,20]"));
+    EXPECT_EQ(antes, 0);
+    EXPECT_GT(PixelesAzules(), 50);
+
+    Clic(ventana->cmdAceptar);
+    ASSERT_EQ(VentanaCargada<frmFuncionValor>(), nullptr);
+    Clic(requerimientos->cmdAceptar);
+    const QString ruta = carpeta.Raiz() + QStringLiteral("/escalon.zvm");
+    Modelo.RutaArchivo = ruta;
+    principal->mnuGuardar->trigger();
+    Reabrir(ruta);
+    const DatosFuncionValor &f = FuncionDelModelo();
+    EXPECT_EQ(f.Tipo, fEscalon);
+    EXPECT_EQ(f.Unidad, QStringLiteral("m"));
+    EXPECT_EQ(f.LimiteInferior.Texto(), QStringLiteral("<0"));
+    EXPECT_EQ(f.LimiteSuperior.Texto(), QStringLiteral(">20"));
+    ASSERT_EQ(f.Intervalos.Tamano(), 3);
+    const QStringList esperados{"=0", "<5", "=5", "<10", "=10", "=20"};
+    const double valores[] = {0.0, 0.5, 1.0};
+    for (int i = 1; i <= 3; ++i) {
+        EXPECT_EQ(f.Intervalos[i].Desde.Texto(), esperados[2 * (i - 1)]);
+        EXPECT_EQ(f.Intervalos[i].Hasta.Texto(), esperados[2 * (i - 1) + 1]);
+        EXPECT_DOUBLE_EQ(Num(f.Intervalos[i].Valor), valores[i - 1]);
+    }
+
+    requerimientos = frmRequerimientos::Abrir();
+    ASSERT_NE(PulsarFuncion(), nullptr);
+    EXPECT_EQ(ventana->cbbTipoFuncionPrimaria->currentText(), QStringLiteral("Escalón"));
+    EXPECT_EQ(ventana->lblIntervalos->text(), QStringLiteral("3"));
+    EXPECT_TRUE(ventana->grdIntervalos->isEnabled());
+    EXPECT_EQ(Texto(2, 1), QStringLiteral("=5"));
+    EXPECT_EQ(ventana->lblMaxRef->text(), QStringLiteral("[10,20]"));
+    EXPECT_GT(PixelesAzules(), 50);
+    EXPECT_TRUE(servicios.mensajes.Pedidos().isEmpty());
+}
+
+TEST_F(IntervalosFuncionValor, CeldasRechazadasConservanSuValorConSusMensajes)
+{
+    ASSERT_NE(AbrirCon(FuncionNueva()), nullptr);
+    ElegirTipo(QStringLiteral("Escalón"));
+    EscribirTresIntervalos();
+    servicios.mensajes.Olvidar();
+    struct Caso {
+        int fila, columna;
+        QString escrito;
+        QStringList textos; // mensajes, en orden
+        QString titulo;     // del primero
+    };
+    const QString mantener = QStringLiteral("Se mantendrá el valor existente anteriormente.");
+    const Caso casos[] = {
+        {2, 1, QStringLiteral("5"), {QStringLiteral("Falta introducir el signo de intervalo (=, < o >)."), mantener},
+         QStringLiteral("ORVEX: función de valor")},
+        {2, 1, QStringLiteral(">5"),
+         {QStringLiteral("El símbolo del valor inicial del intervalo (abierto o cerrado) no es consecuente con el "
+                         "símbolo del valor final del intervalo anterior."),
+          mantener},
+         QStringLiteral("ORVEX: función de valor")},
+        {2, 3, QStringLiteral("1.5"), {QStringLiteral("El valor de la función R(x) debe de estar comprendido entre 0 y 1.")},
+         QStringLiteral("ORVEX TRAZALVO: error")},
+        {2, 3, QStringLiteral("abc"), {QStringLiteral("Debe introducir un valor numérico.")},
+         QStringLiteral("ORVEX TRAZALVO: error")},
+    };
+    for (const Caso &c : casos) {
+        servicios.mensajes.Olvidar();
+        for (int i = 0; i < c.textos.size(); ++i)
+            servicios.mensajes.Responder(R::Aceptar);
+        const QString antes = Texto(c.fila, c.columna);
+        Celda(c.fila, c.columna, c.escrito);
+        EXPECT_EQ(Textos(), c.textos) << c.escrito.toStdString();
+        if (!Titulos().isEmpty()) {
+            EXPECT_EQ(Titulos().first(), c.titulo);
+        }
+        EXPECT_EQ(Texto(c.fila, c.columna), antes);
+    }
+
+    // Esc no confirma nada.
+    QTableWidget *g = ventana->grdIntervalos;
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(0, 2)).center());
+    QTest::keyClicks(ventana->txtValor, QStringLiteral("=7"));
+    QTest::keyClick(ventana->txtValor, Qt::Key_Escape);
+    EXPECT_EQ(Texto(1, 2), QStringLiteral("<5"));
+
+    // Una función que no llega a 1 no se acepta.
+    servicios.mensajes.Olvidar();
+    Celda(3, 3, QStringLiteral("0"));
+    servicios.mensajes.Responder(R::Aceptar);
+    Clic(ventana->cmdAceptar);
+    EXPECT_EQ(Textos(), QStringList{QStringLiteral("La función escalón debe de tener al menos un mínimo en 0 y un máximo en 1")});
+    EXPECT_EQ(Titulos(), QStringList{QStringLiteral("ORVEX: error")});
+    EXPECT_EQ(VentanaCargada<frmFuncionValor>(), ventana);
+    EXPECT_EQ(g->currentRow(), 0);
+    EXPECT_EQ(g->currentColumn(), 3);
+}
+
+TEST_F(IntervalosFuncionValor, BajarElRecuentoPreguntaAntesDeQuitarFilas)
+{
+    ASSERT_NE(AbrirCon(FuncionNueva()), nullptr);
+    ElegirTipo(QStringLiteral("Escalón"));
+    EscribirTresIntervalos();
+
+    ContestarConfirmacion(false);
+    Flecha(false);
+    ASSERT_EQ(confirmaciones.size(), 1);
+    EXPECT_EQ(confirmaciones.first(),
+              QStringLiteral("ORVEX TRAZALVO|¿Está seguro que quiere reducir el número de intervalos?  Los "
+                             "datos correspondientes a los últimos se perderán."));
+    EXPECT_EQ(ventana->lblIntervalos->text(), QStringLiteral("3"));
+    EXPECT_EQ(ventana->grdIntervalos->rowCount(), 3);
+    EXPECT_EQ(Texto(3, 2), QStringLiteral("=20"));
+
+    ContestarConfirmacion(true, true);
+    Flecha(false);
+    EXPECT_EQ(ventana->lblIntervalos->text(), QStringLiteral("2"));
+    EXPECT_EQ(ventana->grdIntervalos->rowCount(), 2);
+    EXPECT_FALSE(ventana->ConfirmarReduccionIntervalos);
+    // Marcada la casilla, las reducciones siguientes no preguntan; a 0 queda el relleno.
+    Flecha(false, 2);
+    EXPECT_EQ(confirmaciones.size(), 2);
+    EXPECT_EQ(ventana->lblIntervalos->text(), QStringLiteral("0"));
+    EXPECT_EQ(Texto(1, 1), QStringLiteral(" -"));
+    EXPECT_FALSE(ventana->grdIntervalos->isEnabled());
+    Flecha(false);
+    EXPECT_EQ(ventana->lblIntervalos->text(), QStringLiteral("0"));
+    Flecha(true);
+    EXPECT_EQ(ventana->grdIntervalos->rowCount(), 1);
+    EXPECT_EQ(Texto(1, 0), QStringLiteral("1"));
+    EXPECT_TRUE(Texto(1, 1).isEmpty());
+    EXPECT_TRUE(ventana->grdIntervalos->isEnabled());
 }
