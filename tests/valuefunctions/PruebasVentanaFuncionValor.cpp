@@ -4,6 +4,7 @@
 #include "shell/RegistroVentanas.h"
 #include "valuefunctions/ControlesFuncionValor.h"
 #include "valuefunctions/frmConfirmacion.h"
+#include "valuefunctions/frmAvisoFuncionValor.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -394,4 +395,113 @@ TEST_F(IntervalosFuncionValor, BajarElRecuentoPreguntaAntesDeQuitarFilas)
     EXPECT_EQ(Texto(1, 0), QStringLiteral("1"));
     EXPECT_TRUE(Texto(1, 1).isEmpty());
     EXPECT_TRUE(ventana->grdIntervalos->isEnabled());
+}
+
+TEST_F(VentanaFuncionValor, TiposPestanasYOptativosMuestranSusPaneles)
+{
+    ASSERT_NE(AbrirCon(FuncionNueva()), nullptr);
+    ElegirTipo(QStringLiteral("Escalón"));
+    EXPECT_TRUE(ventana->fmeEscalon->isVisible());
+    EXPECT_FALSE(ventana->fmeContinua->isVisible());
+    EXPECT_FALSE(ventana->txtMinRef->isVisible());
+    // La segunda pestaña de una escalón sólo dice que no tiene elementos.
+    QTest::mouseClick(ventana->tspSeleccion, Qt::LeftButton, {}, ventana->tspSeleccion->tabRect(1).center());
+    EXPECT_FALSE(ventana->pctFondoGrafica->isVisible());
+    EXPECT_TRUE(ventana->pctError->isVisible());
+    EXPECT_EQ(ventana->lblError->text(), QStringLiteral("El tipo de función seleccionado no tiene opciones en los "
+                                                        "elementos de puntuación."));
+    // Elegir un tipo vuelve a la primera pestaña.
+    ElegirTipo(QStringLiteral("Continua"));
+    EXPECT_EQ(ventana->tspSeleccion->currentIndex(), 0);
+    EXPECT_TRUE(ventana->pctFondoGrafica->isVisible());
+    EXPECT_TRUE(ventana->txtMinRef->isVisible());
+    EXPECT_TRUE(ventana->fmeContinua->isVisible());
+    ElegirTipo(QStringLiteral("Puntuación"));
+    QTest::mouseClick(ventana->tspSeleccion, Qt::LeftButton, {}, ventana->tspSeleccion->tabRect(1).center());
+    EXPECT_TRUE(ventana->pctTablas->isVisible());
+    EXPECT_FALSE(ventana->pctError->isVisible());
+
+    Clic(ventana->chkOptativos);
+    EXPECT_FALSE(ventana->cbbTipoFuncionPrimaria->isEnabled());
+    EXPECT_FALSE(ventana->cmdCargar->isEnabled());
+    EXPECT_FALSE(ventana->cmdGuardar->isEnabled());
+    EXPECT_TRUE(ventana->pctOptativos->isVisible());
+    EXPECT_EQ(ventana->tspSeleccion->currentIndex(), 0);
+    Clic(ventana->chkOptativos);
+    EXPECT_TRUE(ventana->cbbTipoFuncionPrimaria->isEnabled());
+    EXPECT_FALSE(ventana->pctOptativos->isVisible());
+    EXPECT_TRUE(ventana->pctFondoGrafica->isVisible());
+
+    // "Puntuación" sin elementos: Aceptar pregunta; Cancelar la deja abierta; Aceptar la guarda
+    // como continua.
+    servicios.mensajes.Olvidar();
+    servicios.mensajes.Responder(R::Cancelar);
+    Clic(ventana->cmdAceptar);
+    EXPECT_EQ(Titulos(), QStringList{QStringLiteral("ORVEX: error")});
+    EXPECT_EQ(Textos(), QStringList{QStringLiteral("La función definida como función de puntuación, no tiene "
+                                                   "elementos numéricos ni booleanos. Se guardará cómo función "
+                                                   "contínua.")});
+    EXPECT_EQ(servicios.mensajes.Ultimo().botones, Mensajes::Botones::AceptarCancelar);
+    ASSERT_EQ(VentanaCargada<frmFuncionValor>(), ventana);
+    servicios.mensajes.Responder(R::Aceptar);
+    Clic(ventana->cmdAceptar);
+    EXPECT_EQ(VentanaCargada<frmFuncionValor>(), nullptr);
+    EXPECT_EQ(FuncionDelNodo().Tipo, fContinua);
+}
+
+TEST_F(VentanaFuncionValor, FormasPredefinidasConSuDibujoYSuAyuda)
+{
+    ASSERT_NE(AbrirCon(FuncionNueva()), nullptr);
+    EscribirYSalir(ventana->txtMinRef, QStringLiteral("20"));
+    EscribirYSalir(ventana->txtMaxRef, QStringLiteral("5"));
+    EXPECT_EQ(ventana->lblLimitesC->text(), QStringLiteral("Pto. inflexión en abcisa (5 < C < 20)"));
+    const QStringList ayudas{"Lineal", "Convexa", "Cóncava", "Forma S"};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(ventana->cmdFuncion[i]->toolTip(), ayudas[i]);
+        EXPECT_EQ(ventana->cmdFuncion[i]->iconSize(), QSize(100, 40));
+        EXPECT_FALSE(ventana->cmdFuncion[i]->icon().isNull());
+    }
+    // Un clic del programa no aplica la forma; uno del usuario sí, sin formatear.
+    // C = 0 se llevó a la cota más cercana, el punto de máxima satisfacción.
+    ventana->cmdFuncion[2]->click();
+    EXPECT_EQ(ventana->txtC->text(), QStringLiteral("5"));
+    const int sinCurva = PixelesAzules();
+    Clic(ventana->cmdFuncion[2]);
+    EXPECT_EQ(ventana->txtP->text(), QStringLiteral("5"));
+    EXPECT_EQ(ventana->txtC->text(), QStringLiteral("8"));
+    EXPECT_EQ(ventana->txtK->text(), QStringLiteral("0.3"));
+    EXPECT_EQ(sinCurva, 0);
+    EXPECT_GT(PixelesAzules(), 100);
+    // La flecha del teclado da un paso de C: la centésima del recorrido, 0,15.
+    ventana->txtC->setFocus();
+    QTest::keyClick(ventana->txtC, Qt::Key_Down);
+    EXPECT_EQ(ventana->txtC->text(), QStringLiteral("7.85"));
+}
+
+TEST_F(VentanaFuncionValor, AvisoDeLaGraficaSinDatosYSuCasilla)
+{
+    ASSERT_NE(AbrirCon(FuncionNueva()), nullptr);
+    principal->AvisarFuncionValor = true;
+    int avisos = 0;
+    auto *temporizador = new QTimer(ventana);
+    temporizador->setInterval(5);
+    QObject::connect(temporizador, &QTimer::timeout, ventana, [&avisos] {
+        auto *aviso = qobject_cast<frmAvisoFuncionValor *>(QApplication::activeModalWidget());
+        if (!aviso)
+            return;
+        ++avisos;
+        QTest::mouseClick(aviso->chkAviso, Qt::LeftButton, {}, QPoint(5, aviso->chkAviso->height() / 2));
+        QTest::mouseClick(aviso->cmdAceptar, Qt::LeftButton);
+    });
+    temporizador->start();
+    // Dos puntos con el mismo texto: no hay gráfica y se avisa una vez; marcada la casilla, ya no.
+    EscribirYSalir(ventana->txtMinRef, QStringLiteral("5"));
+    EXPECT_EQ(avisos, 0);
+    EscribirYSalir(ventana->txtMaxRef, QStringLiteral("5"));
+    EXPECT_GE(avisos, 1);
+    EXPECT_FALSE(principal->AvisarFuncionValor);
+    const int tras = avisos;
+    EscribirYSalir(ventana->txtC, QStringLiteral("5"));
+    EXPECT_EQ(avisos, tras);
+    EXPECT_EQ(PixelesAzules(), 0);
 }
