@@ -47,6 +47,7 @@ void frmFuncionValor::CargarOptativaEnControles() {}
 
 void frmFuncionValor::GuardarControlesEnOptativa() {}
 
+// CargarFuncionValor ya muestra su propio mensaje cuando falla: la importación no debe añadir otro.
 void frmFuncionValor::cmdCargar_Click() {}
 
 void frmFuncionValor::cmdGuardar_Click() {}
