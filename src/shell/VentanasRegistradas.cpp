@@ -5,6 +5,7 @@
 
 #include "frmEjes.h"
 #include "compilation/frmCompilacion.h"
+#include "valuefunctions/frmFuncionValor.h"
 
 void RegistrarVentanas(RegistroVentanas &registro)
 {
@@ -13,4 +14,5 @@ void RegistrarVentanas(RegistroVentanas &registro)
     registro.Registrar(IdVentana::Componentes, [] { frmEjes::AbrirComponentes(); });
     registro.Registrar(IdVentana::Etapas, [] { frmEjes::AbrirEtapas(); });
     registro.Registrar(IdVentana::Compilacion, [] { frmCompilacion::Cargar(); });
+    registro.Registrar(IdVentana::FuncionValor, [] { frmFuncionValor::AbrirDesdeRequerimientos(); });
 }
