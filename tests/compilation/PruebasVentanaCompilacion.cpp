@@ -13,6 +13,7 @@
 #include "trees/frmComponentes.h"
 #include "trees/frmEtapas.h"
 #include "trees/frmRequerimientos.h"
+#include "valuefunctions/frmFuncionValor.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -255,9 +256,15 @@ TEST_F(VentanaCompilacion, DobleClicLlevaALaVentanaQueArreglaElProblema)
     EXPECT_EQ(ClaveSeleccionadaRequerimientos(), QStringLiteral("R2"));
     EXPECT_FALSE(Editando(VentanaCargada<frmRequerimientos>()->tvwArbol));
 
+    // "FunVal" abre el editor de funciones de valor sobre el indicador, elegido en el árbol.
     DobleClic(v, FilaCon(v, QStringLiteral("FunVal I1C1R1")));
     ASSERT_NE(VentanaCargada<frmRequerimientos>(), nullptr);
     EXPECT_EQ(ClaveSeleccionadaRequerimientos(), QStringLiteral("I1C1R1"));
+    frmFuncionValor *funcion = VentanaCargada<frmFuncionValor>();
+    ASSERT_NE(funcion, nullptr);
+    EXPECT_EQ(funcion->Indicador, QStringLiteral("Plazo"));
+    // La navegación siguiente lo cierra primero, con su propia pregunta.
+    servicios.mensajes.Responder(R::Si);
 
     // Sin la ventana de ponderación en el programa, "PesNul" sólo cierra; "NoCons" cierra y
     // no abre nada. El paso no cambia.
@@ -265,6 +272,7 @@ TEST_F(VentanaCompilacion, DobleClicLlevaALaVentanaQueArreglaElProblema)
         frmEjes::AbrirRequerimientos();
         DobleClic(v, FilaCon(v, QLatin1String(clave)));
         EXPECT_EQ(VentanaCargada<frmRequerimientos>(), nullptr) << clave;
+        EXPECT_EQ(VentanaCargada<frmFuncionValor>(), nullptr) << clave;
         EXPECT_EQ(principal->Etapa, QStringLiteral("Ejes"));
         EXPECT_EQ(principal->TextoEstado(), QString::fromUtf8("Posición: ejes"));
     }
