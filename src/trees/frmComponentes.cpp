@@ -152,19 +152,27 @@ void frmComponentes::MarcarMenu()
 void frmComponentes::cmdAceptar_Click()
 {
     MarcarMenu();
-    LlenarComponentes(Edicion.Arbol, Modelo);
+    LlamaLlenarComponentes();
     m_sinCambios = true;
     RefrescarTrasAceptar(RefrescosTrasAceptar::ComponentesResumen);
     CerrarVentanaHija(this);
 }
 
-void frmComponentes::LlamaLlenarComponentes() { LlenarComponentes(Edicion.Arbol, Modelo); }
+void frmComponentes::LlamaLlenarComponentes()
+{
+    // Lo que el editor deja en el modelo es un cambio del modelo si difiere de lo que había.
+    const ValorOpcional numAntes = Modelo.NumComponentes;
+    const auto antes = Modelo.Componentes;
+    LlenarComponentes(Edicion.Arbol, Modelo);
+    if (!(Modelo.NumComponentes == numAntes) || !(Modelo.Componentes == antes))
+        Modelo.Modificado = true;
+}
 
 void frmComponentes::GuardarArbol()
 {
     if (Edicion.Arbol.Cantidad() > 0)
         MarcarMenuLateral(kMenuComponentes, MarcaMenu::Hecho);
-    LlenarComponentes(Edicion.Arbol, Modelo);
+    LlamaLlenarComponentes();
 }
 
 bool frmComponentes::Cerrar() { return CerrarVentanaHija(this); }

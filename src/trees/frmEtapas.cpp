@@ -162,13 +162,21 @@ void frmEtapas::Mover(int sentido)
     Modelo.Modificado = true;
 }
 
-void frmEtapas::LlamaLlenarEtapas() { LlenarEtapas(Modelo, EtapasEnLista()); }
+void frmEtapas::LlamaLlenarEtapas()
+{
+    // Lo que la lista deja en el modelo es un cambio del modelo si difiere de lo que había.
+    const ValorOpcional numAntes = Modelo.NumEtapas;
+    const auto antes = Modelo.Etapas;
+    LlenarEtapas(Modelo, EtapasEnLista());
+    if (!(Modelo.NumEtapas == numAntes) || !(Modelo.Etapas == antes))
+        Modelo.Modificado = true;
+}
 
 void frmEtapas::cmdAceptar_Click()
 {
     MarcarMenuLateral(kMenuEtapas,
                       lstEtapas->count() > 0 ? MarcaMenu::Hecho : MarcaMenu::Pendiente);
-    LlenarEtapas(Modelo, EtapasEnLista());
+    LlamaLlenarEtapas();
     RefrescarTrasAceptar(RefrescosTrasAceptar::EtapasResumen);
     CerrarVentanaHija(this);
 }

@@ -10,6 +10,7 @@
 #include "shell/AjustarFuentes.h"
 #include "shell/Configuracion.h"
 #include "shell/Pantalla.h"
+#include "shell/RotulosLegibles.h"
 #include "shell/Ventanas.h"
 #include "shell/frmPrincipal.h"
 
@@ -29,6 +30,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QTextDocument>
 #include <QSignalBlocker>
 #include <QTreeWidget>
 
@@ -256,9 +258,7 @@ void frmRequerimientos::closeEvent(QCloseEvent *evento)
 void frmRequerimientos::cmdAceptar_Click()
 {
     ColorearMenuLateral();
-    Editor.LlenarRequerimientos(Modelo);
-    Editor.SinCambios = true;
-    TomarInstantanea();
+    LlamaLlenarRequerimientos();
     emit ArbolAceptado();
     if (auto *marco = qobject_cast<QMdiSubWindow *>(parentWidget()))
         marco->close();
@@ -273,7 +273,11 @@ void frmRequerimientos::cmdFuncion_Click()
 
 void frmRequerimientos::LlamaLlenarRequerimientos()
 {
+    // La instantánea es la sección tal como el editor la cargó o la escribió: si lo que copia
+    // ahora difiere, el modelo ha cambiado y Nuevo, Abrir y Salir deben preguntar.
     Editor.LlenarRequerimientos(Modelo);
+    if (!(Modelo.NumRequerimientos == m_numInstantanea) || !(Modelo.Requerimientos == m_instantanea))
+        Modelo.Modificado = true;
     Editor.SinCambios = true;
     TomarInstantanea();
 }
@@ -398,7 +402,8 @@ void frmRequerimientos::AjustarControles()
     AjustarFuentes(this);
     LiberarAltura(txtDescripcion);
     LiberarAltura(imgLogo);
-    Disponer();
+    // Con otra letra o con el nivel de subcriterios a la vista, el mínimo puede haber crecido.
+    Form_Resize();
 }
 
 void frmRequerimientos::resizeEvent(QResizeEvent *evento)
@@ -418,7 +423,10 @@ void frmRequerimientos::Form_Resize()
 {
     QWidget *marco = Marco();
     if (!(marco->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized))) {
-        const QSize minimo = Twips(kAnchoMinimoRequerimientos, kAltoMinimoRequerimientos);
+        // El mínimo crece con la letra y los paneles a la vista, para que la descripción no
+        // desaparezca.
+        const DisposicionRequerimientos d = DisponerRequerimientos(EntradaDisposicion());
+        const QSize minimo = Twips(d.ancho, d.alto);
         if (marco->height() < minimo.height() || marco->width() < minimo.width()) {
             // Se coloca enseguida con el tamaño corregido: al abrirse, el marco cambia el de la
             // ventana sin que llegue otro aviso de cambio de tamaño.
@@ -428,7 +436,7 @@ void frmRequerimientos::Form_Resize()
     Disponer();
 }
 
-void frmRequerimientos::Disponer()
+EntradaDisposicionRequerimientos frmRequerimientos::EntradaDisposicion()
 {
     QWidget *marco = Marco();
     EntradaDisposicionRequerimientos e;
@@ -447,7 +455,31 @@ void frmRequerimientos::Disponer()
     e.tamañoFuente = Configuracion.TamañoFuente;
     e.altoCombo = TwipsDePixeles(fmeNodos[0]->cbbNodos->sizeHint().height());
     e.subcriteriosVisibles = !fmeNodos[2]->isHidden();
-    const DisposicionRequerimientos d = DisponerRequerimientos(e);
+    // Tres líneas de la descripción siempre a la vista, con su marco y sus márgenes.
+    const QFontMetrics fm(txtDescripcion->font());
+    const int margenDocumento = static_cast<int>(std::ceil(txtDescripcion->document()->documentMargin()));
+    e.altoVisibleDescripcion =
+        TwipsDePixeles(3 * fm.lineSpacing() + 2 * txtDescripcion->frameWidth() + 2 * margenDocumento);
+    // Un rótulo que no cabe en una línea del ancho de diseño va en dos, y el botón crece.
+    const QString rotulo = cmdFuncion->text();
+    const int anchoBoton = Twips(kAnchoBotonFuncion);
+    const bool enDosLineas = AnchoBotonParaRotulo(cmdFuncion) > anchoBoton
+                             || rotulo.contains(u'\n');
+    if (enDosLineas) {
+        const QFontMetrics fmBoton(cmdFuncion->font());
+        e.altoFuncion = std::max(600, TwipsDePixeles(2 * fmBoton.lineSpacing() + fmBoton.height() / 2 + 8));
+    }
+    return e;
+}
+
+void frmRequerimientos::Disponer()
+{
+    // El rótulo del botón de la función de valor se parte tras la barra si no cabe entero.
+    const QString unaLinea = QStringLiteral("Función de valor / Indicadores optativos");
+    cmdFuncion->setText(unaLinea);
+    if (AnchoBotonParaRotulo(cmdFuncion) > Twips(kAnchoBotonFuncion))
+        cmdFuncion->setText(QStringLiteral("Función de valor /\nIndicadores optativos"));
+    const DisposicionRequerimientos d = DisponerRequerimientos(EntradaDisposicion());
     if (!d.colocar)
         return;
     tvwArbol->setGeometry(Rect(d.tvwArbol));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DisposicionRequerimientos.h"
 #include "EditorRequerimientos.h"
 
 #include <QList>
@@ -125,6 +126,8 @@ private:
     // La ventana tal como la ve el usuario: su marco en la ventana principal, o ella misma.
     QWidget *Marco();
     void Disponer();
+    // Lo que la disposición necesita saber de la ventana: tamaños, estado y medidas de la letra.
+    EntradaDisposicionRequerimientos EntradaDisposicion();
     void EmpezarArrastre();
     PanelNivel *Panel(int nivel) const;
     void ConectarMenus();
