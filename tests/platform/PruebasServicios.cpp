@@ -106,14 +106,21 @@ TEST(ServicioMensajesQt, LosBotonesContestanASuLetra)
         QObject contexto;
         QTimer reloj;
         reloj.setInterval(5);
+        int vueltas = 0;
         QObject::connect(&reloj, &QTimer::timeout, &contexto, [&] {
             auto *cuadro = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
             if (!cuadro)
                 return;
-            reloj.stop();
-            for (QAbstractButton *b : cuadro->buttons())
-                rotulos << b->text();
-            QTest::keyClick(cuadro, f.tecla);
+            if (vueltas++ == 0) {
+                for (QAbstractButton *b : cuadro->buttons())
+                    rotulos << b->text();
+                QTest::keyClick(cuadro, f.tecla);
+            } else if (vueltas > 100) {
+                // La letra no contestó: se cierra para que la prueba falle sin quedarse esperando.
+                reloj.stop();
+                ADD_FAILURE() << "el cuadro no respondió a la tecla";
+                cuadro->done(0);
+            }
         });
         reloj.start();
         Mensajes::Peticion p;
