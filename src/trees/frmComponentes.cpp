@@ -1,5 +1,6 @@
 #include "frmComponentes.h"
 
+#include "CambiosSecciones.h"
 #include "EnlacePrincipal.h"
 #include "ImagenesNodo.h"
 #include "PanelNivel.h"
@@ -164,7 +165,7 @@ void frmComponentes::LlamaLlenarComponentes()
     const ValorOpcional numAntes = Modelo.NumComponentes;
     const auto antes = Modelo.Componentes;
     LlenarComponentes(Edicion.Arbol, Modelo);
-    if (!(Modelo.NumComponentes == numAntes) || !(Modelo.Componentes == antes))
+    if (!MismosComponentes(Modelo.NumComponentes, Modelo.Componentes, numAntes, antes))
         Modelo.Modificado = true;
 }
 

@@ -1,5 +1,6 @@
 #include "frmEtapas.h"
 
+#include "CambiosSecciones.h"
 #include "EnlacePrincipal.h"
 #include "EtapasCiclo.h"
 #include "VistaArbol.h"
@@ -168,7 +169,7 @@ void frmEtapas::LlamaLlenarEtapas()
     const ValorOpcional numAntes = Modelo.NumEtapas;
     const auto antes = Modelo.Etapas;
     LlenarEtapas(Modelo, EtapasEnLista());
-    if (!(Modelo.NumEtapas == numAntes) || !(Modelo.Etapas == antes))
+    if (!MismasEtapas(Modelo.NumEtapas, Modelo.Etapas, numAntes, antes))
         Modelo.Modificado = true;
 }
 

@@ -1,5 +1,6 @@
 #include "frmRequerimientos.h"
 
+#include "CambiosSecciones.h"
 #include "DisposicionRequerimientos.h"
 #include "NivelesRequerimientos.h"
 #include "ImagenesNodo.h"
@@ -276,7 +277,8 @@ void frmRequerimientos::LlamaLlenarRequerimientos()
     // La instantánea es la sección tal como el editor la cargó o la escribió: si lo que copia
     // ahora difiere, el modelo ha cambiado y Nuevo, Abrir y Salir deben preguntar.
     Editor.LlenarRequerimientos(Modelo);
-    if (!(Modelo.NumRequerimientos == m_numInstantanea) || !(Modelo.Requerimientos == m_instantanea))
+    if (!MismosRequerimientos(Modelo.NumRequerimientos, Modelo.Requerimientos, m_numInstantanea,
+                              m_instantanea))
         Modelo.Modificado = true;
     Editor.SinCambios = true;
     TomarInstantanea();

@@ -4,12 +4,15 @@
 #include "CarpetaTemporal.h"
 #include "ServiciosGuionados.h"
 #include "model/ArchivoModelo.h"
+#include "platform/Entorno.h"
 #include "shell/Configuracion.h"
 #include "shell/NavegacionPrincipal.h"
 #include "shell/Ventanas.h"
 #include "shell/frmPrincipal.h"
 #include "shell/frmPropiedades.h"
 #include "trees/PanelNivel.h"
+#include "trees/frmComponentes.h"
+#include "trees/frmEtapas.h"
 #include "trees/frmRequerimientos.h"
 
 #include <QAction>
@@ -133,6 +136,31 @@ TEST_F(CambiosAceptados, AceptarRequerimientosHaceQueNuevoPregunte)
     EXPECT_EQ(s.mensajes.Ultimo().texto, QStringLiteral("Desea guardar el modelo activo?"));
     EXPECT_EQ(Modelo.NumRequerimientos.Cuenta(), 1);
     EXPECT_EQ(Modelo.Requerimientos[1].Nombre, QStringLiteral("Requerimiento"));
+
+    // Guardado y vuelto a abrir, aceptar el editor sin tocar nada no inventa cambios.
+    const QString ruta = Entorno::CarpetaProyectos() + QStringLiteral("/aceptado.zvm");
+    s.dialogos.Responder(ruta);
+    PulsarBarra(3);
+    ASSERT_FALSE(Modelo.Modificado);
+    s.dialogos.Responder(ruta);
+    PulsarBarra(2);
+    ASSERT_EQ(Modelo.RutaArchivo, ruta);
+    ASSERT_FALSE(Modelo.Modificado);
+    // Los tres editores, con lo que el archivo trae (recuentos leídos como texto), se aceptan
+    // sin cambios.
+    editor = AbrirRequerimientos();
+    ASSERT_NE(editor, nullptr);
+    QTest::mouseClick(editor->cmdAceptar, Qt::LeftButton);
+    EXPECT_FALSE(Modelo.Modificado) << "requerimientos";
+    PulsarBarra(12);
+    ASSERT_NE(Ventanas::Componentes, nullptr);
+    QTest::mouseClick(Ventanas::Componentes->cmdAceptar, Qt::LeftButton);
+    EXPECT_FALSE(Modelo.Modificado) << "componentes";
+    PulsarBarra(13);
+    ASSERT_NE(Ventanas::Etapas, nullptr);
+    QTest::mouseClick(Ventanas::Etapas->cmdAceptar, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_FALSE(Modelo.Modificado) << "etapas";
 }
 
 TEST_F(CambiosAceptados, QuitarSubcriteriosPreguntaPorLosDelEditorAbierto)
