@@ -7,7 +7,7 @@
 #include "shell/BotonGrafico.h"
 #include "shell/Configuracion.h"
 #include "shell/Pantalla.h"
-#include "shell/Ventanas.h"
+#include "shell/RegistroVentanas.h"
 #include "shell/frmEjes.h"
 #include "shell/frmPrincipal.h"
 #include "shell/frmPropiedades.h"
@@ -128,8 +128,8 @@ protected:
     }
     void TearDown() override
     {
-        if (Ventanas::Requerimientos)
-            Ventanas::Requerimientos->Editor.SinCambios = true;
+        if (VentanaCargada<frmRequerimientos>())
+            VentanaCargada<frmRequerimientos>()->Editor.SinCambios = true;
         servicios.mensajes.Responder(Mensajes::Respuesta::Si);
         principal->mdiArea->closeAllSubWindows();
         servicios.mensajes.Olvidar();
@@ -183,7 +183,7 @@ TEST_P(TextosLegibles, EditorDeRequerimientosConSubcriterios)
 TEST_P(TextosLegibles, EditorDeComponentes)
 {
     frmEjes::AbrirComponentes();
-    frmComponentes *editor = Ventanas::Componentes;
+    frmComponentes *editor = VentanaCargada<frmComponentes>();
     ASSERT_NE(editor, nullptr);
     QApplication::processEvents();
     ComprobarRotulos(editor, "frmComponentes");

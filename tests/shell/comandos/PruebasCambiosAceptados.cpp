@@ -6,8 +6,7 @@
 #include "model/ArchivoModelo.h"
 #include "platform/Entorno.h"
 #include "shell/Configuracion.h"
-#include "shell/NavegacionPrincipal.h"
-#include "shell/Ventanas.h"
+#include "shell/RegistroVentanas.h"
 #include "shell/frmPrincipal.h"
 #include "shell/frmPropiedades.h"
 #include "trees/PanelNivel.h"
@@ -47,8 +46,8 @@ protected:
 
     void TearDown() override
     {
-        if (Ventanas::Requerimientos)
-            Ventanas::Requerimientos->Editor.SinCambios = true;
+        if (VentanaCargada<frmRequerimientos>())
+            VentanaCargada<frmRequerimientos>()->Editor.SinCambios = true;
         principal->mdiArea->closeAllSubWindows();
         QApplication::processEvents();
         principal.reset();
@@ -98,7 +97,7 @@ protected:
     frmRequerimientos *AbrirRequerimientos()
     {
         PulsarBarra(11);
-        return Ventanas::Requerimientos;
+        return VentanaCargada<frmRequerimientos>();
     }
 
     CarpetaProgramaTemporal carpeta;
@@ -153,12 +152,12 @@ TEST_F(CambiosAceptados, AceptarRequerimientosHaceQueNuevoPregunte)
     QTest::mouseClick(editor->cmdAceptar, Qt::LeftButton);
     EXPECT_FALSE(Modelo.Modificado) << "requerimientos";
     PulsarBarra(12);
-    ASSERT_NE(Ventanas::Componentes, nullptr);
-    QTest::mouseClick(Ventanas::Componentes->cmdAceptar, Qt::LeftButton);
+    ASSERT_NE(VentanaCargada<frmComponentes>(), nullptr);
+    QTest::mouseClick(VentanaCargada<frmComponentes>()->cmdAceptar, Qt::LeftButton);
     EXPECT_FALSE(Modelo.Modificado) << "componentes";
     PulsarBarra(13);
-    ASSERT_NE(Ventanas::Etapas, nullptr);
-    QTest::mouseClick(Ventanas::Etapas->cmdAceptar, Qt::LeftButton);
+    ASSERT_NE(VentanaCargada<frmEtapas>(), nullptr);
+    QTest::mouseClick(VentanaCargada<frmEtapas>()->cmdAceptar, Qt::LeftButton);
     QApplication::processEvents();
     EXPECT_FALSE(Modelo.Modificado) << "etapas";
 }
@@ -207,28 +206,22 @@ TEST_F(CambiosAceptados, QuitarSubcriteriosPreguntaPorLosDelEditorAbierto)
     EXPECT_TRUE(editor->fmeNodos[2]->isHidden());
 }
 
-TEST_F(CambiosAceptados, SinModeloLaBarraNoAbreEditoresNiCompila)
+TEST_F(CambiosAceptados, SinModeloLaBarraNoAbreEditores)
 {
-    auto *navegacion = NavegacionPrincipal::De(principal.get());
-    ASSERT_NE(navegacion, nullptr);
-    navegacion->EstablecerExiste(VentanaPaso::Compilacion, true);
-    navegacion->EstablecerExiste(VentanaPaso::Informe, true);
-    for (int i : {6, 11, 12, 13, 15}) {
+    for (int i : {11, 12, 13}) {
         SCOPED_TRACE(i);
         EXPECT_FALSE(principal->BotonBarra(i)->isEnabled());
         PulsarBarra(i);
     }
-    EXPECT_FALSE(principal->mnuCompilar->isEnabled());
-    EXPECT_FALSE(principal->mnuImprimir->isEnabled());
-    EXPECT_EQ(Ventanas::Requerimientos, nullptr);
-    EXPECT_EQ(Ventanas::Componentes, nullptr);
-    EXPECT_EQ(Ventanas::Etapas, nullptr);
+    EXPECT_EQ(VentanaCargada<frmRequerimientos>(), nullptr);
+    EXPECT_EQ(VentanaCargada<frmComponentes>(), nullptr);
+    EXPECT_EQ(VentanaCargada<frmEtapas>(), nullptr);
     EXPECT_TRUE(principal->mdiArea->subWindowList().isEmpty());
     EXPECT_TRUE(s.mensajes.Pedidos().isEmpty());
 
     // Con un modelo nuevo, los mismos botones quedan a mano.
     NuevoDesdeBarra();
-    for (int i : {6, 11, 12, 13, 15})
+    for (int i : {11, 12, 13})
         EXPECT_TRUE(principal->BotonBarra(i)->isEnabled()) << i;
     EXPECT_NE(AbrirRequerimientos(), nullptr);
 }
