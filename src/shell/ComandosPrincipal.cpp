@@ -2,6 +2,7 @@
 
 #include "ComandosModelo.h"
 #include "Configuracion.h"
+#include "NavegacionPrincipal.h"
 #include "Pasos.h"
 #include "RegistroVentanas.h"
 #include "frmConfigEjes.h"
@@ -130,12 +131,16 @@ void MostrarPanelYEjes(frmPrincipal &principal)
     principal.mnuModelo->menuAction()->setVisible(true);
 }
 
-void MostrarBotonesEjes(frmPrincipal &principal)
+// Botones de la barra al entrar en los ejes con un modelo nuevo o abierto: Continuar encendido
+// y los de los editores a la vista; Retroceder sólo se apaga con un modelo nuevo.
+void AjustarBarraEjes(bool apagarRetroceder)
 {
-    for (int i = 10; i <= 13; ++i) {
-        if (QAction *boton = principal.BotonBarra(i))
-            boton->setVisible(true);
-    }
+    AjustePaso ajuste;
+    if (apagarRetroceder)
+        ajuste.Barra8 = false;
+    ajuste.Barra9 = true;
+    ajuste.Barra10a13 = true;
+    AplicarAjustePaso(ajuste);
 }
 
 AspectoMenu AspectoLista(const ValorOpcional &recuento)
@@ -169,12 +174,8 @@ void Nuevo(frmPrincipal &principal)
         propiedades.exec();
     }
     MostrarPanelYEjes(principal);
-    if (QAction *retroceder = principal.BotonBarra(8))
-        retroceder->setEnabled(false);
-    if (QAction *continuar = principal.BotonBarra(9))
-        continuar->setEnabled(true);
-    MostrarBotonesEjes(principal);
-    principal.Etapa = QStringLiteral("Ejes");
+    AjustarBarraEjes(true);
+    EstablecerEtapaPaso(QStringLiteral("Ejes"));
     EscribirPosicion(principal);
 }
 
@@ -221,10 +222,8 @@ bool AbrirModelo(frmPrincipal &principal)
         Registro().Refrescar(IdVentana::Resumen, ParteModelo::Todo);
     } else {
         MostrarPanelYEjes(principal);
-        if (QAction *continuar = principal.BotonBarra(9))
-            continuar->setEnabled(true);
-        MostrarBotonesEjes(principal);
-        principal.Etapa = QStringLiteral("Ejes");
+        AjustarBarraEjes(false);
+        EstablecerEtapaPaso(QStringLiteral("Ejes"));
     }
     EscribirPosicion(principal);
     principal.pctFondo->hide();

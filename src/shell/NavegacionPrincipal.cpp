@@ -106,6 +106,18 @@ ResultadoPlantilla ExportarEtapas(const DatosModelo &modelo)
                              OperacionesDe(TipoPlantilla::Etapas));
 }
 
+void AplicarAjustePaso(const AjustePaso &ajuste)
+{
+    if (NavegacionPrincipal *navegacion = NavegacionPrincipal::De(VentanaPrincipal()))
+        navegacion->Aplicar(ajuste);
+}
+
+void EstablecerEtapaPaso(const QString &etapa)
+{
+    if (NavegacionPrincipal *navegacion = NavegacionPrincipal::De(VentanaPrincipal()))
+        navegacion->EstablecerEtapa(etapa);
+}
+
 NavegacionPrincipal::NavegacionPrincipal(frmPrincipal *principal)
     : QObject(principal), m_principal(principal), m_pasos(*this, Modelo)
 {

@@ -17,6 +17,14 @@ ResultadoPlantilla ExportarRequerimientos(const DatosModelo &modelo);
 ResultadoPlantilla ExportarComponentes(const DatosModelo &modelo);
 ResultadoPlantilla ExportarEtapas(const DatosModelo &modelo);
 
+// Aplica un ajuste de los controles del paso en la ventana principal: es la única vía por la
+// que otras ventanas cambian los botones de paso, los elementos del menú "&Modelo" ligados al
+// paso y los botones 8 a 13 de la barra. Sin ventana principal no hace nada.
+void AplicarAjustePaso(const AjustePaso &ajuste);
+// Cambia el paso actual ("Ejes", "Resumen", "Ponderacion", "Informe") y vuelve a mirar qué
+// controles tienen ya su ventana. No escribe la barra de estado.
+void EstablecerEtapaPaso(const QString &etapa);
+
 // Une la ventana principal con la navegación por pasos y atiende sus menús y su barra de
 // herramientas. Vive como hija de la ventana principal; hay una por ventana. Las ventanas de los
 // pasos las conoce sólo a través del registro de ventanas (RegistroVentanas.h).
