@@ -68,10 +68,15 @@ void EnsancharEtiqueta(QLabel *etiqueta, int anchoDiseño, int anchoMaximo)
 
 int AnchoBotonParaRotulo(const QPushButton *boton)
 {
+    return AnchoBotonParaRotulo(boton, boton->text());
+}
+
+int AnchoBotonParaRotulo(const QPushButton *boton, const QString &texto)
+{
     // El botón de dibujo pinta el rótulo dentro de un borde de 3 píxeles; el corriente deja
     // también sitio a su marco y a un margen a cada lado.
     const int margen = qobject_cast<const BotonGrafico *>(boton) ? 8 : 12;
-    return AnchoRotulo(boton, boton->text()) + margen;
+    return AnchoRotulo(boton, texto) + margen;
 }
 
 void ColocarBotonesVecinos(QPushButton *izquierdo, QPushButton *derecho, const QRect &diseñoIzquierdo,

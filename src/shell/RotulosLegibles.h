@@ -29,5 +29,7 @@ void EnsancharEtiqueta(QLabel *etiqueta, int anchoDiseño, int anchoMaximo);
 void ColocarBotonesVecinos(QPushButton *izquierdo, QPushButton *derecho, const QRect &diseñoIzquierdo,
                            const QRect &diseñoDerecho, int anchoZona);
 
-// Ancho mínimo de un botón corriente para que su rótulo se lea (marco y márgenes incluidos).
+// Ancho mínimo de un botón para que su rótulo (o el texto dado) se lea, marco y márgenes
+// incluidos.
 int AnchoBotonParaRotulo(const QPushButton *boton);
+int AnchoBotonParaRotulo(const QPushButton *boton, const QString &texto);

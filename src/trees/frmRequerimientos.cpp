@@ -40,6 +40,7 @@
 namespace {
 
 const QString kTipoArrastre = QStringLiteral("application/x-trazalvo-requerimiento");
+const QString kRotuloFuncion = QStringLiteral("Función de valor / Indicadores optativos");
 
 QRect Rect(const CajaTwips &c) { return Twips(c.x, c.y, c.ancho, c.alto); }
 
@@ -124,7 +125,7 @@ void frmRequerimientos::CrearControles()
         panel->EleccionSoloConListaAbierta(true);
         fmeNodos.append(panel);
     }
-    cmdFuncion = new QPushButton(QStringLiteral("Función de valor / Indicadores optativos"), fmeNodos[3]);
+    cmdFuncion = new QPushButton(kRotuloFuncion, fmeNodos[3]);
     cmdFuncion->setObjectName(QStringLiteral("cmdFuncion"));
     cmdFuncion->setEnabled(false);
 
@@ -484,25 +485,26 @@ EntradaDisposicionRequerimientos frmRequerimientos::EntradaDisposicion()
     const int margenDocumento = static_cast<int>(std::ceil(txtDescripcion->document()->documentMargin()));
     e.altoVisibleDescripcion =
         TwipsDePixeles(3 * fm.lineSpacing() + 2 * txtDescripcion->frameWidth() + 2 * margenDocumento);
-    // Un rótulo que no cabe en una línea del ancho de diseño va en dos, y el botón crece.
-    const QString rotulo = cmdFuncion->text();
-    const int anchoBoton = Twips(kAnchoBotonFuncion);
-    const bool enDosLineas = AnchoBotonParaRotulo(cmdFuncion) > anchoBoton
-                             || rotulo.contains(u'\n');
-    if (enDosLineas) {
+    // Un rótulo que va en dos líneas pide un botón más alto: las dos líneas, su marco y un
+    // margen arriba y abajo.
+    if (FuncionEnDosLineas()) {
         const QFontMetrics fmBoton(cmdFuncion->font());
-        e.altoFuncion = std::max(600, TwipsDePixeles(2 * fmBoton.lineSpacing() + fmBoton.height() / 2 + 8));
+        e.altoFuncion = std::max(600, TwipsDePixeles(fmBoton.height() + fmBoton.lineSpacing() + 12));
     }
     return e;
 }
 
+bool frmRequerimientos::FuncionEnDosLineas() const
+{
+    return AnchoBotonParaRotulo(cmdFuncion, kRotuloFuncion) > Twips(kAnchoBotonFuncion);
+}
+
 void frmRequerimientos::Disponer()
 {
-    // El rótulo del botón de la función de valor se parte tras la barra si no cabe entero.
-    const QString unaLinea = QStringLiteral("Función de valor / Indicadores optativos");
-    cmdFuncion->setText(unaLinea);
-    if (AnchoBotonParaRotulo(cmdFuncion) > Twips(kAnchoBotonFuncion))
-        cmdFuncion->setText(QStringLiteral("Función de valor /\nIndicadores optativos"));
+    // El rótulo del botón de la función de valor se parte tras la barra si no cabe entero en
+    // el ancho de diseño con la letra actual.
+    cmdFuncion->setText(FuncionEnDosLineas() ? QStringLiteral("Función de valor /\nIndicadores optativos")
+                                             : kRotuloFuncion);
     const DisposicionRequerimientos d = DisponerRequerimientos(EntradaDisposicion());
     if (!d.colocar)
         return;

@@ -130,6 +130,8 @@ private:
     void Disponer();
     // Lo que la disposición necesita saber de la ventana: tamaños, estado y medidas de la letra.
     EntradaDisposicionRequerimientos EntradaDisposicion();
+    // Si el rótulo de la función de valor no cabe en una línea con la letra actual.
+    bool FuncionEnDosLineas() const;
     void EmpezarArrastre();
     PanelNivel *Panel(int nivel) const;
     void ConectarMenus();
