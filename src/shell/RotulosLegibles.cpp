@@ -52,16 +52,29 @@ int AltoNecesario(const QLabel *etiqueta)
     return alto + margenes.top() + margenes.bottom();
 }
 
-void EnsancharEtiqueta(QLabel *etiqueta, int anchoDiseño, int anchoMaximo)
+void EnsancharEtiqueta(QLabel *etiqueta, int anchoDiseño, int anchoMaximo, int lineas)
 {
     const QMargins margenes = etiqueta->contentsMargins();
-    const int pide = AnchoRotulo(etiqueta, etiqueta->text()) + margenes.left() + margenes.right();
-    if (etiqueta->wordWrap() && anchoDiseño >= pide) {
-        etiqueta->resize(anchoDiseño, etiqueta->height());
+    const int extra = margenes.left() + margenes.right();
+    const int maximo = std::max(anchoDiseño, anchoMaximo);
+    if (etiqueta->wordWrap()) {
+        // La etiqueta partida toma el menor ancho en que su texto cabe en las líneas pedidas.
+        const QFontMetrics fm(etiqueta->font());
+        const QString texto = TextoVisible(etiqueta->text());
+        auto cabe = [&](int ancho) {
+            const QRect ocupa = fm.boundingRect(QRect(0, 0, ancho - extra, 100000),
+                                                Qt::TextWordWrap, texto);
+            return ocupa.width() <= ancho - extra
+                   && ocupa.height() <= fm.height() + (lineas - 1) * fm.lineSpacing();
+        };
+        int ancho = anchoDiseño;
+        while (ancho < maximo && !cabe(ancho))
+            ++ancho;
+        etiqueta->resize(ancho, etiqueta->height());
         return;
     }
-    etiqueta->resize(std::clamp(pide, anchoDiseño, std::max(anchoDiseño, anchoMaximo)),
-                     etiqueta->height());
+    const int pide = AnchoRotulo(etiqueta, etiqueta->text()) + extra;
+    etiqueta->resize(std::clamp(pide, anchoDiseño, maximo), etiqueta->height());
     if (pide > etiqueta->width())
         etiqueta->setWordWrap(true);
 }

@@ -20,8 +20,9 @@ int AnchoRotulo(const QWidget *control, const QString &texto);
 int AltoNecesario(const QLabel *etiqueta);
 
 // Ensancha una etiqueta de una línea hasta su texto, sin pasar de anchoMaximo; si ni así cabe, la
-// deja en anchoMaximo y partida en líneas.
-void EnsancharEtiqueta(QLabel *etiqueta, int anchoDiseño, int anchoMaximo);
+// deja en anchoMaximo y partida en líneas. Una que ya va partida toma el menor ancho, sin pasar
+// de anchoMaximo, en que su texto ocupa como mucho las líneas dadas.
+void EnsancharEtiqueta(QLabel *etiqueta, int anchoDiseño, int anchoMaximo, int lineas = 1);
 
 // Coloca dos botones vecinos con el ancho que pida el más largo de sus rótulos (nunca menos que
 // el de diseño), alrededor de sus centros de diseño; si así se pisaran, los reparte a ambos

@@ -472,7 +472,9 @@ void frmPrincipal::AjustarControles()
         QLabel *lbl = lblMenu[i];
         const EtiquetaMenu &e = kMenuLateral[i];
         lbl->setWordWrap(i == 5);
-        EnsancharEtiqueta(lbl, Twips(e.ancho), anchoPanel - Twips(e.izquierda) - Twips(60));
+        // El título de la ponderación va en dos líneas.
+        EnsancharEtiqueta(lbl, Twips(e.ancho), anchoPanel - Twips(e.izquierda) - Twips(60),
+                          i == 5 ? 2 : 1);
         const int alto = std::max(Twips(filas[i].alto), AltoNecesario(lbl));
         lbl->setFixedHeight(alto);
         lbl->move(lbl->x(), Twips(filas[i].arriba) + desplazamiento);
