@@ -16,6 +16,9 @@
 #include "trees/frmComponentes.h"
 #include "trees/frmEtapas.h"
 #include "trees/frmRequerimientos.h"
+#include "report/frmResumen.h"
+#include "weighting/frmPonderacion.h"
+#include "weighting/frmPreguntarPonderacion.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -40,10 +43,10 @@ bool ExisteDeSerie(VentanaPaso v)
     case VentanaPaso::Requerimientos:
     case VentanaPaso::Componentes:
     case VentanaPaso::Etapas:
-        return true;
     case VentanaPaso::Resumen:
     case VentanaPaso::PreguntarPonderacion:
     case VentanaPaso::Ponderacion:
+        return true;
     case VentanaPaso::Informe:
     case VentanaPaso::Compilacion:
         break;
@@ -63,8 +66,10 @@ QWidget *VentanaCargada(VentanaPaso v)
     case VentanaPaso::Etapas:
         return Ventanas::Etapas;
     case VentanaPaso::Resumen:
-    case VentanaPaso::PreguntarPonderacion:
+        return Ventanas::Resumen;
     case VentanaPaso::Ponderacion:
+        return Ventanas::Ponderacion;
+    case VentanaPaso::PreguntarPonderacion:
     case VentanaPaso::Informe:
     case VentanaPaso::Compilacion:
         break;
@@ -327,8 +332,12 @@ void NavegacionPrincipal::Abrir(VentanaPaso ventana)
         frmEjes::AbrirEtapas();
         break;
     case VentanaPaso::Resumen:
-    case VentanaPaso::PreguntarPonderacion:
+        frmResumen::Abrir();
+        break;
     case VentanaPaso::Ponderacion:
+        frmPonderacion::Abrir();
+        break;
+    case VentanaPaso::PreguntarPonderacion:
     case VentanaPaso::Informe:
     case VentanaPaso::Compilacion:
         break;
@@ -378,8 +387,11 @@ void NavegacionPrincipal::AbrirEditor(VentanaPaso editor)
     }
 }
 
-// Sin el diálogo de permisos el paso que lo pide queda apagado, así que nunca se llega aquí.
-void NavegacionPrincipal::PreguntarPonderacion() {}
+bool NavegacionPrincipal::PreguntarPonderacion()
+{
+    frmPreguntarPonderacion dialogo(m_principal);
+    return dialogo.exec() == QDialog::Accepted;
+}
 
 void NavegacionPrincipal::Compilar() { m_principal->Compilar(); }
 
@@ -426,6 +438,10 @@ void NavegacionPrincipal::mnuImportarR_Click()
         return;
     m_principal->mnuPermitirSubcriterios->setChecked(Modelo.PermitirSubcriterios);
     m_principal->EstablecerAspectoMenu(1, AspectoMenu::Normal);
+    if (frmResumen *resumen = Ventanas::Resumen)
+        resumen->RellenarRequerimientos();
+    if (frmPonderacion *ponderacion = Ventanas::Ponderacion)
+        ponderacion->ArbolCambiado();
     // Un editor abierto se rellena solo al ver que el modelo cambió; uno cerrado se abre.
     if (!Ventanas::Requerimientos)
         frmEjes::AbrirRequerimientos();
@@ -436,7 +452,9 @@ void NavegacionPrincipal::mnuImportarComp_Click()
     if (ImportarComponentes(Modelo) != ResultadoPlantilla::Hecho)
         return;
     m_principal->EstablecerAspectoMenu(2, AspectoMenu::Normal);
-    if (Ventanas::Componentes)
+    if (frmResumen *resumen = Ventanas::Resumen)
+        resumen->RellenarComponentes();
+    else if (Ventanas::Componentes)
         Ventanas::Componentes->RellenarDesdeModelo();
     else
         frmEjes::AbrirComponentes();
@@ -447,7 +465,9 @@ void NavegacionPrincipal::mnuImportarEtapas_Click()
     if (ImportarEtapas(Modelo) != ResultadoPlantilla::Hecho)
         return;
     m_principal->EstablecerAspectoMenu(3, AspectoMenu::Normal);
-    if (Ventanas::Etapas)
+    if (frmResumen *resumen = Ventanas::Resumen)
+        resumen->RellenarEtapas();
+    else if (Ventanas::Etapas)
         Ventanas::Etapas->RellenarDesdeModelo();
     else
         frmEjes::AbrirEtapas();
@@ -493,6 +513,10 @@ void NavegacionPrincipal::mnuPermitirSubcriterios_Click()
     accion->setChecked(false);
     Modelo.PermitirSubcriterios = false;
     EliminarSubcriterios(Modelo);
+    if (frmResumen *resumen = Ventanas::Resumen)
+        resumen->RellenarRequerimientos();
+    if (frmPonderacion *ponderacion = Ventanas::Ponderacion)
+        ponderacion->ArbolCambiado();
     // El editor de requerimientos abierto sigue el cambio por su cuenta: quita los nodos de
     // subcriterio de su árbol y su panel.
 }

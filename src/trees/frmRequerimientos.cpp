@@ -6,6 +6,9 @@
 #include "PanelNivel.h"
 #include "VistaArbol.h"
 #include "VistasModelo.h"
+#include "EnlacePrincipal.h"
+#include "report/frmResumen.h"
+#include "weighting/frmPonderacion.h"
 #include "platform/Mensajes.h"
 #include "shell/AjustarFuentes.h"
 #include "shell/Configuracion.h"
@@ -260,6 +263,13 @@ void frmRequerimientos::cmdAceptar_Click()
     Editor.SinCambios = true;
     TomarInstantanea();
     emit ArbolAceptado();
+    // Las vistas del modelo se rehacen en orden: el resumen, la ponderación y el informe.
+    if (frmResumen *resumen = Ventanas::Resumen)
+        resumen->RellenarRequerimientos();
+    if (frmPonderacion *ponderacion = Ventanas::Ponderacion)
+        ponderacion->ArbolCambiado();
+    if (RefrescosTrasAceptar::Informe)
+        RefrescosTrasAceptar::Informe();
     if (auto *marco = qobject_cast<QMdiSubWindow *>(parentWidget()))
         marco->close();
     else
@@ -276,6 +286,9 @@ void frmRequerimientos::LlamaLlenarRequerimientos()
     Editor.LlenarRequerimientos(Modelo);
     Editor.SinCambios = true;
     TomarInstantanea();
+    // La rejilla de ponderación debe describir siempre el árbol del modelo.
+    if (frmPonderacion *ponderacion = Ventanas::Ponderacion)
+        ponderacion->ArbolCambiado();
 }
 
 void frmRequerimientos::GuardarArbol()

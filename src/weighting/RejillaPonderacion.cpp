@@ -132,6 +132,11 @@ QString TextoCeldaPonderacion(const CabeceraNodo &nodo)
     return texto;
 }
 
+bool ModeloSinRequerimientos(const DatosModelo &modelo)
+{
+    return Recorrer(modelo.NumRequerimientos, modelo.Requerimientos) <= 0;
+}
+
 RejillaPonderacion LlenarRejillaPonderacion(const DatosModelo &modelo)
 {
     RejillaPonderacion r;

@@ -50,6 +50,9 @@ struct RejillaPonderacion {
 // "Peso: " con el peso en formato "0.00" y " %".
 QString TextoCeldaPonderacion(const CabeceraNodo &nodo);
 
+// Si el modelo no tiene ningún requerimiento que ponderar (recuento vacío, 0 o sin registros).
+bool ModeloSinRequerimientos(const DatosModelo &modelo);
+
 // Llena la rejilla con el árbol de requerimientos del modelo, en profundidad: dentro de cada
 // criterio, sus subcriterios con sus indicadores y después sus indicadores propios. Un
 // requerimiento sin criterios, un criterio sin hijos y un subcriterio sin indicadores tienen
