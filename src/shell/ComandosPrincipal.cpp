@@ -2,6 +2,7 @@
 
 #include "ComandosModelo.h"
 #include "Configuracion.h"
+#include "NavegacionPrincipal.h"
 #include "Pasos.h"
 #include "Ventanas.h"
 #include "frmConfigEjes.h"
@@ -147,6 +148,24 @@ void MostrarBotonesEjes(frmPrincipal &principal)
     }
 }
 
+// Un modelo nuevo o abierto empieza en los ejes como un paso normal a ellos: los elementos del
+// diseño y "I&mportar" encendidos, "Retroceder" apagado.
+void EntrarEnEjes(frmPrincipal &principal)
+{
+    if (NavegacionPrincipal *navegacion = NavegacionPrincipal::De(&principal)) {
+        navegacion->Aplicar(Ajustes::A());
+        navegacion->HabilitarImportar(true);
+        navegacion->EstablecerEtapa(QStringLiteral("Ejes"));
+        return;
+    }
+    if (QAction *retroceder = principal.BotonBarra(8))
+        retroceder->setEnabled(false);
+    if (QAction *continuar = principal.BotonBarra(9))
+        continuar->setEnabled(true);
+    MostrarBotonesEjes(principal);
+    principal.Etapa = QStringLiteral("Ejes");
+}
+
 AspectoMenu AspectoLista(const ValorOpcional &recuento)
 {
     return ListaVacia(recuento) ? AspectoMenu::Pendiente : AspectoMenu::Normal;
@@ -192,12 +211,7 @@ void Nuevo(frmPrincipal &principal)
         propiedades.exec();
     }
     MostrarPanelYEjes(principal);
-    if (QAction *retroceder = principal.BotonBarra(8))
-        retroceder->setEnabled(false);
-    if (QAction *continuar = principal.BotonBarra(9))
-        continuar->setEnabled(true);
-    MostrarBotonesEjes(principal);
-    principal.Etapa = QStringLiteral("Ejes");
+    EntrarEnEjes(principal);
     EscribirPosicion(principal);
 }
 
@@ -248,10 +262,7 @@ bool AbrirModelo(frmPrincipal &principal)
             Enlaces::RellenarResumen();
     } else {
         MostrarPanelYEjes(principal);
-        if (QAction *continuar = principal.BotonBarra(9))
-            continuar->setEnabled(true);
-        MostrarBotonesEjes(principal);
-        principal.Etapa = QStringLiteral("Ejes");
+        EntrarEnEjes(principal);
     }
     EscribirPosicion(principal);
     principal.pctFondo->hide();
