@@ -594,3 +594,82 @@ bool EditorRequerimientos::Soltar(Nodo arrastrado, Nodo destino)
     SinCambios = false;
     return true;
 }
+
+namespace {
+
+// Hijos de un nodo del árbol con la clase dada, en su orden.
+std::vector<Nodo> HijosDeTipo(const ArbolNodos &arbol, Nodo padre, int tipo)
+{
+    std::vector<Nodo> hijos;
+    for (Nodo n : arbol.Hijos(padre)) {
+        if (TipoNodo(arbol, n) == tipo)
+            hijos.push_back(n);
+    }
+    return hijos;
+}
+
+Nodo EnPosicion(const std::vector<Nodo> &nodos, int posicion)
+{
+    return posicion >= 1 && posicion <= static_cast<int>(nodos.size())
+               ? nodos[static_cast<size_t>(posicion - 1)]
+               : SinNodo;
+}
+
+template <typename T>
+const T *Registro(const ListaBase1<T> &lista, int posicion)
+{
+    return lista.Contiene(posicion) ? &lista[posicion] : nullptr;
+}
+
+} // namespace
+
+void EditorRequerimientos::TomarPesosGrupo(const DatosModelo &modelo, int R, int C, int S)
+{
+    const Nodo raiz = tvwArbol.Primero();
+    if (raiz == SinNodo)
+        return;
+    std::vector<Nodo> hijos;
+    std::vector<const CabeceraNodo *> registros;
+    auto juntar = [&](const auto &lista, int cuenta, const std::vector<Nodo> &nodos) {
+        if (static_cast<int>(nodos.size()) != std::min(cuenta, lista.Superior()))
+            return;
+        hijos = nodos;
+        for (int k = 1; k <= static_cast<int>(nodos.size()); ++k)
+            registros.push_back(&lista[k]);
+    };
+    if (R == -1) {
+        juntar(modelo.Requerimientos, modelo.NumRequerimientos.Cuenta(),
+               HijosDeTipo(tvwArbol, raiz, tnRequerimiento));
+    } else if (const DatosRequerimiento *req = Registro(modelo.Requerimientos, R)) {
+        const Nodo nR = EnPosicion(HijosDeTipo(tvwArbol, raiz, tnRequerimiento), R);
+        if (C == -1) {
+            juntar(req->Criterios, req->NumCriterios.Cuenta(), HijosDeTipo(tvwArbol, nR, tnCriterio));
+        } else if (const DatosCriterio *cri = Registro(req->Criterios, C)) {
+            const Nodo nC = EnPosicion(HijosDeTipo(tvwArbol, nR, tnCriterio), C);
+            if (S != -1) {
+                if (const DatosSubcriterio *sub = Registro(cri->Subcriterios, S)) {
+                    const Nodo nS = EnPosicion(HijosDeTipo(tvwArbol, nC, tnSubcriterio), S);
+                    juntar(sub->Indicadores, sub->NumIndicadores.Cuenta(),
+                           HijosDeTipo(tvwArbol, nS, tnIndicador));
+                }
+            } else if (cri->NumSubcriterios.Cuenta() > 0) {
+                juntar(cri->Subcriterios, cri->NumSubcriterios.Cuenta(),
+                       HijosDeTipo(tvwArbol, nC, tnSubcriterio));
+            } else {
+                juntar(cri->Indicadores, cri->NumIndicadores.Cuenta(),
+                       HijosDeTipo(tvwArbol, nC, tnIndicador));
+            }
+        }
+    }
+    for (size_t k = 0; k < hijos.size(); ++k) {
+        DatosNodo *dato = Dato(hijos[k]);
+        if (!dato)
+            continue;
+        const CabeceraNodo &r = *registros[k];
+        dato->FilaSaaty = r.FilaSaaty;
+        dato->PuntuacionDirecta = r.PuntuacionDirecta;
+        dato->Peso = r.Peso;
+        dato->RazonConsistencia = r.RazonConsistencia;
+        dato->Calculo = r.Calculo;
+    }
+}

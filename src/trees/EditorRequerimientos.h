@@ -39,6 +39,11 @@ public:
     void CargarDatosNodos(const DatosModelo &modelo);
     void LlenarRequerimientos(DatosModelo &modelo);
     int SiguienteDato() const { return m_siguienteDato; }
+    // Toma del modelo los pesos, filas de comparación, puntos, razón y método de los hijos de
+    // (R, C, S) (-1: sin nodo en ese nivel; R = -1 es la raíz), tal como los guardó el editor de
+    // pesos. El árbol debe estar copiado en el modelo: las posiciones se buscan en él. Un grupo
+    // que no encaja con el árbol no se toca.
+    void TomarPesosGrupo(const DatosModelo &modelo, int R, int C, int S);
     // El dato de un nodo, o nullptr si no tiene.
     DatosNodo *Dato(Nodo nodo);
 

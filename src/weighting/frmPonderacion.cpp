@@ -7,6 +7,7 @@
 #include "shell/Pasos.h"
 #include "shell/Ventanas.h"
 #include "shell/frmPrincipal.h"
+#include "trees/frmRequerimientos.h"
 
 #include <QAbstractTableModel>
 #include <QApplication>
@@ -375,6 +376,17 @@ void frmPonderacion::grdRequerimientos_DblClick(int fila, int columna)
     const std::optional<GrupoPonderacion> grupo = GrupoDeCelda(m_rejilla, fila, columna);
     if (!grupo)
         return;
+    // Un editor de requerimientos abierto copia antes su árbol en el modelo, como al guardar:
+    // así los pesos se calculan sobre el árbol que el usuario ve y el editor puede tomarlos
+    // después sin que su próximo "Aceptar" los pise. Si el árbol cambió de forma, la rejilla ya
+    // se ha rehecho y el grupo pulsado ya no es el que era: el usuario vuelve a elegir.
+    if (frmRequerimientos *editor = Ventanas::Requerimientos) {
+        const std::vector<FilaPonderacion> antes = m_rejilla.FilasPonderacion;
+        const int columnas = m_rejilla.Columnas;
+        editor->LlamaLlenarRequerimientos();
+        if (!Cargado || m_rejilla.FilasPonderacion != antes || m_rejilla.Columnas != columnas)
+            return;
+    }
     if (m_rama != grupo->Bloque) {
         DesmarcarRama();
         SeleccionarRama(fila, columna);
@@ -384,6 +396,8 @@ void frmPonderacion::grdRequerimientos_DblClick(int fila, int columna)
     if (!PesosActualizados || !Cargado)
         return;
     Modelo.Modificado = true;
+    if (frmRequerimientos *editor = Ventanas::Requerimientos)
+        editor->Editor.TomarPesosGrupo(Modelo, grupo->R, grupo->C, grupo->S);
     // Las celdas del grupo muestran los pesos nuevos y siguen resaltadas hasta el próximo clic.
     ReescribirGrupo(m_rejilla, Modelo, *grupo);
     m_modelo->Cambiado(grupo->Bloque.FilaInicial, grupo->Bloque.FilaFinal,

@@ -215,8 +215,8 @@ TEST_F(Principal_, MenuLateralConSusRotulosYAspectos)
         EXPECT_EQ(lbl->text(), QString::fromUtf8(rotulos[i]));
         EXPECT_EQ(lbl->parentWidget(), principal.pctPrincipal);
         EXPECT_EQ(ColorActivo(lbl), aspectos[i].color);
-        // Resumen, Pesos y Compilación no tienen aún su ventana: se ven apagadas.
-        const bool sinVentana = i == 4 || i == 6 || i == 8;
+        // Compilación no tiene aún su ventana: se ve apagada.
+        const bool sinVentana = i == 8;
         EXPECT_EQ(lbl->isEnabled(), !sinVentana);
         if (sinVentana) {
             EXPECT_NE(lbl->palette().color(QPalette::Disabled, QPalette::WindowText),
@@ -345,7 +345,7 @@ TEST_F(Principal_, LosBotonesDePasoYElMenuLateralAvisan)
     ASSERT_EQ(clics.size(), 1);
     EXPECT_EQ(clics.at(0).at(0).toInt(), 2);
     // Una entrada apagada no avisa.
-    QApplication::sendEvent(principal.lblMenu[6], &soltar);
+    QApplication::sendEvent(principal.lblMenu[8], &soltar);
     EXPECT_EQ(clics.size(), 1);
 }
 

@@ -183,6 +183,7 @@ TEST_F(Comandos, NuevoAbrePropiedadesYPantallaDeEjes)
     for (int i = 1; i <= 3; ++i)
         EXPECT_TRUE(EsPendiente(principal->lblMenu[i])) << i;
     // Continuar queda apagado mientras falte el resumen; con él, vale lo que dejó Nuevo.
+    NavegacionPrincipal::De(principal.get())->EstablecerExiste(VentanaPaso::Resumen, false);
     EXPECT_FALSE(principal->BotonBarra(9)->isEnabled());
     EXPECT_FALSE(principal->cmdContinuar->isEnabled());
     NavegacionPrincipal::De(principal.get())->EstablecerExiste(VentanaPaso::Resumen, true);

@@ -384,6 +384,9 @@ TEST_F(PruebasNavegacionVentanas, RetrocederDesdeEjesGuardaLaListaAbiertaYOculta
 
 TEST_F(PruebasNavegacionVentanas, LoQueNecesitaVentanasQueFaltanQuedaApagado)
 {
+    for (VentanaPaso v : {VentanaPaso::Resumen, VentanaPaso::PreguntarPonderacion,
+                          VentanaPaso::Ponderacion})
+        navegacion->EstablecerExiste(v, false);
     EntrarEnEjes();
     principal->EstablecerAspectoMenu(8, AspectoMenu::Abierto);
     // Sin informe ni ventana de comprobación: imprimir y compilar, apagados en menú y barra.
