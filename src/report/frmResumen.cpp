@@ -2,9 +2,6 @@
 
 #include "frmResumenDisposicion.h"
 #include "model/Registros.h"
-#include "shell/ComandosPrincipal.h"
-#include "shell/Ventanas.h"
-#include "trees/EnlacePrincipal.h"
 #include "shell/frmPrincipal.h"
 #include "trees/ImagenesNodo.h"
 #include "trees/VistaArbol.h"
@@ -101,8 +98,7 @@ frmResumen::frmResumen(QWidget *parent) : QWidget(parent)
     // Abrir la ventana: queda cargada, tapa el fondo, marca su entrada del menú lateral y
     // muestra el modelo.
     Cargado = true;
-    Ventanas::Resumen = this;
-    if (frmPrincipal *principal = Ventanas::Principal) {
+    if (frmPrincipal *principal = VentanaPrincipal()) {
         principal->pctFondo->hide();
         principal->EstablecerAspectoMenu(4, AspectoMenu::Abierto);
     }
@@ -112,28 +108,25 @@ frmResumen::frmResumen(QWidget *parent) : QWidget(parent)
     m_vistaComponentes->EstablecerImagenes(ImagenesComponentes());
     Rellenar();
     Form_Resize();
-    // Mientras está cargada, los editores y la apertura de un modelo la mantienen al día.
-    RefrescosTrasAceptar::ComponentesResumen = [this] { RellenarComponentes(); };
-    RefrescosTrasAceptar::EtapasResumen = [this] { RellenarEtapas(); };
-    ComandosPrincipal::Enlaces::RellenarResumen = [this] { Rellenar(); };
+    // Mientras está cargada, los editores, las importaciones y la apertura de un modelo la
+    // mantienen al día a través del registro.
+    AnunciarCargada(Id);
 }
 
 frmResumen::~frmResumen()
 {
-    Desinstalar();
+    AnunciarCerrada();
     // Las vistas dejan de seguir sus árboles antes de que éstos desaparezcan.
     m_vistaRequerimientos.reset();
     m_vistaComponentes.reset();
-    if (Ventanas::Resumen == this)
-        Ventanas::Resumen = nullptr;
 }
 
 frmResumen *frmResumen::Abrir()
 {
-    if (Ventanas::Resumen)
-        return Ventanas::Resumen;
+    if (frmResumen *cargado = VentanaCargada<frmResumen>())
+        return cargado;
     auto *resumen = new frmResumen;
-    if (frmPrincipal *principal = Ventanas::Principal) {
+    if (frmPrincipal *principal = VentanaPrincipal()) {
         QMdiSubWindow *marco = principal->AñadirVentanaHija(resumen);
         marco->showNormal();
         resumen->OcuparAreaLibre();
@@ -143,13 +136,25 @@ frmResumen *frmResumen::Abrir()
     return resumen;
 }
 
-void frmResumen::Desinstalar()
+void frmResumen::Refrescar(ParteModelo parte)
 {
-    if (Ventanas::Resumen != this)
-        return;
-    RefrescosTrasAceptar::ComponentesResumen = nullptr;
-    RefrescosTrasAceptar::EtapasResumen = nullptr;
-    ComandosPrincipal::Enlaces::RellenarResumen = nullptr;
+    switch (parte) {
+    case ParteModelo::Requerimientos:
+        RellenarRequerimientos();
+        break;
+    case ParteModelo::Componentes:
+        RellenarComponentes();
+        break;
+    case ParteModelo::Etapas:
+        RellenarEtapas();
+        break;
+    case ParteModelo::Todo:
+        Rellenar();
+        break;
+    case ParteModelo::Pesos:
+    case ParteModelo::Propiedades:
+        break;
+    }
 }
 
 void frmResumen::RellenarRequerimientos()
@@ -178,7 +183,7 @@ void frmResumen::Rellenar()
 
 void frmResumen::OcuparAreaLibre()
 {
-    frmPrincipal *principal = Ventanas::Principal;
+    frmPrincipal *principal = VentanaPrincipal();
     auto *marco = qobject_cast<QMdiSubWindow *>(parentWidget());
     if (!principal || !marco)
         return;
@@ -220,13 +225,11 @@ void frmResumen::showEvent(QShowEvent *evento)
 
 void frmResumen::closeEvent(QCloseEvent *evento)
 {
-    if (frmPrincipal *principal = Ventanas::Principal) {
+    if (frmPrincipal *principal = VentanaPrincipal()) {
         principal->EstablecerAspectoMenu(4, AspectoMenu::Negro);
         principal->pctFondo->show();
     }
     Cargado = false;
-    Desinstalar();
-    if (Ventanas::Resumen == this)
-        Ventanas::Resumen = nullptr;
+    AnunciarCerrada();
     evento->accept();
 }

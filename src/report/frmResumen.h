@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/RegistroVentanas.h"
 #include "trees/ArbolNodos.h"
 
 #include <QWidget>
@@ -16,10 +17,16 @@ class VistaArbol;
 // componentes y las etapas del ciclo de vida, con las claves de los nodos y sólo para leer.
 // Ocupa el área libre de la ventana principal. Los editores, las importaciones y la apertura
 // de un modelo vuelven a llenar sus vistas mientras está cargada.
-class frmResumen : public QWidget {
+class frmResumen : public QWidget, public VentanaRegistrada {
     Q_OBJECT
 
 public:
+    static constexpr IdVentana Id = IdVentana::Resumen;
+    // VentanaRegistrada
+    QWidget *Widget() override { return this; }
+    // Cada parte del modelo rehace la vista que la muestra; otro modelo entero, las tres.
+    void Refrescar(ParteModelo parte) override;
+
     explicit frmResumen(QWidget *parent = nullptr);
     ~frmResumen() override;
 
@@ -57,7 +64,6 @@ protected:
 
 private:
     void OcuparAreaLibre();
-    void Desinstalar();
 
     ArbolNodos m_arbolRequerimientos;
     ArbolNodos m_arbolComponentes;

@@ -6,14 +6,10 @@
 #include "PanelNivel.h"
 #include "VistaArbol.h"
 #include "VistasModelo.h"
-#include "EnlacePrincipal.h"
-#include "report/frmResumen.h"
-#include "weighting/frmPonderacion.h"
 #include "platform/Mensajes.h"
 #include "shell/AjustarFuentes.h"
 #include "shell/Configuracion.h"
 #include "shell/Pantalla.h"
-#include "shell/Ventanas.h"
 #include "shell/frmPrincipal.h"
 
 #include <QAction>
@@ -66,10 +62,10 @@ frmRequerimientos::frmRequerimientos(QWidget *parent) : QWidget(parent)
     setObjectName(QStringLiteral("frmRequerimientos"));
     setWindowTitle(QStringLiteral("Configuración del árbol de requerimientos"));
     Cargado = true;
-    Ventanas::Requerimientos = this;
+    AnunciarCargada(Id);
     CrearControles();
 
-    if (frmPrincipal *p = Ventanas::Principal) {
+    if (frmPrincipal *p = VentanaPrincipal()) {
         if (p->pctFondo)
             p->pctFondo->hide();
         p->EstablecerAspectoMenu(1, AspectoMenu::Abierto);
@@ -146,19 +142,18 @@ void frmRequerimientos::CrearControles()
 
 frmRequerimientos::~frmRequerimientos()
 {
-    if (Ventanas::Requerimientos == this)
-        Ventanas::Requerimientos = nullptr;
+    AnunciarCerrada();
 }
 
 frmRequerimientos *frmRequerimientos::Abrir()
 {
-    if (frmRequerimientos *abierto = Ventanas::Requerimientos) {
+    if (frmRequerimientos *abierto = VentanaCargada<frmRequerimientos>()) {
         if (auto *marco = qobject_cast<QMdiSubWindow *>(abierto->parentWidget()))
             marco->mdiArea()->setActiveSubWindow(marco);
         abierto->tvwArbol->setFocus();
         return abierto;
     }
-    frmPrincipal *p = Ventanas::Principal;
+    frmPrincipal *p = VentanaPrincipal();
     auto *editor = new frmRequerimientos;
     if (!p) {
         editor->setAttribute(Qt::WA_DeleteOnClose);
@@ -172,7 +167,7 @@ frmRequerimientos *frmRequerimientos::Abrir()
 
 void frmRequerimientos::ConectarMenus()
 {
-    frmPrincipal *p = Ventanas::Principal;
+    frmPrincipal *p = VentanaPrincipal();
     if (!p)
         return;
     connect(p->mnuAñadirR, &QAction::triggered, this, [this] { AñadirRequerimiento(QStringLiteral("Requerimiento")); });
@@ -195,7 +190,7 @@ void frmRequerimientos::ConectarMenus()
 
 void frmRequerimientos::ColorearMenuLateral()
 {
-    if (frmPrincipal *p = Ventanas::Principal)
+    if (frmPrincipal *p = VentanaPrincipal())
         p->EstablecerAspectoMenu(1, Arbol().Cantidad() > 1 ? AspectoMenu::Normal : AspectoMenu::Pendiente);
 }
 
@@ -251,8 +246,7 @@ void frmRequerimientos::closeEvent(QCloseEvent *evento)
     }
     Cargado = false;
     ColorearMenuLateral();
-    if (Ventanas::Requerimientos == this)
-        Ventanas::Requerimientos = nullptr;
+    AnunciarCerrada();
     evento->accept();
 }
 
@@ -262,14 +256,8 @@ void frmRequerimientos::cmdAceptar_Click()
     Editor.LlenarRequerimientos(Modelo);
     Editor.SinCambios = true;
     TomarInstantanea();
-    emit ArbolAceptado();
-    // Las vistas del modelo se rehacen en orden: el resumen, la ponderación y el informe.
-    if (frmResumen *resumen = Ventanas::Resumen)
-        resumen->RellenarRequerimientos();
-    if (frmPonderacion *ponderacion = Ventanas::Ponderacion)
-        ponderacion->ArbolCambiado();
-    if (RefrescosTrasAceptar::Informe)
-        RefrescosTrasAceptar::Informe();
+    // El resumen, la ponderación y el informe cargados vuelven a leer el modelo, en ese orden.
+    Registro().Refrescar(ParteModelo::Requerimientos);
     if (auto *marco = qobject_cast<QMdiSubWindow *>(parentWidget()))
         marco->close();
     else
@@ -278,7 +266,16 @@ void frmRequerimientos::cmdAceptar_Click()
 
 void frmRequerimientos::cmdFuncion_Click()
 {
-    // Sin editor de funciones de valor el botón está deshabilitado y este manejador no se alcanza.
+    // Sin editor de funciones de valor registrado el botón está deshabilitado.
+    const Nodo nodo = Editor.nodo_seleccionado;
+    if (!Arbol().Existe(nodo) || !Registro().Registrada(IdVentana::FuncionValor))
+        return;
+    if (!Editor.Dato(nodo))
+        Editor.CrearDatoNodo(nodo);
+    // El editor de funciones lee y escribe este dato; el nombre del indicador lo toma del nodo
+    // seleccionado de este editor.
+    IndiceNodo = Arbol().Etiqueta(nodo);
+    Registro().Abrir(IdVentana::FuncionValor);
 }
 
 void frmRequerimientos::LlamaLlenarRequerimientos()
@@ -287,14 +284,13 @@ void frmRequerimientos::LlamaLlenarRequerimientos()
     Editor.SinCambios = true;
     TomarInstantanea();
     // La rejilla de ponderación debe describir siempre el árbol del modelo.
-    if (frmPonderacion *ponderacion = Ventanas::Ponderacion)
-        ponderacion->ArbolCambiado();
+    Registro().Refrescar(IdVentana::Ponderacion, ParteModelo::Requerimientos);
 }
 
 void frmRequerimientos::GuardarArbol()
 {
     if (Arbol().Cantidad() > 0) {
-        if (frmPrincipal *p = Ventanas::Principal)
+        if (frmPrincipal *p = VentanaPrincipal())
             p->EstablecerAspectoMenu(1, AspectoMenu::Normal);
     }
     LlamaLlenarRequerimientos();
@@ -307,7 +303,8 @@ void frmRequerimientos::ActualizarCombos(Nodo nodo_test)
     const ContenidoPaneles contenido = CalcularPanelesRequerimientos(Arbol(), nodo_test, Modelo.PermitirSubcriterios);
     for (int i = 0; i < 4; ++i)
         fmeNodos[i]->Mostrar(contenido.niveles[static_cast<size_t>(i)]);
-    cmdFuncion->setEnabled(contenido.funcionHabilitada && EditorFuncionDisponible);
+    cmdFuncion->setEnabled(contenido.funcionHabilitada
+                          && Registro().Registrada(IdVentana::FuncionValor));
 
     m_nodoDescripcion = nodo_test;
     const DatosNodo *dato = nodo_test != SinNodo ? Editor.Dato(nodo_test) : nullptr;
@@ -498,8 +495,8 @@ void frmRequerimientos::Reordenar()
 
 void frmRequerimientos::Copiar()
 {
-    if (Editor.Copiar() && Ventanas::Principal)
-        Ventanas::Principal->mnuPegar->setEnabled(true);
+    if (Editor.Copiar() && VentanaPrincipal())
+        VentanaPrincipal()->mnuPegar->setEnabled(true);
 }
 
 QTreeWidgetItem *frmRequerimientos::Elemento(Nodo nodo) const { return m_vista->Elemento(nodo); }
@@ -524,15 +521,15 @@ void frmRequerimientos::tvwArbol_MouseUp(const QPoint &punto, Qt::MouseButton bo
     Editor.TipoNodoSeleccionado = TipoNodo(Arbol(), nodo);
     Arbol().Seleccionar(nodo);
     ActualizarCombos(nodo);
-    if (boton != Qt::RightButton || !Ventanas::Principal)
+    if (boton != Qt::RightButton || !VentanaPrincipal())
         return;
     PrepararMenuArbol(nodo);
-    Ventanas::Principal->mnuArbolR->popup(global);
+    VentanaPrincipal()->mnuArbolR->popup(global);
 }
 
 void frmRequerimientos::PrepararMenuArbol(Nodo nodo)
 {
-    frmPrincipal *p = Ventanas::Principal;
+    frmPrincipal *p = VentanaPrincipal();
     if (!p)
         return;
     const EstadoMenuRequerimientos m =

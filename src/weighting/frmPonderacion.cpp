@@ -5,7 +5,6 @@
 #include "shell/AjustarFuentes.h"
 #include "shell/NavegacionPrincipal.h"
 #include "shell/Pasos.h"
-#include "shell/Ventanas.h"
 #include "shell/frmPrincipal.h"
 #include "trees/frmRequerimientos.h"
 
@@ -190,15 +189,17 @@ frmPonderacion::frmPonderacion(QWidget *parent) : QWidget(parent)
     });
 }
 
-frmPonderacion::~frmPonderacion()
+frmPonderacion::~frmPonderacion() { AnunciarCerrada(); }
+
+void frmPonderacion::Refrescar(ParteModelo parte)
 {
-    if (Ventanas::Ponderacion == this)
-        Ventanas::Ponderacion = nullptr;
+    if (parte == ParteModelo::Requerimientos || parte == ParteModelo::Todo)
+        ArbolCambiado();
 }
 
 void frmPonderacion::RechazarModeloVacio()
 {
-    if (frmPrincipal *principal = Ventanas::Principal) {
+    if (frmPrincipal *principal = VentanaPrincipal()) {
         if (NavegacionPrincipal *navegacion = NavegacionPrincipal::De(principal)) {
             navegacion->Pasos().RechazarPonderacionVacia();
             return;
@@ -209,16 +210,15 @@ void frmPonderacion::RechazarModeloVacio()
 
 frmPonderacion *frmPonderacion::Abrir()
 {
-    if (Ventanas::Ponderacion)
-        return Ventanas::Ponderacion;
+    if (frmPonderacion *cargada = VentanaCargada<frmPonderacion>())
+        return cargada;
     if (ModeloSinRequerimientos(Modelo)) {
         RechazarModeloVacio();
         return nullptr;
     }
     auto *ponderacion = new frmPonderacion;
-    Ventanas::Ponderacion = ponderacion;
     ponderacion->Cargado = true;
-    if (frmPrincipal *principal = Ventanas::Principal) {
+    if (frmPrincipal *principal = VentanaPrincipal()) {
         principal->pctFondo->hide();
         principal->EstablecerAspectoMenu(6, AspectoMenu::Abierto);
         QMdiSubWindow *marco = principal->AñadirVentanaHija(ponderacion);
@@ -229,7 +229,8 @@ frmPonderacion *frmPonderacion::Abrir()
     }
     ponderacion->AjustarControles();
     ponderacion->Form_Load();
-    if (frmPrincipal *principal = Ventanas::Principal)
+    ponderacion->AnunciarCargada(Id);
+    if (frmPrincipal *principal = VentanaPrincipal())
         principal->EscribirEstado(TextoPosicion(principal->Etapa));
     return ponderacion;
 }
@@ -283,7 +284,7 @@ void frmPonderacion::AjustarControles() { AjustarFuentes(this); }
 
 void frmPonderacion::OcuparAreaLibre()
 {
-    frmPrincipal *principal = Ventanas::Principal;
+    frmPrincipal *principal = VentanaPrincipal();
     auto *marco = qobject_cast<QMdiSubWindow *>(parentWidget());
     if (!principal || !marco)
         return;
@@ -380,7 +381,7 @@ void frmPonderacion::grdRequerimientos_DblClick(int fila, int columna)
     // así los pesos se calculan sobre el árbol que el usuario ve y el editor puede tomarlos
     // después sin que su próximo "Aceptar" los pise. Si el árbol cambió de forma, la rejilla ya
     // se ha rehecho y el grupo pulsado ya no es el que era: el usuario vuelve a elegir.
-    if (frmRequerimientos *editor = Ventanas::Requerimientos) {
+    if (auto *editor = VentanaCargada<frmRequerimientos>()) {
         const std::vector<FilaPonderacion> antes = m_rejilla.FilasPonderacion;
         const int columnas = m_rejilla.Columnas;
         editor->LlamaLlenarRequerimientos();
@@ -396,7 +397,7 @@ void frmPonderacion::grdRequerimientos_DblClick(int fila, int columna)
     if (!PesosActualizados || !Cargado)
         return;
     Modelo.Modificado = true;
-    if (frmRequerimientos *editor = Ventanas::Requerimientos)
+    if (auto *editor = VentanaCargada<frmRequerimientos>())
         editor->Editor.TomarPesosGrupo(Modelo, grupo->R, grupo->C, grupo->S);
     // Las celdas del grupo muestran los pesos nuevos y siguen resaltadas hasta el próximo clic.
     ReescribirGrupo(m_rejilla, Modelo, *grupo);
@@ -427,12 +428,11 @@ void frmPonderacion::resizeEvent(QResizeEvent *evento)
 
 void frmPonderacion::closeEvent(QCloseEvent *evento)
 {
-    if (frmPrincipal *principal = Ventanas::Principal) {
+    if (frmPrincipal *principal = VentanaPrincipal()) {
         principal->pctFondo->show();
         principal->EstablecerAspectoMenu(6, AspectoMenu::Negro);
     }
     Cargado = false;
-    if (Ventanas::Ponderacion == this)
-        Ventanas::Ponderacion = nullptr;
+    AnunciarCerrada();
     evento->accept();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "RejillaPonderacion.h"
+#include "shell/RegistroVentanas.h"
 
 #include <QWidget>
 
@@ -13,10 +14,16 @@ class ModeloVistaPonderacion;
 // modelo en una rejilla con el peso de cada nodo. Las celdas sin peso y las de ramas
 // incompletas van en rosa; un clic resalta el grupo de hermanos del nodo y un doble clic abre
 // el editor de pesos sobre ese grupo y escribe después sus pesos nuevos en la rejilla.
-class frmPonderacion : public QWidget {
+class frmPonderacion : public QWidget, public VentanaRegistrada {
     Q_OBJECT
 
 public:
+    static constexpr IdVentana Id = IdVentana::Ponderacion;
+    // VentanaRegistrada
+    QWidget *Widget() override { return this; }
+    // Un cambio del árbol de requerimientos (o de todo el modelo) vuelve a llenar la rejilla.
+    void Refrescar(ParteModelo parte) override;
+
     explicit frmPonderacion(QWidget *parent = nullptr);
     ~frmPonderacion() override;
 

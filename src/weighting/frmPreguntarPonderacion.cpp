@@ -3,7 +3,8 @@
 #include "model/Registros.h"
 #include "shell/NavegacionPrincipal.h"
 #include "shell/Pantalla.h"
-#include "shell/Ventanas.h"
+#include "shell/RegistroVentanas.h"
+#include "shell/frmPrincipal.h"
 #include "frmPonderacion.h"
 
 #include <QCheckBox>
@@ -70,6 +71,12 @@ frmPreguntarPonderacion::frmPreguntarPonderacion(QWidget *parent) : QDialog(pare
 
 frmPreguntarPonderacion::~frmPreguntarPonderacion() { Cargado = false; }
 
+void frmPreguntarPonderacion::Mostrar()
+{
+    frmPreguntarPonderacion dialogo(VentanaPrincipal());
+    dialogo.exec();
+}
+
 void frmPreguntarPonderacion::showEvent(QShowEvent *evento)
 {
     QDialog::showEvent(evento);
@@ -79,7 +86,7 @@ void frmPreguntarPonderacion::showEvent(QShowEvent *evento)
 void frmPreguntarPonderacion::cmdAceptar_Click()
 {
     const bool permitir = chkVerPesos->isChecked();
-    NavegacionPrincipal *navegacion = NavegacionPrincipal::De(Ventanas::Principal);
+    NavegacionPrincipal *navegacion = NavegacionPrincipal::De(VentanaPrincipal());
     if (navegacion) {
         navegacion->Pasos().AceptarPermisos(permitir);
     } else {

@@ -16,6 +16,9 @@ public:
     explicit frmPreguntarPonderacion(QWidget *parent = nullptr);
     ~frmPreguntarPonderacion() override;
 
+    // Muestra el diálogo, modal, sobre la ventana principal.
+    static void Mostrar();
+
     bool Cargado = false;
 
     QCheckBox *chkVerPesos;

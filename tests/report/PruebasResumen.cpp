@@ -3,9 +3,8 @@
 
 #include "report/frmResumen.h"
 #include "report/frmResumenDisposicion.h"
-#include "shell/ComandosPrincipal.h"
 #include "shell/NavegacionPrincipal.h"
-#include "shell/Ventanas.h"
+#include "shell/RegistroVentanas.h"
 #include "shell/frmPrincipal.h"
 #include "trees/frmRequerimientos.h"
 
@@ -108,14 +107,13 @@ protected:
     }
     void TearDown() override
     {
-        if (Ventanas::Requerimientos)
-            Ventanas::Requerimientos->Editor.SinCambios = true;
+        if (VentanaCargada<frmRequerimientos>())
+            VentanaCargada<frmRequerimientos>()->Editor.SinCambios = true;
         principal->mdiArea->closeAllSubWindows();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         principal.reset();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        EXPECT_EQ(Ventanas::Resumen, nullptr);
-        EXPECT_FALSE(ComandosPrincipal::Enlaces::RellenarResumen);
+        EXPECT_EQ(VentanaCargada<frmResumen>(), nullptr);
         PrepararModeloVacio(Modelo);
     }
 
@@ -126,7 +124,7 @@ protected:
 TEST_F(VentanaResumen, MuestraLosArbolesConSusClavesYLasEtapas)
 {
     frmResumen *r = frmResumen::Abrir();
-    ASSERT_EQ(Ventanas::Resumen, r);
+    ASSERT_EQ(VentanaCargada<frmResumen>(), r);
     EXPECT_TRUE(r->Cargado);
     EXPECT_EQ(r->windowTitle(), QStringLiteral("Resumen del proyecto"));
     EXPECT_EQ(r->Label5->text(), QStringLiteral("Arbol de requerimientos"));
@@ -155,7 +153,7 @@ TEST_F(VentanaResumen, MuestraLosArbolesConSusClavesYLasEtapas)
 
     principal->mdiArea->closeAllSubWindows();
     QApplication::processEvents();
-    EXPECT_EQ(Ventanas::Resumen, nullptr);
+    EXPECT_EQ(VentanaCargada<frmResumen>(), nullptr);
     EXPECT_FALSE(principal->lblMenu[4]->font().bold());
     EXPECT_TRUE(principal->pctFondo->isVisible());
 }
@@ -173,7 +171,7 @@ TEST_F(VentanaResumen, AceptarElEditorRellenaElArbolSinMoverLaVentana)
     principal->mnuAñadirR->trigger();
     QTest::mouseClick(editor->cmdAceptar, Qt::LeftButton);
     QApplication::processEvents();
-    EXPECT_EQ(Ventanas::Requerimientos, nullptr);
+    EXPECT_EQ(VentanaCargada<frmRequerimientos>(), nullptr);
     const QStringList textos = Textos(r->tvwRequerimientos);
     ASSERT_EQ(textos.size(), 5);
     EXPECT_EQ(textos.last(), QStringLiteral("(R3) Requerimiento"));
@@ -181,7 +179,7 @@ TEST_F(VentanaResumen, AceptarElEditorRellenaElArbolSinMoverLaVentana)
 
     // La apertura de un modelo con el resumen abierto rellena sus tres vistas.
     Modelo.NumEtapas = ValorOpcional::DeNumero(1);
-    ComandosPrincipal::Enlaces::RellenarResumen();
+    Registro().Refrescar(IdVentana::Resumen, ParteModelo::Todo);
     EXPECT_EQ(r->lstEtapas->count(), 1);
 }
 

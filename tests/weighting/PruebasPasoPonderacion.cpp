@@ -6,7 +6,7 @@
 #include "report/frmResumen.h"
 #include "shell/Configuracion.h"
 #include "shell/NavegacionPrincipal.h"
-#include "shell/Ventanas.h"
+#include "shell/RegistroVentanas.h"
 #include "shell/frmEjes.h"
 #include "shell/frmPrincipal.h"
 #include "shell/frmPropiedades.h"
@@ -63,8 +63,8 @@ protected:
     void TearDown() override
     {
         contexto.reset();
-        if (Ventanas::Requerimientos)
-            Ventanas::Requerimientos->Editor.SinCambios = true;
+        if (VentanaCargada<frmRequerimientos>())
+            VentanaCargada<frmRequerimientos>()->Editor.SinCambios = true;
         principal->mdiArea->closeAllSubWindows();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         principal.reset();
@@ -103,7 +103,7 @@ protected:
     // Clic derecho sobre un elemento del árbol del editor y una orden de su menú.
     void Orden(QTreeWidgetItem *elemento, QAction *accion)
     {
-        QTreeWidget *t = Ventanas::Requerimientos->tvwArbol;
+        QTreeWidget *t = VentanaCargada<frmRequerimientos>()->tvwArbol;
         QTest::mouseClick(t->viewport(), Qt::RightButton, {}, t->visualItemRect(elemento).center());
         ASSERT_TRUE(accion->isVisible());
         principal->mnuArbolR->hide();
@@ -113,9 +113,9 @@ protected:
     // Dos requerimientos: R1 con el criterio C1 de dos indicadores y R2 con un criterio de uno.
     void ConstruirArbol()
     {
-        QTest::mouseClick(Ventanas::Ejes->cmdRequerimientos, Qt::LeftButton);
-        ASSERT_NE(Ventanas::Requerimientos, nullptr);
-        QTreeWidget *t = Ventanas::Requerimientos->tvwArbol;
+        QTest::mouseClick(VentanaCargada<frmEjes>()->cmdRequerimientos, Qt::LeftButton);
+        ASSERT_NE(VentanaCargada<frmRequerimientos>(), nullptr);
+        QTreeWidget *t = VentanaCargada<frmRequerimientos>()->tvwArbol;
         QTreeWidgetItem *raiz = t->topLevelItem(0);
         Orden(raiz, principal->mnuAñadirR);
         Orden(raiz, principal->mnuAñadirR);
@@ -164,9 +164,9 @@ TEST_F(PasoPonderacion, DeLosEjesALaPonderacionYVuelta)
     // Continuar acepta el editor y abre el resumen con las claves.
     Continuar();
     EXPECT_EQ(principal->Etapa, QStringLiteral("Resumen"));
-    EXPECT_EQ(Ventanas::Requerimientos, nullptr);
-    ASSERT_NE(Ventanas::Resumen, nullptr);
-    QTreeWidgetItem *raiz = Ventanas::Resumen->tvwRequerimientos->topLevelItem(0);
+    EXPECT_EQ(VentanaCargada<frmRequerimientos>(), nullptr);
+    ASSERT_NE(VentanaCargada<frmResumen>(), nullptr);
+    QTreeWidgetItem *raiz = VentanaCargada<frmResumen>()->tvwRequerimientos->topLevelItem(0);
     EXPECT_EQ(raiz->text(0), QStringLiteral("Modelo puente"));
     EXPECT_EQ(raiz->child(1)->text(0), QStringLiteral("(R2) Requerimiento"));
     EXPECT_EQ(raiz->child(0)->child(0)->child(1)->text(0), QStringLiteral("(I2C1R1) Indicador"));
@@ -179,10 +179,10 @@ TEST_F(PasoPonderacion, DeLosEjesALaPonderacionYVuelta)
     EXPECT_EQ(principal->TextoEstado(), QStringLiteral("Posición: ponderacion"));
     EXPECT_TRUE(Modelo.PermitirVerPesos);
     EXPECT_TRUE(Modelo.Modificado);
-    EXPECT_EQ(Ventanas::Resumen, nullptr);
-    ASSERT_NE(Ventanas::Ponderacion, nullptr);
+    EXPECT_EQ(VentanaCargada<frmResumen>(), nullptr);
+    ASSERT_NE(VentanaCargada<frmPonderacion>(), nullptr);
     EXPECT_FALSE(principal->mnuImportar->menuAction()->isEnabled());
-    frmPonderacion *v = Ventanas::Ponderacion;
+    frmPonderacion *v = VentanaCargada<frmPonderacion>();
     QTableView *g = v->grdRequerimientos;
     ASSERT_EQ(g->model()->rowCount(), 3);
     ASSERT_EQ(g->model()->columnCount(), 3);
@@ -197,12 +197,12 @@ TEST_F(PasoPonderacion, DeLosEjesALaPonderacionYVuelta)
     EXPECT_TRUE(principal->mnuImportar->menuAction()->isEnabled());
     Retroceder();
     EXPECT_EQ(principal->Etapa, QStringLiteral("Ejes"));
-    EXPECT_NE(Ventanas::Ejes, nullptr);
+    EXPECT_NE(VentanaCargada<frmEjes>(), nullptr);
     EXPECT_TRUE(principal->mnuRequerimientos->isEnabled());
     EXPECT_FALSE(principal->cmdRetroceder->isEnabled());
     Continuar();
     EXPECT_EQ(principal->Etapa, QStringLiteral("Resumen"));
-    EXPECT_NE(Ventanas::Resumen, nullptr);
+    EXPECT_NE(VentanaCargada<frmResumen>(), nullptr);
 
     // Lo que se cambió pide guardarse antes de un modelo nuevo.
     s.mensajes.Responder(R::Cancelar);
@@ -226,8 +226,8 @@ TEST_F(PasoPonderacion, CerrarLosPermisosSinAceptarDejaElResumen)
     });
     Continuar();
     EXPECT_EQ(principal->Etapa, QStringLiteral("Resumen"));
-    EXPECT_NE(Ventanas::Resumen, nullptr);
-    EXPECT_EQ(Ventanas::Ponderacion, nullptr);
+    EXPECT_NE(VentanaCargada<frmResumen>(), nullptr);
+    EXPECT_EQ(VentanaCargada<frmPonderacion>(), nullptr);
     EXPECT_FALSE(Modelo.PermitirVerPesos);
     EXPECT_FALSE(Modelo.Modificado);
     EXPECT_TRUE(principal->mnuImportar->menuAction()->isEnabled());
@@ -250,9 +250,9 @@ TEST_F(PasoPonderacion, PermisosSobreUnModeloVacioDejanLosEjesComoUnPasoNormal)
     EXPECT_EQ(s.mensajes.Ultimo().titulo, QStringLiteral("ORVEX TRAZALVO: Ponderación"));
     EXPECT_EQ(principal->Etapa, QStringLiteral("Ejes"));
     EXPECT_EQ(principal->TextoEstado(), QStringLiteral("Posición: ejes"));
-    EXPECT_NE(Ventanas::Ejes, nullptr);
-    EXPECT_NE(Ventanas::Requerimientos, nullptr);
-    EXPECT_EQ(Ventanas::Resumen, nullptr);
+    EXPECT_NE(VentanaCargada<frmEjes>(), nullptr);
+    EXPECT_NE(VentanaCargada<frmRequerimientos>(), nullptr);
+    EXPECT_EQ(VentanaCargada<frmResumen>(), nullptr);
     EXPECT_TRUE(principal->mnuEtapas->isEnabled());
     EXPECT_TRUE(principal->mnuImportar->menuAction()->isEnabled());
     EXPECT_FALSE(principal->cmdRetroceder->isEnabled());

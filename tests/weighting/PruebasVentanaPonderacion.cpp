@@ -3,7 +3,8 @@
 #include "ServiciosGuionados.h"
 
 #include "shell/NavegacionPrincipal.h"
-#include "shell/Ventanas.h"
+#include "shell/RegistroVentanas.h"
+#include "shell/frmEjes.h"
 #include "shell/frmPrincipal.h"
 #include "trees/frmRequerimientos.h"
 #include "weighting/frmPonderacion.h"
@@ -93,13 +94,13 @@ protected:
     }
     void TearDown() override
     {
-        if (Ventanas::Requerimientos)
-            Ventanas::Requerimientos->Editor.SinCambios = true;
+        if (VentanaCargada<frmRequerimientos>())
+            VentanaCargada<frmRequerimientos>()->Editor.SinCambios = true;
         principal->mdiArea->closeAllSubWindows();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         principal.reset();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        EXPECT_EQ(Ventanas::Ponderacion, nullptr);
+        EXPECT_EQ(VentanaCargada<frmPonderacion>(), nullptr);
         EXPECT_EQ(s.mensajes.RespuestasPendientes(), 0);
         PrepararModeloVacio(Modelo);
     }
@@ -111,7 +112,7 @@ protected:
         return v;
     }
 
-    QTableView *Rejilla() { return Ventanas::Ponderacion->grdRequerimientos; }
+    QTableView *Rejilla() { return VentanaCargada<frmPonderacion>()->grdRequerimientos; }
 
     QPoint Centro(int fila, int columna)
     {
@@ -129,7 +130,7 @@ protected:
         QTest::mouseClick(Rejilla()->viewport(), Qt::LeftButton, {}, p);
         QTest::mouseDClick(Rejilla()->viewport(), Qt::LeftButton, {}, p);
     }
-    QColor Fondo(int fila, int columna) { return Ventanas::Ponderacion->FondoCelda(fila, columna); }
+    QColor Fondo(int fila, int columna) { return VentanaCargada<frmPonderacion>()->FondoCelda(fila, columna); }
 
     ServiciosDePrueba s;
     std::unique_ptr<frmPrincipal> principal;
@@ -173,7 +174,7 @@ TEST_F(VentanaPonderacion, AbrirMuestraLaRejillaCombinadaYMarcada)
     // Cerrar devuelve el fondo y deja la entrada 6 negra y sin negrita.
     principal->mdiArea->closeAllSubWindows();
     QApplication::processEvents();
-    EXPECT_EQ(Ventanas::Ponderacion, nullptr);
+    EXPECT_EQ(VentanaCargada<frmPonderacion>(), nullptr);
     EXPECT_TRUE(principal->pctFondo->isVisible());
     EXPECT_FALSE(principal->lblMenu[6]->font().bold());
     EXPECT_EQ(principal->lblMenu[6]->palette().color(QPalette::WindowText), QColor(0, 0, 0));
@@ -187,25 +188,25 @@ TEST_F(VentanaPonderacion, ClicResaltaHermanosYRestaurarColoreaCadaCeldaPorSuPes
     for (int f = 1; f <= 3; ++f)
         EXPECT_EQ(Fondo(f, 1), kAzul) << f;
     EXPECT_EQ(Fondo(4, 1), kRosa);
-    EXPECT_EQ(Ventanas::Ponderacion->TextoColorCelda(1, 1), QApplication::palette().color(QPalette::Base));
+    EXPECT_EQ(VentanaCargada<frmPonderacion>()->TextoColorCelda(1, 1), QApplication::palette().color(QPalette::Base));
 
     // Un indicador propio de C1 resalta sus indicadores con las celdas vacías de subcriterio;
     // los criterios vuelven cada uno a su color.
     Clic(2, 3);
     EXPECT_EQ(Fondo(1, 1), kBlanco);
     EXPECT_EQ(Fondo(3, 1), kRosa);
-    EXPECT_EQ(Ventanas::Ponderacion->RamaResaltada(), (BloqueRama{2, 3, 1, 2}));
+    EXPECT_EQ(VentanaCargada<frmPonderacion>()->RamaResaltada(), (BloqueRama{2, 3, 1, 2}));
     for (int f : {1, 2})
         for (int c : {2, 3})
             EXPECT_EQ(Fondo(f, c), kAzul) << f << "," << c;
 
     // La celda vacía de subcriterio resalta el mismo bloque.
     Clic(2, 2);
-    EXPECT_EQ(Ventanas::Ponderacion->RamaResaltada(), (BloqueRama{2, 3, 1, 2}));
+    EXPECT_EQ(VentanaCargada<frmPonderacion>()->RamaResaltada(), (BloqueRama{2, 3, 1, 2}));
 
     // Un requerimiento resalta toda la columna.
     Clic(4, 0);
-    EXPECT_EQ(Ventanas::Ponderacion->RamaResaltada(), (BloqueRama{0, 0, 1, 4}));
+    EXPECT_EQ(VentanaCargada<frmPonderacion>()->RamaResaltada(), (BloqueRama{0, 0, 1, 4}));
     EXPECT_EQ(Fondo(1, 3), kBlanco);
     EXPECT_EQ(Fondo(2, 3), kRosa);
     EXPECT_TRUE(s.mensajes.Pedidos().isEmpty());
@@ -297,9 +298,9 @@ TEST_F(VentanaPonderacion, ModeloVacioSiVuelveAlDisenoComoUnPasoALosEjes)
 
     EXPECT_EQ(principal->Etapa, QStringLiteral("Ejes"));
     EXPECT_EQ(principal->TextoEstado(), QStringLiteral("Posición: ejes"));
-    EXPECT_NE(Ventanas::Ejes, nullptr);
-    EXPECT_NE(Ventanas::Requerimientos, nullptr);
-    EXPECT_EQ(Ventanas::Ponderacion, nullptr);
+    EXPECT_NE(VentanaCargada<frmEjes>(), nullptr);
+    EXPECT_NE(VentanaCargada<frmRequerimientos>(), nullptr);
+    EXPECT_EQ(VentanaCargada<frmPonderacion>(), nullptr);
     EXPECT_TRUE(principal->mnuRequerimientos->isEnabled());
     EXPECT_TRUE(principal->mnuImportar->menuAction()->isEnabled());
     EXPECT_FALSE(principal->cmdRetroceder->isEnabled());
@@ -317,7 +318,7 @@ TEST_F(VentanaPonderacion, ModeloVacioNoLlevaAlInforme)
     EXPECT_FALSE(principal->mnuRequerimientos->isEnabled());
     EXPECT_TRUE(principal->BotonBarra(8)->isEnabled());
     EXPECT_FALSE(principal->BotonBarra(11)->isVisible());
-    EXPECT_EQ(Ventanas::Ejes, nullptr);
+    EXPECT_EQ(VentanaCargada<frmEjes>(), nullptr);
 }
 
 TEST_F(VentanaPonderacion, ArbolVaciadoEnElEditorPreguntaTrasCerrarlo)
@@ -341,11 +342,11 @@ TEST_F(VentanaPonderacion, ArbolVaciadoEnElEditorPreguntaTrasCerrarlo)
     QTest::mouseClick(editor->cmdAceptar, Qt::LeftButton);
     // Nada se pregunta mientras el editor acepta; la pregunta llega con el editor ya cerrado.
     EXPECT_TRUE(s.mensajes.Pedidos().isEmpty());
-    EXPECT_EQ(Ventanas::Ponderacion->Rejilla().Filas(), 0);
+    EXPECT_EQ(VentanaCargada<frmPonderacion>()->Rejilla().Filas(), 0);
     QTRY_COMPARE(s.mensajes.Pedidos().size(), 1);
-    EXPECT_EQ(Ventanas::Ponderacion, nullptr);
+    EXPECT_EQ(VentanaCargada<frmPonderacion>(), nullptr);
     EXPECT_EQ(principal->Etapa, QStringLiteral("Ejes"));
-    EXPECT_NE(Ventanas::Requerimientos, nullptr);
+    EXPECT_NE(VentanaCargada<frmRequerimientos>(), nullptr);
 }
 
 } // namespace
