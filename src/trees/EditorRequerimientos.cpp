@@ -3,6 +3,7 @@
 #include "NivelesRequerimientos.h"
 #include "VistasModelo.h"
 #include "platform/Mensajes.h"
+#include "weighting/GrupoPesos.h"
 
 #include <algorithm>
 
@@ -595,81 +596,62 @@ bool EditorRequerimientos::Soltar(Nodo arrastrado, Nodo destino)
     return true;
 }
 
-namespace {
+// ---- Pesos guardados desde el editor de pesos ------------------------------------------------
 
-// Hijos de un nodo del árbol con la clase dada, en su orden.
-std::vector<Nodo> HijosDeTipo(const ArbolNodos &arbol, Nodo padre, int tipo)
+bool EditorRequerimientos::TomarPonderacion(const DatosModelo &modelo, const SeleccionGrupo &g)
 {
-    std::vector<Nodo> hijos;
-    for (Nodo n : arbol.Hijos(padre)) {
-        if (TipoNodo(arbol, n) == tipo)
-            hijos.push_back(n);
-    }
-    return hijos;
-}
-
-Nodo EnPosicion(const std::vector<Nodo> &nodos, int posicion)
-{
-    return posicion >= 1 && posicion <= static_cast<int>(nodos.size())
-               ? nodos[static_cast<size_t>(posicion - 1)]
-               : SinNodo;
-}
-
-template <typename T>
-const T *Registro(const ListaBase1<T> &lista, int posicion)
-{
-    return lista.Contiene(posicion) ? &lista[posicion] : nullptr;
-}
-
-} // namespace
-
-void EditorRequerimientos::TomarPesosGrupo(const DatosModelo &modelo, int R, int C, int S)
-{
+    const std::vector<const CabeceraNodo *> registros = HijosDelGrupo(modelo, g);
     const Nodo raiz = tvwArbol.Primero();
-    if (raiz == SinNodo)
-        return;
-    std::vector<Nodo> hijos;
-    std::vector<const CabeceraNodo *> registros;
-    auto juntar = [&](const auto &lista, int cuenta, const std::vector<Nodo> &nodos) {
-        if (static_cast<int>(nodos.size()) != std::min(cuenta, lista.Superior()))
-            return;
-        hijos = nodos;
-        for (int k = 1; k <= static_cast<int>(nodos.size()); ++k)
-            registros.push_back(&lista[k]);
+    if (registros.empty() || raiz == SinNodo)
+        return false;
+    const auto enPosicion = [](const std::vector<Nodo> &hijos, int posicion) {
+        return posicion >= 1 && posicion <= static_cast<int>(hijos.size())
+                   ? hijos[static_cast<size_t>(posicion - 1)]
+                   : SinNodo;
     };
-    if (R == -1) {
-        juntar(modelo.Requerimientos, modelo.NumRequerimientos.Cuenta(),
-               HijosDeTipo(tvwArbol, raiz, tnRequerimiento));
-    } else if (const DatosRequerimiento *req = Registro(modelo.Requerimientos, R)) {
-        const Nodo nR = EnPosicion(HijosDeTipo(tvwArbol, raiz, tnRequerimiento), R);
-        if (C == -1) {
-            juntar(req->Criterios, req->NumCriterios.Cuenta(), HijosDeTipo(tvwArbol, nR, tnCriterio));
-        } else if (const DatosCriterio *cri = Registro(req->Criterios, C)) {
-            const Nodo nC = EnPosicion(HijosDeTipo(tvwArbol, nR, tnCriterio), C);
-            if (S != -1) {
-                if (const DatosSubcriterio *sub = Registro(cri->Subcriterios, S)) {
-                    const Nodo nS = EnPosicion(HijosDeTipo(tvwArbol, nC, tnSubcriterio), S);
-                    juntar(sub->Indicadores, sub->NumIndicadores.Cuenta(),
-                           HijosDeTipo(tvwArbol, nS, tnIndicador));
-                }
-            } else if (cri->NumSubcriterios.Cuenta() > 0) {
-                juntar(cri->Subcriterios, cri->NumSubcriterios.Cuenta(),
-                       HijosDeTipo(tvwArbol, nC, tnSubcriterio));
+
+    std::vector<Nodo> grupo;
+    if (g.R == -1) {
+        grupo = tvwArbol.Hijos(raiz);
+    } else {
+        const Nodo nR = enPosicion(tvwArbol.Hijos(raiz), g.R);
+        if (nR == SinNodo)
+            return false;
+        if (g.C == -1) {
+            grupo = tvwArbol.Hijos(nR);
+        } else {
+            const Nodo nC = enPosicion(tvwArbol.Hijos(nR), g.C);
+            if (nC == SinNodo)
+                return false;
+            if (g.S != -1) {
+                const Nodo nS = enPosicion(Grupo(tvwArbol, nC, tnSubcriterio), g.S);
+                if (nS == SinNodo)
+                    return false;
+                grupo = tvwArbol.Hijos(nS);
             } else {
-                juntar(cri->Indicadores, cri->NumIndicadores.Cuenta(),
-                       HijosDeTipo(tvwArbol, nC, tnIndicador));
+                const bool subcriterios =
+                    modelo.Requerimientos[g.R].Criterios[g.C].NumSubcriterios.Cuenta() > 0;
+                grupo = Grupo(tvwArbol, nC, subcriterios ? tnSubcriterio : tnIndicador);
             }
         }
     }
-    for (size_t k = 0; k < hijos.size(); ++k) {
-        DatosNodo *dato = Dato(hijos[k]);
-        if (!dato)
-            continue;
-        const CabeceraNodo &r = *registros[k];
-        dato->FilaSaaty = r.FilaSaaty;
-        dato->PuntuacionDirecta = r.PuntuacionDirecta;
-        dato->Peso = r.Peso;
-        dato->RazonConsistencia = r.RazonConsistencia;
-        dato->Calculo = r.Calculo;
+
+    if (grupo.size() != registros.size())
+        return false;
+    for (size_t i = 0; i < grupo.size(); ++i) {
+        if (tvwArbol.Texto(grupo[i]) != registros[i]->Nombre)
+            return false;
     }
+    for (size_t i = 0; i < grupo.size(); ++i) {
+        if (!Dato(grupo[i]))
+            DarDato(grupo[i]);
+        DatosNodo &d = *Dato(grupo[i]);
+        const CabeceraNodo &r = *registros[i];
+        d.FilaSaaty = r.FilaSaaty;
+        d.PuntuacionDirecta = r.PuntuacionDirecta;
+        d.RazonConsistencia = r.RazonConsistencia;
+        d.Peso = r.Peso;
+        d.Calculo = r.Calculo;
+    }
+    return true;
 }

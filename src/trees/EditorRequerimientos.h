@@ -6,6 +6,8 @@
 
 #include <functional>
 
+struct SeleccionGrupo;
+
 // Lógica del editor del árbol de requerimientos, sin ventana: su árbol, el árbol de copia,
 // los datos de nodo y las órdenes de edición. La ventana frmRequerimientos lo muestra.
 //
@@ -34,16 +36,15 @@ public:
     void Cargar(const DatosModelo &modelo);
 
     // Datos de nodo.
+    // Copia en los datos de nodo lo que el editor de pesos acaba de guardar en el modelo para
+    // un grupo, si el árbol tiene ese grupo en el mismo sitio, con los mismos hijos y nombres.
+    // Devuelve si lo copió (si el árbol ya es otro, su próxima copia manda).
+    bool TomarPonderacion(const DatosModelo &modelo, const SeleccionGrupo &grupo);
     void CrearDatoNodo(Nodo nodo);
     void ReiniciarPesosHijos(Nodo padre);
     void CargarDatosNodos(const DatosModelo &modelo);
     void LlenarRequerimientos(DatosModelo &modelo);
     int SiguienteDato() const { return m_siguienteDato; }
-    // Toma del modelo los pesos, filas de comparación, puntos, razón y método de los hijos de
-    // (R, C, S) (-1: sin nodo en ese nivel; R = -1 es la raíz), tal como los guardó el editor de
-    // pesos. El árbol debe estar copiado en el modelo: las posiciones se buscan en él. Un grupo
-    // que no encaja con el árbol no se toca.
-    void TomarPesosGrupo(const DatosModelo &modelo, int R, int C, int S);
     // El dato de un nodo, o nullptr si no tiene.
     DatosNodo *Dato(Nodo nodo);
 

@@ -6,7 +6,7 @@
 #include "shell/NavegacionPrincipal.h"
 #include "shell/Pasos.h"
 #include "shell/frmPrincipal.h"
-#include "trees/frmRequerimientos.h"
+#include "frmPesos.h"
 
 #include <QAbstractTableModel>
 #include <QApplication>
@@ -148,15 +148,7 @@ private:
     std::vector<unsigned char> m_tinta;
 };
 
-bool AbrirEditorPesos(QWidget *padre, int R, int C, int S)
-{
-    // El editor de pesos de un grupo llega con su propia ventana; hasta entonces no se guarda nada.
-    Q_UNUSED(padre);
-    Q_UNUSED(R);
-    Q_UNUSED(C);
-    Q_UNUSED(S);
-    return false;
-}
+bool AbrirEditorPesos(QWidget *padre, int R, int C, int S) { return frmPesos::Editar(padre, R, C, S); }
 
 frmPonderacion::frmPonderacion(QWidget *parent) : QWidget(parent)
 {
@@ -193,8 +185,22 @@ frmPonderacion::~frmPonderacion() { AnunciarCerrada(); }
 
 void frmPonderacion::Refrescar(ParteModelo parte)
 {
-    if (parte == ParteModelo::Requerimientos || parte == ParteModelo::Todo)
+    switch (parte) {
+    case ParteModelo::Requerimientos:
+    case ParteModelo::Todo:
         ArbolCambiado();
+        break;
+    case ParteModelo::Pesos:
+        // Los pesos que se guardan desde esta misma ventana se escriben en su grupo al volver
+        // el editor; los que llegan de otro sitio rehacen la rejilla.
+        if (!m_ponderando)
+            ArbolCambiado();
+        break;
+    case ParteModelo::Componentes:
+    case ParteModelo::Etapas:
+    case ParteModelo::Propiedades:
+        break;
+    }
 }
 
 void frmPonderacion::RechazarModeloVacio()
@@ -377,28 +383,17 @@ void frmPonderacion::grdRequerimientos_DblClick(int fila, int columna)
     const std::optional<GrupoPonderacion> grupo = GrupoDeCelda(m_rejilla, fila, columna);
     if (!grupo)
         return;
-    // Un editor de requerimientos abierto copia antes su árbol en el modelo, como al guardar:
-    // así los pesos se calculan sobre el árbol que el usuario ve y el editor puede tomarlos
-    // después sin que su próximo "Aceptar" los pise. Si el árbol cambió de forma, la rejilla ya
-    // se ha rehecho y el grupo pulsado ya no es el que era: el usuario vuelve a elegir.
-    if (auto *editor = VentanaCargada<frmRequerimientos>()) {
-        const std::vector<FilaPonderacion> antes = m_rejilla.FilasPonderacion;
-        const int columnas = m_rejilla.Columnas;
-        editor->LlamaLlenarRequerimientos();
-        if (!Cargado || m_rejilla.FilasPonderacion != antes || m_rejilla.Columnas != columnas)
-            return;
-    }
     if (m_rama != grupo->Bloque) {
         DesmarcarRama();
         SeleccionarRama(fila, columna);
     }
     PesosActualizados = false;
+    m_ponderando = true;
     PesosActualizados = AbrirEditorPesos(this, grupo->R, grupo->C, grupo->S);
+    m_ponderando = false;
     if (!PesosActualizados || !Cargado)
         return;
     Modelo.Modificado = true;
-    if (auto *editor = VentanaCargada<frmRequerimientos>())
-        editor->Editor.TomarPesosGrupo(Modelo, grupo->R, grupo->C, grupo->S);
     // Las celdas del grupo muestran los pesos nuevos y siguen resaltadas hasta el próximo clic.
     ReescribirGrupo(m_rejilla, Modelo, *grupo);
     m_modelo->Cambiado(grupo->Bloque.FilaInicial, grupo->Bloque.FilaFinal,

@@ -74,6 +74,8 @@ private:
     ModeloVistaPonderacion *m_modelo;
     // Bloque resaltado, si lo hay.
     std::optional<BloqueRama> m_rama;
+    // Mientras el editor de pesos está abierto desde el doble clic.
+    bool m_ponderando = false;
 };
 
 // Abre el editor de pesos sobre el grupo de hermanos hijo de (R, C, S) y devuelve si guardó sus

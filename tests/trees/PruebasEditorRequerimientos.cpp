@@ -354,30 +354,3 @@ TEST_F(EditorPrueba, ClavesConNumerosMayoresQue16Bits)
     EXPECT_EQ(editor.tvwArbol.Clave(editor.tvwArbol.Seleccionado()), QStringLiteral("R 40001"));
     EXPECT_EQ(editor.MaxKey, 40001);
 }
-
-// Pesos que el editor de pesos guarda en el modelo con el editor de requerimientos abierto: el
-// editor los toma y su siguiente copia al modelo los conserva.
-TEST_F(EditorPrueba, TomarPesosGrupoConservaLoQueGuardoElEditorDePesos)
-{
-    Cargar(ModeloConSubcriterios({2, 1}));
-    editor.LlenarRequerimientos(modelo);
-    DatosModelo pesado = modelo;
-    DatosCriterio &cri = pesado.Requerimientos[1].Criterios[1];
-    auto pesar = [](CabeceraNodo &c, double peso) {
-        c.Peso = ValorOpcional::DeNumero(peso);
-        c.PuntuacionDirecta = ValorOpcional::DeNumero(peso / 10);
-        c.Calculo = cPuntuacionDirecta;
-    };
-    pesar(cri.Subcriterios[1].Indicadores[1], 70);
-    pesar(cri.Subcriterios[1].Indicadores[2], 30);
-    pesar(cri.Subcriterios[1], 80);
-    pesar(cri.Subcriterios[2], 20);
-    editor.TomarPesosGrupo(pesado, 1, 1, 1);
-    editor.TomarPesosGrupo(pesado, 1, 1, -1);
-    // Un grupo que no está en el árbol no toca nada.
-    editor.TomarPesosGrupo(pesado, 2, -1, -1);
-
-    DatosModelo copia = modelo;
-    editor.LlenarRequerimientos(copia);
-    EXPECT_EQ(SinCodigos(copia), SinCodigos(pesado));
-}

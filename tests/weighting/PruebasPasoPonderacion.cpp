@@ -11,6 +11,9 @@
 #include "shell/frmPrincipal.h"
 #include "shell/frmPropiedades.h"
 #include "trees/frmRequerimientos.h"
+#include "weighting/CasillaValor.h"
+#include "weighting/RejillaPesos.h"
+#include "weighting/frmPesos.h"
 #include "weighting/frmPonderacion.h"
 #include "weighting/frmPreguntarPonderacion.h"
 
@@ -20,6 +23,7 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -37,6 +41,15 @@ namespace {
 using R = Mensajes::Respuesta;
 
 const QColor kRosa(255, 192, 192);
+const QColor kBlanco(255, 255, 255);
+const QColor kAzul(0, 0, 128);
+
+QPoint CentroCelda(QTableView *g, int fila, int columna)
+{
+    const QModelIndex i = g->model()->index(fila - 1, columna);
+    g->scrollTo(i);
+    return g->visualRect(i).center();
+}
 
 class PasoPonderacion : public ::testing::Test {
 protected:
@@ -191,6 +204,32 @@ TEST_F(PasoPonderacion, DeLosEjesALaPonderacionYVuelta)
     EXPECT_EQ(v->FondoCelda(1, 0), kRosa);
     EXPECT_EQ(v->FondoCelda(3, 2), kRosa);
 
+    // Doble clic en los requerimientos: el editor de pesos pondera el grupo (R1 tres veces más
+    // importante que R2) y las celdas muestran los pesos nuevos, aún resaltadas.
+    const QPoint celda = CentroCelda(g, 3, 0);
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, celda);
+    AlAbrirseModal([](QWidget *modal) {
+        auto *pesos = qobject_cast<frmPesos *>(modal);
+        ASSERT_NE(pesos, nullptr);
+        // Por matriz de Saaty.
+        QTest::mouseClick(pesos->optSaaty, Qt::LeftButton, {}, QPoint(6, pesos->optSaaty->height() / 2));
+        RejillaPesos *m = pesos->grdSaaty;
+        QTest::mouseClick(m->viewport(), Qt::LeftButton, {},
+                          m->visualItemRect(m->item(1, 2)).center());
+        QTest::keyClicks(m, QStringLiteral("3"));
+        QTest::keyClick(pesos->txtValor, Qt::Key_Return);
+        QTest::mouseClick(pesos->cmdAceptar, Qt::LeftButton);
+    });
+    QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, celda);
+    EXPECT_TRUE(v->PesosActualizados);
+    EXPECT_EQ(v->TextoCelda(1, 0), QStringLiteral("(R1) Requerimiento\nPeso: 75.00 %"));
+    EXPECT_EQ(v->TextoCelda(3, 0), QStringLiteral("(R2) Requerimiento\nPeso: 25.00 %"));
+    EXPECT_EQ(v->FondoCelda(3, 0), kAzul);
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, CentroCelda(g, 1, 2));
+    EXPECT_EQ(v->FondoCelda(1, 0), kBlanco);
+    EXPECT_EQ(v->FondoCelda(3, 0), kBlanco);
+    EXPECT_EQ(v->FondoCelda(3, 1), kRosa);
+
     // Retroceder dos veces lleva a los ejes como un paso normal; Continuar vuelve al resumen.
     Retroceder();
     EXPECT_EQ(principal->Etapa, QStringLiteral("Resumen"));
@@ -205,6 +244,7 @@ TEST_F(PasoPonderacion, DeLosEjesALaPonderacionYVuelta)
     EXPECT_NE(VentanaCargada<frmResumen>(), nullptr);
 
     // Lo que se cambió pide guardarse antes de un modelo nuevo.
+    s.mensajes.Olvidar();
     s.mensajes.Responder(R::Cancelar);
     principal->mnuNuevo->trigger();
     ASSERT_EQ(s.mensajes.Pedidos().size(), 1);
