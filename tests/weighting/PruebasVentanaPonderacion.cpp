@@ -1,12 +1,18 @@
 // Vista de ponderación dentro de la ventana principal: rejilla, marcas, clics, disposición,
 // modelo vacío y cambios del árbol mientras está abierta.
+#include "CarpetaTemporal.h"
 #include "ServiciosGuionados.h"
+
+#include "model/ArchivoModelo.h"
 
 #include "shell/NavegacionPrincipal.h"
 #include "shell/RegistroVentanas.h"
 #include "shell/frmEjes.h"
 #include "shell/frmPrincipal.h"
 #include "trees/frmRequerimientos.h"
+#include "weighting/CasillaValor.h"
+#include "weighting/RejillaPesos.h"
+#include "weighting/frmPesos.h"
 #include "weighting/frmPonderacion.h"
 
 #include <QAction>
@@ -16,6 +22,8 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
 #include <QScreen>
 #include <QTableView>
 #include <QTest>
@@ -347,6 +355,77 @@ TEST_F(VentanaPonderacion, ArbolVaciadoEnElEditorPreguntaTrasCerrarlo)
     EXPECT_EQ(VentanaCargada<frmPonderacion>(), nullptr);
     EXPECT_EQ(principal->Etapa, QStringLiteral("Ejes"));
     EXPECT_NE(VentanaCargada<frmRequerimientos>(), nullptr);
+}
+
+TEST_F(VentanaPonderacion, PesosConElEditorAbiertoSobrevivenASuAceptarYAlGuardar)
+{
+    CarpetaProgramaTemporal carpeta;
+    frmRequerimientos *editor = frmRequerimientos::Abrir();
+    frmPonderacion *v = Abrir();
+    ASSERT_NE(v, nullptr);
+
+    // Los dos requerimientos por matriz de Saaty: R1 tres veces más importante que R2.
+    QObject contexto;
+    QTimer::singleShot(0, &contexto, [] {
+        auto *pesos = qobject_cast<frmPesos *>(QApplication::activeModalWidget());
+        ASSERT_NE(pesos, nullptr);
+        QTest::mouseClick(pesos->optSaaty, Qt::LeftButton, {}, QPoint(6, pesos->optSaaty->height() / 2));
+        RejillaPesos *m = pesos->grdSaaty;
+        QTest::mouseClick(m->viewport(), Qt::LeftButton, {}, m->visualItemRect(m->item(1, 2)).center());
+        QTest::keyClicks(m, QStringLiteral("3"));
+        QTest::keyClick(pesos->txtValor, Qt::Key_Return);
+        QTest::mouseClick(pesos->cmdAceptar, Qt::LeftButton);
+    });
+    DobleClic(4, 0);
+    ASSERT_TRUE(v->PesosActualizados);
+    EXPECT_EQ(v->TextoCelda(4, 0), QStringLiteral("(R2) Nodo R2\nPeso: 25.00 %"));
+    EXPECT_TRUE(Modelo.Modificado);
+
+    // Una copia del editor al modelo, como la de Guardar, con un requerimiento más: la rejilla
+    // se rehace con el árbol nuevo.
+    QTreeWidgetItem *raiz = editor->tvwArbol->topLevelItem(0);
+    QTest::mouseClick(editor->tvwArbol->viewport(), Qt::RightButton, {},
+                      editor->tvwArbol->visualItemRect(raiz).center());
+    principal->mnuArbolR->hide();
+    principal->mnuAñadirR->trigger();
+    Registro().CopiarAlModelo(IdVentana::Requerimientos);
+    EXPECT_EQ(v->Rejilla().Filas(), 5);
+    EXPECT_EQ(v->TextoCelda(5, 0), QStringLiteral("(R3) Requerimiento"));
+
+    // Aceptar el editor no pisa los pesos que acaba de guardar el editor de pesos: el grupo
+    // cambió con el requerimiento nuevo y sus pesos se vacían; se pondera de nuevo.
+    QTimer::singleShot(0, &contexto, [] {
+        auto *pesos = qobject_cast<frmPesos *>(QApplication::activeModalWidget());
+        ASSERT_NE(pesos, nullptr);
+        QTest::mouseClick(pesos->optSaaty, Qt::LeftButton, {}, QPoint(6, pesos->optSaaty->height() / 2));
+        RejillaPesos *m = pesos->grdSaaty;
+        for (int columna : {2, 3}) {
+            QTest::mouseClick(m->viewport(), Qt::LeftButton, {}, m->visualItemRect(m->item(1, columna)).center());
+            QTest::keyClicks(m, QStringLiteral("1"));
+            QTest::keyClick(pesos->txtValor, Qt::Key_Return);
+        }
+        QTest::mouseClick(m->viewport(), Qt::LeftButton, {}, m->visualItemRect(m->item(2, 3)).center());
+        QTest::keyClicks(m, QStringLiteral("1"));
+        QTest::keyClick(pesos->txtValor, Qt::Key_Return);
+        QTest::mouseClick(pesos->cmdAceptar, Qt::LeftButton);
+    });
+    DobleClic(1, 0);
+    ASSERT_TRUE(v->PesosActualizados);
+    QTest::mouseClick(editor->cmdAceptar, Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_EQ(VentanaCargada<frmRequerimientos>(), nullptr);
+    EXPECT_EQ(v->Rejilla().Filas(), 5);
+    EXPECT_EQ(v->TextoCelda(5, 0), QStringLiteral("(R3) Requerimiento\nPeso: 33.33 %"));
+
+    // Guardado y vuelto a abrir, el modelo conserva los pesos.
+    const QString ruta = carpeta.Raiz() + QStringLiteral("/pesos.zvm");
+    ASSERT_TRUE(GuardarModelo(Modelo, ruta));
+    DatosModelo leido;
+    PrepararModeloVacio(leido);
+    ASSERT_EQ(CargarModelo(leido, ruta), ResultadoCarga::Correcto);
+    ASSERT_EQ(leido.NumRequerimientos.Cuenta(), 3);
+    for (int r = 1; r <= 3; ++r)
+        EXPECT_NEAR(leido.Requerimientos[r].Peso.Numero(), 100.0 / 3, 1e-4) << r;
 }
 
 } // namespace
