@@ -7,6 +7,7 @@
 #include "report/frmResumen.h"
 #include "weighting/frmPonderacion.h"
 #include "weighting/frmPreguntarPonderacion.h"
+#include "valuefunctions/frmFuncionValor.h"
 
 void RegistrarVentanas(RegistroVentanas &registro)
 {
@@ -17,4 +18,5 @@ void RegistrarVentanas(RegistroVentanas &registro)
     registro.Registrar(IdVentana::Resumen, [] { frmResumen::Abrir(); });
     registro.Registrar(IdVentana::PreguntarPonderacion, [] { frmPreguntarPonderacion::Mostrar(); });
     registro.Registrar(IdVentana::Ponderacion, [] { frmPonderacion::Abrir(); });
+    registro.Registrar(IdVentana::FuncionValor, [] { frmFuncionValor::AbrirDesdeRequerimientos(); });
 }

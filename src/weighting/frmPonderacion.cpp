@@ -270,9 +270,14 @@ void frmPonderacion::ArbolCambiado()
     m_rama.reset();
     m_modelo->Reiniciar(&m_rejilla);
     grdRequerimientos->clearSpans();
+    // Varios avisos seguidos dejan una sola pregunta pendiente.
+    if (m_cierrePendiente)
+        return;
+    m_cierrePendiente = true;
     QMetaObject::invokeMethod(
         this,
         [this] {
+            m_cierrePendiente = false;
             if (!ModeloSinRequerimientos(Modelo)) {
                 Form_Load();
                 return;

@@ -76,6 +76,8 @@ private:
     std::optional<BloqueRama> m_rama;
     // Mientras el editor de pesos está abierto desde el doble clic.
     bool m_ponderando = false;
+    // Cierre por modelo vacío ya pedido y aún sin hacer.
+    bool m_cierrePendiente = false;
 };
 
 // Abre el editor de pesos sobre el grupo de hermanos hijo de (R, C, S) y devuelve si guardó sus
