@@ -385,6 +385,7 @@ TEST_F(PruebasNavegacionVentanas, RetrocederDesdeEjesGuardaLaListaAbiertaYOculta
 
 TEST_F(PruebasNavegacionVentanas, LoQueNecesitaVentanasQueFaltanQuedaApagado)
 {
+    Registro().Quitar(IdVentana::Informe);
     EntrarEnEjes();
     principal->EstablecerAspectoMenu(8, AspectoMenu::Abierto);
     // Sin informe ni ventana de comprobación: imprimir y compilar, apagados en menú y barra.
