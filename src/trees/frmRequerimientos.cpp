@@ -11,6 +11,7 @@
 #include "shell/Configuracion.h"
 #include "shell/Pantalla.h"
 #include "shell/frmPrincipal.h"
+#include "weighting/GrupoPesos.h"
 
 #include <QAction>
 #include <QApplication>
@@ -212,6 +213,19 @@ void frmRequerimientos::SeguirImportacion()
 {
     if (!(Modelo.NumRequerimientos == m_numInstantanea) || !(Modelo.Requerimientos == m_instantanea))
         RecargarDesdeModelo();
+}
+
+void frmRequerimientos::PonderacionGuardada(const SeleccionGrupo &grupo)
+{
+    Editor.TomarPonderacion(Modelo, grupo);
+    // La instantánea sigue siendo el modelo tal como el editor lo conoce: una importación se
+    // sigue notando, y unos pesos nuevos no se confunden con ella.
+    const std::vector<CabeceraNodo *> conocidos = HijosDelGrupo(m_numInstantanea, m_instantanea, grupo);
+    const std::vector<CabeceraNodo *> guardados = HijosDelGrupo(Modelo, grupo);
+    if (conocidos.size() == guardados.size()) {
+        for (size_t i = 0; i < conocidos.size(); ++i)
+            CopiarPonderacion(*guardados[i], *conocidos[i]);
+    }
 }
 
 void frmRequerimientos::RecargarDesdeModelo()

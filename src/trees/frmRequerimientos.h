@@ -58,6 +58,10 @@ public:
     // Nodo marcado como destino del arrastre en curso, o SinNodo.
     Nodo Resaltado() const;
 
+    // El editor de pesos guardó en el modelo los pesos de un grupo: el editor los toma en sus
+    // datos de nodo, para que su próxima copia al modelo los conserve.
+    void PonderacionGuardada(const SeleccionGrupo &grupo);
+
     // Vuelve a llenar el árbol y todos sus datos de nodo desde el modelo (tras importar una
     // plantilla con el editor abierto).
     void RecargarDesdeModelo();
