@@ -1,6 +1,7 @@
 #include "ImpresionTexto.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QList>
 #include <QPainter>
 #include <QPrinter>
 #include <QTextBlock>
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -35,6 +37,8 @@ void AjustarImagenes(QTextDocument &documento, const QSizeF &pagina, double pppX
 {
     const double anchoMax = pagina.width() * kPppDocumento / pppX;
     const double altoMax = pagina.height() * kPppDocumento / pppY;
+    // Primero se anotan, luego se cambian: cambiar un formato rehace los fragmentos.
+    QList<std::pair<int, QTextImageFormat>> reducir;
     for (QTextBlock b = documento.begin(); b.isValid(); b = b.next()) {
         for (auto it = b.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragmento = it.fragment();
@@ -45,14 +49,19 @@ void AjustarImagenes(QTextDocument &documento, const QSizeF &pagina, double pppX
             const double alto = imagen.height();
             if (ancho <= 0 || alto <= 0 || (ancho <= anchoMax && alto <= altoMax))
                 continue;
-            const double escala = std::min(anchoMax / ancho, altoMax / alto) * 0.98;
+            // Con sitio para la letra de su misma línea.
+            const double escala = std::min(anchoMax / ancho, altoMax / alto) * 0.6;
             imagen.setWidth(ancho * escala);
             imagen.setHeight(alto * escala);
-            QTextCursor cursor(&documento);
-            cursor.setPosition(fragmento.position());
-            cursor.setPosition(fragmento.position() + fragmento.length(), QTextCursor::KeepAnchor);
-            cursor.setCharFormat(imagen);
+            for (int i = 0; i < fragmento.length(); ++i)
+                reducir.append({fragmento.position() + i, imagen});
         }
+    }
+    for (const auto &[posicion, imagen] : reducir) {
+        QTextCursor cursor(&documento);
+        cursor.setPosition(posicion);
+        cursor.setPosition(posicion + 1, QTextCursor::KeepAnchor);
+        cursor.setCharFormat(imagen);
     }
 }
 
@@ -115,8 +124,11 @@ bool ImprimirDocumento(const QTextDocument &documento, QPrinter &impresora,
         pintor.translate(rectangulo.left(), rectangulo.top() - p * alto);
         const QRectF recorte(0, p * alto, rectangulo.width(), alto);
         pintor.setClipRect(recorte);
+        // La maquetación pinta también lo que sólo toca el borde del recorte: la primera línea
+        // de la página siguiente, que en un PDF quedaría oculta pero presente. Un píxel menos
+        // deja en cada página sólo sus propias líneas.
         QAbstractTextDocumentLayout::PaintContext contexto;
-        contexto.clip = recorte;
+        contexto.clip = recorte.adjusted(0, 0, 0, -1);
         copia->documentLayout()->draw(&pintor, contexto);
         pintor.restore();
     }
