@@ -34,35 +34,43 @@ void PrepararFuncion(DatosFuncionValor &f, int i)
     f.P = ValorOpcional::DeNumero(2);
 }
 
+void PrepararNodo(CabeceraNodo &nodo, const QString &nombre, int hermanos, int indice)
+{
+    nodo.Nombre = nombre;
+    nodo.Calculo = cMatrizSaaty;
+    nodo.Peso = ValorOpcional::DeNumero(100.0 / hermanos);
+    nodo.PuntuacionDirecta = ValorOpcional::DeNumero(indice);
+    nodo.FilaSaaty.Dimensionar(hermanos);
+    for (int j = 1; j <= hermanos; ++j)
+        nodo.FilaSaaty[j] = ValorOpcional::DeNumero(1);
+}
+
 DatosModelo ModeloGrande()
 {
     DatosModelo m;
     PrepararModeloVacio(m);
+    m.VersionAplicacion = QStringLiteral("1.0.0");
     m.Nombre = QStringLiteral("Modelo de medida");
     m.NumRequerimientos = ValorOpcional::DeNumero(1);
     m.Requerimientos.Dimensionar(1);
     DatosRequerimiento &r = m.Requerimientos[1];
-    r.Nombre = QStringLiteral("Requerimiento");
-    r.Peso = ValorOpcional::DeNumero(100);
+    PrepararNodo(r, QStringLiteral("Requerimiento"), 1, 1);
     r.NumCriterios = ValorOpcional::DeNumero(kRamas);
     r.Criterios.Dimensionar(kRamas);
     for (int c = 1; c <= kRamas; ++c) {
         DatosCriterio &crit = r.Criterios[c];
-        crit.Nombre = QStringLiteral("Criterio %1").arg(c);
-        crit.Peso = ValorOpcional::DeNumero(10);
+        PrepararNodo(crit, QStringLiteral("Criterio %1").arg(c), kRamas, c);
         crit.NumIndicadores = ValorOpcional::DeNumero(0);
         crit.NumSubcriterios = ValorOpcional::DeNumero(kRamas);
         crit.Subcriterios.Dimensionar(kRamas);
         for (int s = 1; s <= kRamas; ++s) {
             DatosSubcriterio &sub = crit.Subcriterios[s];
-            sub.Nombre = QStringLiteral("Subcriterio %1").arg(s);
-            sub.Peso = ValorOpcional::DeNumero(10);
+            PrepararNodo(sub, QStringLiteral("Subcriterio %1").arg(s), kRamas, s);
             sub.NumIndicadores = ValorOpcional::DeNumero(kRamas);
             sub.Indicadores.Dimensionar(kRamas);
             for (int i = 1; i <= kRamas; ++i) {
                 DatosIndicador &ind = sub.Indicadores[i];
-                ind.Nombre = QStringLiteral("Indicador %1").arg(i);
-                ind.Peso = ValorOpcional::DeNumero(10);
+                PrepararNodo(ind, QStringLiteral("Indicador %1").arg(i), kRamas, i);
                 PrepararFuncion(ind.FuncionValor, i);
             }
         }
@@ -95,17 +103,19 @@ void BM_AbrirModelo(benchmark::State &estado)
     }
 }
 
-// Lo que hace la ventana al abrirse o refrescarse: cinco documentos escritos desde el modelo.
+// Lo que hace la ventana al abrirse o refrescarse (frmInforme::ActualizarRTFs): cinco documentos
+// escritos desde el modelo, con las imágenes de las funciones pintadas una vez.
 void BM_ConstruirInforme(benchmark::State &estado)
 {
     for (auto _ : estado) {
         const SeccionesInforme s = ConstruirInforme(Comun().modelo);
         QTextDocument propiedades, requerimientos, componentes, etapas, completo;
         EscribirDocumento(propiedades, s.Propiedades);
-        EscribirDocumento(requerimientos, s.Requerimientos);
+        const QList<QImage> funciones = PintarFunciones(s.Requerimientos);
+        EscribirDocumento(requerimientos, s.Requerimientos, &funciones);
         EscribirDocumento(componentes, s.Componentes);
         EscribirDocumento(etapas, s.Etapas);
-        EscribirDocumento(completo, s.Completo);
+        EscribirDocumento(completo, s.Completo, &funciones);
         if (ImagenesFuncionEnDocumento(completo) != 1000)
             estado.SkipWithError("faltan imágenes");
     }

@@ -233,7 +233,10 @@ void EscribirEtapas(EntradasInforme &informe, const DatosModelo &modelo)
         ConBola(informe, BolaNivel::Naranja, modelo.Etapas[i] + LF, 1);
 }
 
-EntradasInforme ComponerInforme(const DatosModelo &modelo)
+namespace {
+
+// El informe completo a partir de las cuatro secciones ya escritas.
+EntradasInforme Componer(const DatosModelo &modelo, const SeccionesInforme &s)
 {
     EntradasInforme informe;
     if (!modelo.Nombre.isEmpty())
@@ -244,40 +247,45 @@ EntradasInforme ComponerInforme(const DatosModelo &modelo)
     Texto(informe, LF, 0);
 
     Encabezado(informe, QStringLiteral("Descripción del modelo"));
-    EscribirPropiedades(informe, modelo);
+    informe += s.Propiedades;
     Texto(informe, LF, 0);
 
     Encabezado(informe, QStringLiteral("Arbol de requerimientos"));
     if (modelo.NumRequerimientos.Cuenta() > 0)
-        EscribirRequerimientos(informe, modelo);
+        informe += s.Requerimientos;
     else
         Texto(informe, QStringLiteral("No se ha definido árbol de requerimientos") + LF, 1);
     Texto(informe, LF, 0);
 
     Encabezado(informe, QStringLiteral("Componentes"));
     if (modelo.NumComponentes.Cuenta() > 0)
-        EscribirComponentes(informe, modelo);
+        informe += s.Componentes;
     else
         Texto(informe, QStringLiteral("No se ha definido ningún componente") + LF, 1);
     Texto(informe, LF, 0);
 
     Encabezado(informe, QStringLiteral("Etapas del ciclo de vida"));
     if (modelo.NumEtapas.Cuenta() > 0)
-        EscribirEtapas(informe, modelo);
+        informe += s.Etapas;
     else
         Texto(informe, QStringLiteral("No se han definido etapas del ciclo de vida") + LF, 1);
     Texto(informe, LF, 0);
     return informe;
 }
 
+} // namespace
+
+EntradasInforme ComponerInforme(const DatosModelo &modelo) { return ConstruirInforme(modelo).Completo; }
+
 SeccionesInforme ConstruirInforme(const DatosModelo &modelo)
 {
+    // Cada sección se escribe una vez: el informe completo lleva copias de las mismas entradas.
     SeccionesInforme s;
     EscribirPropiedades(s.Propiedades, modelo);
     EscribirRequerimientos(s.Requerimientos, modelo);
     EscribirComponentes(s.Componentes, modelo);
     EscribirEtapas(s.Etapas, modelo);
-    s.Completo = ComponerInforme(modelo);
+    s.Completo = Componer(modelo, s);
     return s;
 }
 

@@ -13,7 +13,7 @@
 namespace {
 
 // Resolución a la que se pintan las funciones: nítidas en pantalla y en papel.
-constexpr double kPppFuncion = 288.0;
+constexpr double kPppFuncion = 192.0;
 constexpr double kTwipsPorPixelDocumento = 15.0; // 1440 twips por pulgada a 96 ppp
 
 QString NombreBola(BolaNivel bola)
@@ -52,7 +52,18 @@ QImage ImagenBola(BolaNivel bola)
 
 QSize TamanoFuncionEnDocumento() { return TamanoImagenInforme(96.0); }
 
-void EscribirDocumento(QTextDocument &documento, const EntradasInforme &entradas)
+QList<QImage> PintarFunciones(const EntradasInforme &entradas)
+{
+    const QSize pixeles = TamanoImagenInforme(kPppFuncion);
+    QList<QImage> imagenes;
+    for (const EntradaInforme &e : entradas)
+        if (e.Funcion)
+            imagenes.append(ImagenDeDibujo(*e.Funcion, pixeles));
+    return imagenes;
+}
+
+void EscribirDocumento(QTextDocument &documento, const EntradasInforme &entradas,
+                       const QList<QImage> *pintadas)
 {
     documento.clear();
     QFont letra(FuenteInforme);
@@ -66,7 +77,9 @@ void EscribirDocumento(QTextDocument &documento, const EntradasInforme &entradas
     }
 
     const QSize tamanoFuncion = TamanoFuncionEnDocumento();
-    const QSize pixelesFuncion = TamanoImagenInforme(kPppFuncion);
+    const QList<QImage> imagenes =
+        pintadas && pintadas->size() == ImagenesDeFuncion(entradas) ? *pintadas
+                                                                    : PintarFunciones(entradas);
     int funciones = 0;
 
     QTextCursor cursor(&documento);
@@ -92,9 +105,9 @@ void EscribirDocumento(QTextDocument &documento, const EntradasInforme &entradas
             cursor.insertImage(imagen);
         }
         if (e.Funcion) {
-            const QString nombre = QStringLiteral("funcion:%1").arg(++funciones);
-            documento.addResource(QTextDocument::ImageResource, QUrl(nombre),
-                                  ImagenDeDibujo(*e.Funcion, pixelesFuncion));
+            const QString nombre = QStringLiteral("funcion:%1").arg(funciones + 1);
+            documento.addResource(QTextDocument::ImageResource, QUrl(nombre), imagenes[funciones]);
+            ++funciones;
             QTextImageFormat imagen;
             imagen.setName(nombre);
             imagen.setWidth(tamanoFuncion.width());

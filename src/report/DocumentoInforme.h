@@ -3,6 +3,7 @@
 #include "ContenidoInforme.h"
 
 #include <QImage>
+#include <QList>
 #include <QSize>
 
 class QTextDocument;
@@ -20,7 +21,13 @@ QSize TamanoFuncionEnDocumento();
 // Vacía el documento y escribe en él las entradas de arriba abajo: cada entrada pone la sangría
 // de su nivel al párrafo donde empieza, su imagen (si la lleva) y su texto en "Verdana" 11,
 // negrita sólo en los encabezados; los saltos de línea del texto abren párrafos nuevos.
-void EscribirDocumento(QTextDocument &documento, const EntradasInforme &entradas);
+// Las imágenes de función se pintan aquí, salvo que se den ya pintadas (una por entrada con
+// función, en orden): los paneles y el informe completo comparten así las mismas.
+void EscribirDocumento(QTextDocument &documento, const EntradasInforme &entradas,
+                       const QList<QImage> *pintadas = nullptr);
+
+// Las imágenes de función de unas entradas, pintadas en orden.
+QList<QImage> PintarFunciones(const EntradasInforme &entradas);
 
 // Número de imágenes de función del documento (recursos "funcion:N" colocados en él).
 int ImagenesFuncionEnDocumento(const QTextDocument &documento);

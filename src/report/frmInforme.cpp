@@ -96,10 +96,12 @@ void frmInforme::ActualizarRTFs()
 {
     const SeccionesInforme informe = ConstruirInforme(Modelo);
     EscribirDocumento(*rtfPropiedades->document(), informe.Propiedades);
-    EscribirDocumento(*rtfRequerimientos->document(), informe.Requerimientos);
+    // Sólo el árbol lleva funciones: se pintan una vez para su panel y para el informe completo.
+    const QList<QImage> funciones = PintarFunciones(informe.Requerimientos);
+    EscribirDocumento(*rtfRequerimientos->document(), informe.Requerimientos, &funciones);
     EscribirDocumento(*rtfComponentes->document(), informe.Componentes);
     EscribirDocumento(*rtfEtapas->document(), informe.Etapas);
-    EscribirDocumento(*rtfInforme, informe.Completo);
+    EscribirDocumento(*rtfInforme, informe.Completo, &funciones);
 }
 
 bool frmInforme::Imprimir(QPrinter &impresora, QString *error)

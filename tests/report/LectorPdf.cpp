@@ -48,3 +48,19 @@ QStringList PalabrasPdf(const QList<PaginaPdf> &paginas)
             palabras << w.Texto;
     return palabras;
 }
+
+int ImagenesPdf(const QString &archivo)
+{
+    QProcess proceso;
+    proceso.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), archivo});
+    if (!proceso.waitForFinished(60000) || proceso.exitCode() != 0)
+        return -1;
+    int n = 0;
+    const QStringList lineas = QString::fromUtf8(proceso.readAllStandardOutput()).split(QLatin1Char('\n'));
+    for (const QString &linea : lineas) {
+        const QStringList campos = linea.simplified().split(QLatin1Char(' '));
+        if (campos.size() > 2 && campos[2] == QStringLiteral("image"))
+            ++n;
+    }
+    return n;
+}

@@ -17,3 +17,6 @@ struct PaginaPdf {
 QList<PaginaPdf> LeerPdf(const QString &archivo, QString *error = nullptr);
 // Todas las palabras de todas las páginas, en orden.
 QStringList PalabrasPdf(const QList<PaginaPdf> &paginas);
+// Número de imágenes dibujadas en el PDF (pdfimages -list, sin contar sus máscaras); -1 si no
+// se puede leer.
+int ImagenesPdf(const QString &archivo);

@@ -120,6 +120,8 @@ TEST_F(DocumentoInforme, ImprimeTodoDentroDeLosMargenesContadosDesdeElBordeDeLaH
 
     const QList<PaginaPdf> paginas = Leer(QStringLiteral("muestra.pdf"));
     ASSERT_FALSE(paginas.isEmpty());
+    // Las 21 imágenes (18 bolas y 3 funciones) llegan al papel.
+    EXPECT_EQ(ImagenesPdf(carpeta.Raiz() + QStringLiteral("/muestra.pdf")), 21);
     // Nada se pierde ni se repite entre páginas.
     EXPECT_EQ(PalabrasPdf(paginas),
               Palabras(SinMarcas(LeerReferenciaInforme(QStringLiteral("muestra.txt")))));
