@@ -5,6 +5,7 @@
 
 #include "frmEjes.h"
 #include "report/frmInforme.h"
+#include "valuefunctions/frmFuncionValor.h"
 
 void RegistrarVentanas(RegistroVentanas &registro)
 {
@@ -12,5 +13,6 @@ void RegistrarVentanas(RegistroVentanas &registro)
     registro.Registrar(IdVentana::Requerimientos, [] { frmEjes::AbrirRequerimientos(); });
     registro.Registrar(IdVentana::Componentes, [] { frmEjes::AbrirComponentes(); });
     registro.Registrar(IdVentana::Etapas, [] { frmEjes::AbrirEtapas(); });
+    registro.Registrar(IdVentana::FuncionValor, [] { frmFuncionValor::AbrirDesdeRequerimientos(); });
     registro.Registrar(IdVentana::Informe, [] { frmInforme::Abrir(); });
 }
