@@ -103,8 +103,15 @@ protected:
 
 TEST_F(VentanaInforme, EntraEnElInformeLoImprimeYVuelveAtras)
 {
-    EnPonderacion();
-    ASSERT_EQ(principal->Etapa, QStringLiteral("Ponderacion"));
+    // De los ejes al resumen con el botón; la ponderación, que pasa por el diálogo de permisos,
+    // se pone con la navegación.
+    Modelo = ModeloMuestraInforme();
+    principal->pctPrincipal->show();
+    frmEjes::Cargar();
+    EstablecerEtapaPaso(QStringLiteral("Ejes"));
+    Clic(principal->cmdContinuar);
+    ASSERT_EQ(principal->Etapa, QStringLiteral("Resumen"));
+    EstablecerEtapaPaso(QStringLiteral("Ponderacion"));
     Clic(principal->cmdContinuar);
 
     ASSERT_EQ(principal->Etapa, QStringLiteral("Informe"));
