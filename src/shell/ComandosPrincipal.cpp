@@ -261,8 +261,10 @@ bool Imprimir(frmPrincipal &principal)
 
     QPrinter impresora(QPrinter::HighResolution);
     DialogoImpresion::Peticion peticion;
+    // Se imprime siempre el informe entero: el diálogo no ofrece elegir páginas.
     peticion.permitirSeleccion = false;
-    peticion.intervaloPaginas = true;
+    peticion.intervaloPaginas = false;
+    peticion.ofrecerIntervalo = false;
     if (!DialogoImpresion::PedirImpresora(impresora, peticion)) {
         if (!estabaCargado)
             Registro().Cerrar(IdVentana::Informe);
@@ -270,10 +272,14 @@ bool Imprimir(frmPrincipal &principal)
     }
     QString error;
     if (!informe->Imprimir(impresora, &error)) {
-        // Tras un fallo el informe sigue cargado, aunque lo cargase esta orden.
-        Mensajes::Mostrar(QStringLiteral("Error %1 al realizar la impresión.").arg(kErrorImpresora)
-                              + QChar(13) + error,
-                          Mensajes::Botones::Aceptar, Mensajes::Icono::Critico,
+        // El informe que esta orden abrió sólo para imprimir no se queda abierto tras el fallo.
+        QString texto = QStringLiteral("Error %1 al realizar la impresión.").arg(kErrorImpresora)
+                        + QChar(13) + error;
+        if (!estabaCargado) {
+            Registro().Cerrar(IdVentana::Informe);
+            texto += QChar(13) + QStringLiteral("Se ha cerrado el informe abierto para imprimir.");
+        }
+        Mensajes::Mostrar(texto, Mensajes::Botones::Aceptar, Mensajes::Icono::Critico,
                           QStringLiteral("ORVEX TRAZALVO: imprimir modelo"));
         return false;
     }

@@ -276,7 +276,14 @@ bool NavegacionPrincipal::Cargada(VentanaPaso ventana) const
     return Registro().Cargada(Id(ventana));
 }
 
-void NavegacionPrincipal::Abrir(VentanaPaso ventana) { Registro().Abrir(Id(ventana)); }
+void NavegacionPrincipal::Abrir(VentanaPaso ventana)
+{
+    // Entrar en el informe con la ventana ya cargada (se quedó detrás del resumen o de la
+    // ponderación) la rehace: muestra el modelo de ahora, no el de cuando se abrió.
+    if (ventana == VentanaPaso::Informe && Registro().Cargada(IdVentana::Informe))
+        Registro().Refrescar(IdVentana::Informe, ParteModelo::Todo);
+    Registro().Abrir(Id(ventana));
+}
 
 void NavegacionPrincipal::Cerrar(VentanaPaso ventana) { Registro().Cerrar(Id(ventana)); }
 

@@ -7,6 +7,7 @@
 #include "report/frmResumen.h"
 #include "weighting/frmPonderacion.h"
 #include "weighting/frmPreguntarPonderacion.h"
+#include "report/frmInforme.h"
 #include "valuefunctions/frmFuncionValor.h"
 
 void RegistrarVentanas(RegistroVentanas &registro)
@@ -19,4 +20,5 @@ void RegistrarVentanas(RegistroVentanas &registro)
     registro.Registrar(IdVentana::PreguntarPonderacion, [] { frmPreguntarPonderacion::Mostrar(); });
     registro.Registrar(IdVentana::Ponderacion, [] { frmPonderacion::Abrir(); });
     registro.Registrar(IdVentana::FuncionValor, [] { frmFuncionValor::AbrirDesdeRequerimientos(); });
+    registro.Registrar(IdVentana::Informe, [] { frmInforme::Abrir(); });
 }

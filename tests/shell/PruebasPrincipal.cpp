@@ -184,10 +184,11 @@ TEST_F(Principal_, BarraDeQuinceBotonesConElQuintoOculto)
         EXPECT_EQ(a->toolTip(), QString::fromUtf8(b.ayuda));
         EXPECT_FALSE(a->icon().isNull());
         EXPECT_EQ(a->isVisible(), i != 5);
-        // Retroceder empieza apagado; imprimir y compilar, mientras falten el informe y la
-        // ventana de comprobación; los tres editores, mientras no haya modelo.
+        // Retroceder empieza apagado; compilar, mientras falte la ventana de comprobación; los
+        // tres editores, mientras no haya modelo. Imprimir está encendido: el programa tiene el
+        // informe.
         if (i != 5) {
-            EXPECT_EQ(a->isEnabled(), i != 8 && i != 6 && i != 15 && (i < 11 || i > 13));
+            EXPECT_EQ(a->isEnabled(), i != 8 && i != 15 && (i < 11 || i > 13));
         }
     }
     EXPECT_EQ(principal.tlbPrincipal->iconSize(), QSize(32, 32));

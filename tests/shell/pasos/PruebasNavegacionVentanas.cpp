@@ -385,7 +385,8 @@ TEST_F(PruebasNavegacionVentanas, RetrocederDesdeEjesGuardaLaListaAbiertaYOculta
 
 TEST_F(PruebasNavegacionVentanas, LoQueNecesitaVentanasQueFaltanQuedaApagado)
 {
-    for (IdVentana v : {IdVentana::Resumen, IdVentana::PreguntarPonderacion, IdVentana::Ponderacion})
+    for (IdVentana v : {IdVentana::Resumen, IdVentana::PreguntarPonderacion, IdVentana::Ponderacion,
+                        IdVentana::Informe})
         Registro().Quitar(v);
     EntrarEnEjes();
     principal->EstablecerAspectoMenu(8, AspectoMenu::Abierto);
