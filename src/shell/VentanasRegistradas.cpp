@@ -5,6 +5,10 @@
 
 #include "frmEjes.h"
 #include "compilation/frmCompilacion.h"
+#include "report/frmResumen.h"
+#include "weighting/frmPonderacion.h"
+#include "weighting/frmPreguntarPonderacion.h"
+#include "report/frmInforme.h"
 #include "valuefunctions/frmFuncionValor.h"
 
 void RegistrarVentanas(RegistroVentanas &registro)
@@ -14,5 +18,9 @@ void RegistrarVentanas(RegistroVentanas &registro)
     registro.Registrar(IdVentana::Componentes, [] { frmEjes::AbrirComponentes(); });
     registro.Registrar(IdVentana::Etapas, [] { frmEjes::AbrirEtapas(); });
     registro.Registrar(IdVentana::Compilacion, [] { frmCompilacion::Cargar(); });
+    registro.Registrar(IdVentana::Resumen, [] { frmResumen::Abrir(); });
+    registro.Registrar(IdVentana::PreguntarPonderacion, [] { frmPreguntarPonderacion::Mostrar(); });
+    registro.Registrar(IdVentana::Ponderacion, [] { frmPonderacion::Abrir(); });
     registro.Registrar(IdVentana::FuncionValor, [] { frmFuncionValor::AbrirDesdeRequerimientos(); });
+    registro.Registrar(IdVentana::Informe, [] { frmInforme::Abrir(); });
 }

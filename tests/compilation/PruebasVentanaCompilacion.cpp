@@ -266,16 +266,18 @@ TEST_F(VentanaCompilacion, DobleClicLlevaALaVentanaQueArreglaElProblema)
     // La navegación siguiente lo cierra primero, con su propia pregunta.
     servicios.mensajes.Responder(R::Si);
 
-    // Sin la ventana de ponderación en el programa, "PesNul" sólo cierra; "NoCons" cierra y
-    // no abre nada. El paso no cambia.
-    for (const char *clave : {"PesNul I2C1R1", "NoCons CR2"}) {
-        frmEjes::AbrirRequerimientos();
-        DobleClic(v, FilaCon(v, QLatin1String(clave)));
-        EXPECT_EQ(VentanaCargada<frmRequerimientos>(), nullptr) << clave;
-        EXPECT_EQ(VentanaCargada<frmFuncionValor>(), nullptr) << clave;
-        EXPECT_EQ(principal->Etapa, QStringLiteral("Ejes"));
-        EXPECT_EQ(principal->TextoEstado(), QString::fromUtf8("Posición: ejes"));
-    }
+    // "PesNul" abre la ponderación en su paso; "NoCons" cierra las ventanas de paso y no abre
+    // nada, sin cambiar el paso.
+    DobleClic(v, FilaCon(v, QStringLiteral("PesNul I2C1R1")));
+    EXPECT_EQ(VentanaCargada<frmRequerimientos>(), nullptr);
+    EXPECT_EQ(VentanaCargada<frmFuncionValor>(), nullptr);
+    EXPECT_TRUE(Registro().Cargada(IdVentana::Ponderacion));
+    EXPECT_EQ(principal->Etapa, QStringLiteral("Ponderacion"));
+    EXPECT_EQ(principal->TextoEstado(), QString::fromUtf8("Posición: ponderacion"));
+    DobleClic(v, FilaCon(v, QStringLiteral("NoCons CR2")));
+    EXPECT_FALSE(Registro().Cargada(IdVentana::Ponderacion));
+    EXPECT_EQ(principal->Etapa, QStringLiteral("Ponderacion"));
+    EXPECT_EQ(principal->TextoEstado(), QString::fromUtf8("Posición: ponderacion"));
     EXPECT_EQ(VentanaCargada<frmCompilacion>(), v);
 }
 

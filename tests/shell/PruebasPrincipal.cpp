@@ -184,10 +184,10 @@ TEST_F(Principal_, BarraDeQuinceBotonesConElQuintoOculto)
         EXPECT_EQ(a->toolTip(), QString::fromUtf8(b.ayuda));
         EXPECT_FALSE(a->icon().isNull());
         EXPECT_EQ(a->isVisible(), i != 5);
-        // Retroceder empieza apagado; imprimir, mientras falte el informe; los tres editores,
-        // mientras no haya modelo.
+        // Retroceder empieza apagado; los tres editores, mientras no haya modelo. Imprimir y
+        // compilar están encendidos: el programa tiene el informe y la ventana de comprobación.
         if (i != 5) {
-            EXPECT_EQ(a->isEnabled(), i != 8 && i != 6 && (i < 11 || i > 13));
+            EXPECT_EQ(a->isEnabled(), i != 8 && (i < 11 || i > 13));
         }
     }
     EXPECT_EQ(principal.tlbPrincipal->iconSize(), QSize(32, 32));
@@ -216,13 +216,8 @@ TEST_F(Principal_, MenuLateralConSusRotulosYAspectos)
         EXPECT_EQ(lbl->text(), QString::fromUtf8(rotulos[i]));
         EXPECT_EQ(lbl->parentWidget(), principal.pctPrincipal);
         EXPECT_EQ(ColorActivo(lbl), aspectos[i].color);
-        // Resumen y Pesos no tienen aún su ventana: se ven apagadas.
-        const bool sinVentana = i == 4 || i == 6;
-        EXPECT_EQ(lbl->isEnabled(), !sinVentana);
-        if (sinVentana) {
-            EXPECT_NE(lbl->palette().color(QPalette::Disabled, QPalette::WindowText),
-                      aspectos[i].color);
-        }
+        // Todas las entradas tienen ya su ventana: ninguna se ve apagada.
+        EXPECT_TRUE(lbl->isEnabled());
         EXPECT_EQ(lbl->font().bold(), aspectos[i].negrita);
         EXPECT_EQ(lbl->font().underline(), aspectos[i].subrayado);
         EXPECT_EQ(lbl->font().family(), QStringLiteral("MS Sans Serif"));
@@ -354,8 +349,10 @@ TEST_F(Principal_, LosBotonesDePasoYElMenuLateralAvisan)
     QApplication::sendEvent(principal.lblMenu[2], &soltar);
     ASSERT_EQ(clics.size(), 1);
     EXPECT_EQ(clics.at(0).at(0).toInt(), 2);
-    // Una entrada apagada no avisa.
-    QApplication::sendEvent(principal.lblMenu[6], &soltar);
+    // Una entrada apagada (sin su ventana en el programa) no avisa.
+    Registro().Quitar(IdVentana::Compilacion);
+    ASSERT_FALSE(principal.lblMenu[8]->isEnabled());
+    QApplication::sendEvent(principal.lblMenu[8], &soltar);
     EXPECT_EQ(clics.size(), 1);
 }
 

@@ -184,6 +184,7 @@ TEST_F(Comandos, NuevoAbrePropiedadesYPantallaDeEjes)
     for (int i = 1; i <= 3; ++i)
         EXPECT_TRUE(EsPendiente(principal->lblMenu[i])) << i;
     // Continuar queda apagado mientras falte el resumen; con él, vale lo que dejó Nuevo.
+    Registro().Quitar(IdVentana::Resumen);
     EXPECT_FALSE(principal->BotonBarra(9)->isEnabled());
     EXPECT_FALSE(principal->cmdContinuar->isEnabled());
     RegistrarSinVentana(IdVentana::Resumen);
@@ -553,6 +554,7 @@ TEST_F(Comandos, CompilarRechazaUnModeloVacio)
 
 TEST_F(Comandos, ImprimirSinVentanaDelInformeNoImprimeNiDaPorBuenaLaImpresion)
 {
+    Registro().Quitar(IdVentana::Informe);
     EXPECT_FALSE(Registro().Registrada(IdVentana::Informe));
     EXPECT_FALSE(principal->mnuImprimir->isEnabled());
     EXPECT_FALSE(principal->BotonBarra(6)->isEnabled());
@@ -574,7 +576,9 @@ TEST_F(Comandos, ImprimirPasaPorElInformeYAvisaDeLosFallos)
     EXPECT_FALSE(CP::Imprimir(*principal));
     ASSERT_EQ(impresion.Pedidos().size(), 1);
     EXPECT_FALSE(impresion.Pedidos().constLast().permitirSeleccion);
-    EXPECT_TRUE(impresion.Pedidos().constLast().intervaloPaginas);
+    // Se imprime siempre el informe entero: el diálogo no ofrece elegir páginas.
+    EXPECT_FALSE(impresion.Pedidos().constLast().intervaloPaginas);
+    EXPECT_FALSE(impresion.Pedidos().constLast().ofrecerIntervalo);
     EXPECT_EQ(*diario, (QStringList{QStringLiteral("Informe se abre"), QStringLiteral("Informe se cierra")}));
     EXPECT_FALSE(Registro().Cargada(IdVentana::Informe));
 
@@ -597,16 +601,26 @@ TEST_F(Comandos, ImprimirPasaPorElInformeYAvisaDeLosFallos)
     EXPECT_TRUE(Registro().Cargada(IdVentana::Informe));
 
     // Una impresora que no se deja usar da el mensaje de error, y el informe que la orden
-    // cargó sigue cargado.
+    // cargó para imprimir se cierra, y el mensaje lo dice.
     ASSERT_TRUE(Registro().Cerrar(IdVentana::Informe));
     impresion.Aceptar(QString());
     s.mensajes.Responder(Respuesta::Aceptar);
     EXPECT_FALSE(CP::Imprimir(*principal));
     ASSERT_EQ(s.mensajes.Pedidos().size(), 1);
     EXPECT_EQ(s.mensajes.Ultimo().texto,
-              QStringLiteral("Error 482 al realizar la impresión.\rimpresora inservible"));
+              QStringLiteral("Error 482 al realizar la impresión.\rimpresora inservible\r"
+                             "Se ha cerrado el informe abierto para imprimir."));
     EXPECT_EQ(s.mensajes.Ultimo().titulo, QStringLiteral("ORVEX TRAZALVO: imprimir modelo"));
     EXPECT_EQ(s.mensajes.Ultimo().icono, Mensajes::Icono::Critico);
+    EXPECT_FALSE(Registro().Cargada(IdVentana::Informe));
+
+    // Con el informe ya abierto, el fallo lo deja abierto y el mensaje no habla de cerrarlo.
+    Registro().Abrir(IdVentana::Informe);
+    impresion.Aceptar(QString());
+    s.mensajes.Responder(Respuesta::Aceptar);
+    EXPECT_FALSE(CP::Imprimir(*principal));
+    EXPECT_EQ(s.mensajes.Ultimo().texto,
+              QStringLiteral("Error 482 al realizar la impresión.\rimpresora inservible"));
     EXPECT_TRUE(Registro().Cargada(IdVentana::Informe));
 }
 

@@ -385,8 +385,10 @@ TEST_F(PruebasNavegacionVentanas, RetrocederDesdeEjesGuardaLaListaAbiertaYOculta
 
 TEST_F(PruebasNavegacionVentanas, LoQueNecesitaVentanasQueFaltanQuedaApagado)
 {
-    // El programa tiene ya su ventana de comprobación: se quita para ver la falta.
-    Registro().Quitar(IdVentana::Compilacion);
+    // El programa tiene ya estas ventanas: se quitan para ver la falta.
+    for (IdVentana v : {IdVentana::Resumen, IdVentana::PreguntarPonderacion, IdVentana::Ponderacion,
+                        IdVentana::Informe, IdVentana::Compilacion})
+        Registro().Quitar(v);
     EntrarEnEjes();
     principal->EstablecerAspectoMenu(8, AspectoMenu::Abierto);
     // Sin informe ni ventana de comprobación: imprimir y compilar, apagados en menú y barra.

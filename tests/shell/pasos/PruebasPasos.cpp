@@ -103,7 +103,8 @@ QList<Caso> Casos()
     c.last().etapa = resumen;
     c.last().abiertasDespues = {V::Resumen};
     c.last().controles = kW;
-    c.last().importar = false;
+    // Cerrar el diálogo sin aceptar devuelve "I&mportar" como estaba en el resumen.
+    c.last().importar = true;
     c.last().estado = pResumen;
     c.last().registro = {"permisos"};
 
