@@ -188,8 +188,9 @@ public:
     void IrA(int posicion) { m_posicion = posicion; }
     int LineasRestantes() const { return m_texto.Cantidad() - m_posicion; }
     const TextoLineas &Fuente() const { return m_texto; }
-    // Si las búsquedas ya van por el índice (para las pruebas).
+    // Si las búsquedas ya van por el índice, y el paso a él sin esperar (para las pruebas).
     bool PorIndice() const { return m_recorrido <= 0; }
+    void PasarAlIndice() { m_recorrido = 0; }
 
 private:
     int BuscarRecorriendo(QByteArrayView clave, int inicio);

@@ -30,6 +30,12 @@ TEST(BuscarClave, SubcadenaEnOrdenYPosicionTrasLaLineaHallada)
     // Al final del archivo la búsqueda no lee nada y no se mueve.
     EXPECT_TRUE(l.BuscarClave("ETA_NUM").isEmpty());
     EXPECT_EQ(l.Posicion(), 13);
+    // Sin la primera etapa, su clave es parte de la de la décima, que va antes que la undécima.
+    const TextoLineas sinPrimera = Plano("*****ETAPAS*****\r\nETA_NUM = 11\r\nETA_NOM2 = dos\r\n"
+                                         "ETA_NOM10 = diez\r\nETA_NOM11 = once\r\n");
+    LectorClaves s(sinPrimera);
+    EXPECT_EQ(Valor(s, "ETA_NUM"), "11");
+    EXPECT_EQ(Valor(s, "ETA_NOM1"), "diez");
 }
 
 TEST(BuscarClave, FaltaDevuelveVacioYRestauraLaPosicion)
