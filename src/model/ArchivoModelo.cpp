@@ -141,6 +141,27 @@ void EscribirArchivo(const QString &ruta, QByteArrayView cifrado)
         throw ErrorDeDispositivo(archivo, ErroresArchivo::kEntradaSalida);
 }
 
+// El búfer de un guardado sirve al siguiente: guardar de nuevo un modelo grande no vuelve a
+// pedir ni a estrenar memoria. Uno desmesurado no se conserva.
+constexpr qsizetype kBuferConservado = qsizetype(64) * 1024 * 1024;
+
+QByteArray &BuferDeGuardado()
+{
+    static QByteArray bufer;
+    return bufer;
+}
+
+EscritorLineas EscritorDeArchivo() { return EscritorLineas(true, std::move(BuferDeGuardado())); }
+
+void ConservarBufer(EscritorLineas &e)
+{
+    QByteArray bufer = e.Tomar();
+    if (bufer.capacity() <= kBuferConservado) {
+        bufer.resize(0);
+        BuferDeGuardado() = std::move(bufer);
+    }
+}
+
 // Tamaño aproximado del archivo de un modelo, para reservar el búfer de una vez: unos 48 bytes
 // por línea de clave más los textos. Si se queda corto, el búfer crece.
 constexpr qsizetype kBytesPorLinea = 48;
@@ -228,14 +249,16 @@ void AvisarGuardado(const ErrorArchivo &error, Ambito ambito)
 template <typename Escribir>
 bool GuardarPlantilla(const QString &ruta, Ambito ambito, Escribir &&escribir)
 {
-    EscritorLineas escritor(true);
+    EscritorLineas escritor = EscritorDeArchivo();
     try {
         SinMemoriaEsError([&] {
             escribir(escritor);
             EscribirArchivo(ruta, escritor.Datos());
         });
+        ConservarBufer(escritor);
         return true;
     } catch (const ErrorArchivo &error) {
+        ConservarBufer(escritor);
         AvisarGuardado(error, error.ambito == Ambito::Ninguno ? ambito : error.ambito);
         return false;
     }
@@ -296,7 +319,7 @@ void LeerCabecera(LectorClaves &l, DatosModelo &modelo)
 
 bool GuardarModelo(DatosModelo &modelo, const QString &ruta)
 {
-    EscritorLineas e(true);
+    EscritorLineas e = EscritorDeArchivo();
     try {
         SinMemoriaEsError([&] {
             e.Reservar(TamanoPrevisto(modelo));
@@ -320,12 +343,14 @@ bool GuardarModelo(DatosModelo &modelo, const QString &ruta)
             EscribirArchivo(ruta, e.Datos());
         });
     } catch (const ErrorArchivo &error) {
+        ConservarBufer(e);
         // Los errores de componentes y etapas llegan a quien guarda el modelo entero.
         const bool propio = error.ambito == Ambito::Ninguno || error.ambito == Ambito::Componentes
                             || error.ambito == Ambito::Etapas;
         AvisarGuardado(error, propio ? Ambito::Modelo : error.ambito);
         return false;
     }
+    ConservarBufer(e);
     NormalizarRequerimientosEscritos(modelo);
     modelo.Modificado = false;
     return true;

@@ -1,6 +1,9 @@
 #include "BloqueFuncionValor.h"
 
 #include "platform/Codificacion.h"
+#include "platform/Entorno.h"
+
+#include <charconv>
 
 #include <limits>
 
@@ -21,7 +24,7 @@ ValorOpcional Vacio() { return ValorOpcional::DeTexto(QString()); }
 // Signo y número de un límite o extremo de intervalo escrito como texto. El signo sólo puede
 // ser "=", "<" o ">"; un extremo sin signo (un intervalo leído sin palabra de signo) se escribe
 // con la palabra vacía, que es como se volverá a leer.
-void EscribirExtremo(EscritorLineas &e, const QByteArray &raiz, const char *sufijoNumero,
+void EscribirExtremo(EscritorLineas &e, QByteArrayView raiz, const char *sufijoNumero,
                      const char *sufijoSigno, const ValorOpcional &extremo, bool signoSiempre)
 {
     if (extremo.NoAsignado()) {
@@ -57,15 +60,53 @@ QString SignoDePalabra(QByteArrayView palabra, const QString &porDefecto)
     return porDefecto;
 }
 
-ValorOpcional LeerExtremo(LectorClaves &l, const QByteArray &raiz, const char *sufijoNumero,
+// Texto de un número leído en millonésimas, el mismo que da TextoDeNumero: con menos de 15
+// cifras, "%.15g" devuelve las cifras del entero leído, que se escriben sin convertir el real.
+QString TextoDeLeido(QByteArrayView valor, double numero)
+{
+    qint64 n = 0;
+    const QByteArrayView v = RecortarBlancos(valor);
+    const auto r = std::from_chars(v.data(), v.data() + v.size(), n);
+    if (r.ec != std::errc() || r.ptr != v.data() + v.size() || (n != 0 && (n > -100 && n < 100))
+        || n <= -1000000000000000 || n >= 1000000000000000)
+        return TextoDeNumero(numero);
+    char bytes[32];
+    char *p = bytes;
+    if (n < 0)
+        *p++ = '-';
+    const quint64 absoluto = n < 0 ? static_cast<quint64>(-n) : static_cast<quint64>(n);
+    p = std::to_chars(p, bytes + sizeof bytes, absoluto / 1000000).ptr;
+    quint64 fraccion = absoluto % 1000000;
+    if (fraccion != 0) {
+        *p++ = '.';
+        int cifras = 6;
+        while (fraccion % 10 == 0) {
+            fraccion /= 10;
+            --cifras;
+        }
+        for (int i = cifras - 1; i >= 0; --i) {
+            p[i] = static_cast<char>('0' + fraccion % 10);
+            fraccion /= 10;
+        }
+        p += cifras;
+    }
+    QString texto = QString::fromLatin1(bytes, p - bytes);
+    const QChar separador = Entorno::SeparadorDecimalSistema();
+    if (separador != u'.')
+        texto.replace(u'.', separador);
+    return texto;
+}
+
+ValorOpcional LeerExtremo(LectorClaves &l, QByteArrayView raiz, const char *sufijoNumero,
                           const char *sufijoSigno, const QString &signoPorDefecto)
 {
     const QByteArrayView valor = l.BuscarClave(Clave(raiz) << sufijoNumero);
     if (valor.isEmpty())
         return Vacio();
     const double numero = NumeroDeValor(valor) / 1000000.0;
+    const QString texto = TextoDeLeido(valor, numero);
     const QString signo = SignoDePalabra(l.BuscarClave(Clave(raiz) << sufijoSigno), signoPorDefecto);
-    return ValorOpcional::DeTexto(signo + TextoDeNumero(numero));
+    return ValorOpcional::DeTexto(signo + texto);
 }
 
 template <typename Funcion>
@@ -124,8 +165,8 @@ void EscribirIntervalos(EscritorLineas &e, const QByteArray &raiz,
         const DatosIntervalo &intervalo = intervalos[k];
         Clave base(raiz);
         base << "_ESC" << k;
-        EscribirExtremo(e, base.Vista().toByteArray(), "_VINI", "_SINI", intervalo.Desde, true);
-        EscribirExtremo(e, base.Vista().toByteArray(), "_VFIN", "_SFIN", intervalo.Hasta, true);
+        EscribirExtremo(e, base.Vista(), "_VINI", "_SINI", intervalo.Desde, true);
+        EscribirExtremo(e, base.Vista(), "_VFIN", "_SFIN", intervalo.Hasta, true);
         e.Real(Clave(base) << "_VAL", intervalo.Valor);
     }
 }
@@ -148,8 +189,9 @@ ValorOpcional LeerExtremoIntervalo(LectorClaves &l, const Clave &base, const cha
     if (valor.isEmpty())
         return Vacio();
     const double numero = NumeroDeValor(valor) / 1000000.0;
+    const QString texto = TextoDeLeido(valor, numero);
     const QString signo = SignoDePalabra(l.BuscarClave(Clave(base) << sufijoSigno), QString());
-    return ValorOpcional::DeTexto(signo + TextoDeNumero(numero));
+    return ValorOpcional::DeTexto(signo + texto);
 }
 
 void LeerIntervalos(LectorClaves &l, const QByteArray &raiz, ListaBase1<DatosIntervalo> &intervalos)

@@ -31,9 +31,10 @@ inline unsigned char CifrarByte(unsigned char c, int posicion)
 }
 
 // Si el carácter, cifrado en esa columna (desde 0) de su línea, daría un retorno de carro.
+// (La suma no llega a 13 sin dar la vuelta: da 13 exactamente cuando vale 268.)
 inline bool CifraEnRetorno(unsigned char c, qsizetype columna)
 {
-    return CifrarByte(c, static_cast<int>(columna % kLargoClaveCifrado)) == '\r';
+    return c + static_cast<unsigned char>(kClaveCifrado[columna % kLargoClaveCifrado]) == 255 + '\r';
 }
 
 QByteArray CodificarLinea(QByteArrayView linea);

@@ -444,19 +444,19 @@ double NumeroDeOpcional(const ValorOpcional &valor)
 void EscritorLineas::Fin()
 {
     if (m_cifrar) {
-        CifrarEnSuSitio(m_datos.data() + m_inicioLinea, m_datos.size() - m_inicioLinea);
-        m_datos.append("\r\n\r\n", 4);
+        CifrarEnSuSitio(m_datos.data() + m_inicioLinea, m_usado - m_inicioLinea);
+        Poner(QByteArrayView("\r\n\r\n", 4));
     } else {
-        m_datos.append("\r\n", 2);
+        Poner(QByteArrayView("\r\n", 2));
     }
-    m_inicioLinea = m_datos.size();
+    m_inicioLinea = m_usado;
 }
 
 void EscritorLineas::Cabecera(QByteArrayView titulo)
 {
-    m_datos.append("*****", 5);
-    m_datos.append(titulo.data(), titulo.size());
-    m_datos.append("*****", 5);
+    Poner("*****");
+    Poner(titulo);
+    Poner("*****");
     Fin();
 }
 
@@ -467,24 +467,24 @@ void EscritorLineas::Cabecera(QByteArrayView inicio, const QString &resto, QByte
         if (c.unicode() < 0x20 || c.unicode() >= 0x7F)
             ErroresArchivo::Lanzar(ErroresArchivo::kTipos);
     }
-    m_datos.append("*****", 5);
-    m_datos.append(inicio.data(), inicio.size());
-    m_datos.append(resto.toLatin1());
-    m_datos.append(fin.data(), fin.size());
-    m_datos.append("*****", 5);
+    Poner("*****");
+    Poner(inicio);
+    Poner(resto.toLatin1());
+    Poner(fin);
+    Poner("*****");
     Fin();
 }
 
 void EscritorLineas::Inicio(QByteArrayView clave)
 {
-    m_datos.append(clave.data(), clave.size());
-    m_datos.append(" = ", 3);
+    Poner(clave);
+    Poner(QByteArrayView(" = ", 3));
 }
 
 void EscritorLineas::Linea(QByteArrayView clave, QByteArrayView valor)
 {
     Inicio(clave);
-    m_datos.append(valor.data(), valor.size());
+    Poner(valor);
     Fin();
 }
 
@@ -494,20 +494,20 @@ void EscritorLineas::AnadirEscapado(QByteArrayView bytes, qsizetype columna)
     for (const char b : bytes) {
         const auto u = static_cast<unsigned char>(b);
         if (b == '\\') {
-            m_datos.append("\\\\", 2);
+            Poner(QByteArrayView("\\\\", 2));
             columna += 2;
         } else if (b == '\r') {
-            m_datos.append("\\r", 2);
+            Poner(QByteArrayView("\\r", 2));
             columna += 2;
         } else if (b == '\n') {
-            m_datos.append("\\n", 2);
+            Poner(QByteArrayView("\\n", 2));
             columna += 2;
         } else if (CifraEnRetorno(u, columna)) {
             const char escape[4] = {'\\', 'x', kHex[u >> 4], kHex[u & 0xF]};
-            m_datos.append(escape, 4);
+            Poner(QByteArrayView(escape, 4));
             columna += 4;
         } else {
-            m_datos.append(b);
+            Poner(b);
             ++columna;
         }
     }
@@ -516,7 +516,7 @@ void EscritorLineas::AnadirEscapado(QByteArrayView bytes, qsizetype columna)
 void EscritorLineas::Texto(QByteArrayView clave, const QString &texto)
 {
     Inicio(clave);
-    const qsizetype inicioValor = m_datos.size();
+    const qsizetype inicioValor = m_usado;
     // Casi todos los textos son Latin-1 sin los códigos 0x80-0x9F: se copian sin convertir.
     bool latin1 = true;
     for (const QChar c : texto) {
@@ -526,22 +526,23 @@ void EscritorLineas::Texto(QByteArrayView clave, const QString &texto)
         }
     }
     if (latin1) {
-        m_datos.resize(inicioValor + texto.size());
-        char *destino = m_datos.data() + inicioValor;
+        char *destino = Hueco(texto.size());
         for (const QChar c : texto)
             *destino++ = static_cast<char>(c.unicode());
     } else {
-        m_datos.append(Codificacion::AWindows1252(texto));
+        Poner(Codificacion::AWindows1252(texto));
     }
     const qsizetype columnaValor = inicioValor - m_inicioLinea;
+    const char *valor = m_datos.constData() + inicioValor;
+    const qsizetype largo = m_usado - inicioValor;
     bool escapar = false;
-    for (qsizetype i = inicioValor; i < m_datos.size() && !escapar; ++i) {
-        const auto u = static_cast<unsigned char>(m_datos[i]);
-        escapar = u == '\r' || u == '\n' || CifraEnRetorno(u, columnaValor + i - inicioValor);
+    for (qsizetype i = 0; i < largo && !escapar; ++i) {
+        const auto u = static_cast<unsigned char>(valor[i]);
+        escapar = u == '\r' || u == '\n' || CifraEnRetorno(u, columnaValor + i);
     }
     if (escapar) {
-        const QByteArray bytes = m_datos.sliced(inicioValor);
-        m_datos.truncate(inicioValor);
+        const QByteArray bytes(valor, largo);
+        m_usado = inicioValor;
         m_datos[inicioValor - 1] = kMarcaEscape;
         AnadirEscapado(bytes, columnaValor);
     }

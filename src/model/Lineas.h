@@ -7,6 +7,7 @@
 #include <QString>
 #include <QVarLengthArray>
 
+#include <algorithm>
 #include <cstring>
 
 #include <memory>
@@ -223,7 +224,16 @@ qint32 MillonesimasPuntuacion(double x);
 class EscritorLineas {
 public:
     explicit EscritorLineas(bool cifrar = false) : m_cifrar(cifrar) {}
-    void Reservar(qsizetype bytes) { m_datos.reserve(bytes); }
+    // Escribe en un búfer ya reservado (el de un guardado anterior), sin lo que tuviera.
+    EscritorLineas(bool cifrar, QByteArray bufer) : m_datos(std::move(bufer)), m_cifrar(cifrar)
+    {
+        m_datos.resize(m_datos.capacity());
+    }
+    void Reservar(qsizetype bytes)
+    {
+        if (bytes > m_datos.size())
+            m_datos.resize(bytes);
+    }
     // "*****titulo*****"
     void Cabecera(QByteArrayView titulo);
     // "*****" inicio resto fin "*****"; resto debe ser ASCII imprimible (es un identificador).
@@ -238,14 +248,41 @@ public:
     void Puntuacion(QByteArrayView clave, const ValorOpcional &valor);
     void Entero(QByteArrayView clave, qint64 numero);
 
-    const QByteArray &Datos() const { return m_datos; }
-    QByteArray Tomar() { return std::move(m_datos); }
+    const QByteArray &Datos() const
+    {
+        m_datos.truncate(m_usado);
+        return m_datos;
+    }
+    QByteArray Tomar()
+    {
+        m_datos.truncate(m_usado);
+        m_usado = 0;
+        m_inicioLinea = 0;
+        return std::move(m_datos);
+    }
 
 private:
+    // Sitio para n bytes más al final de lo escrito.
+    char *Hueco(qsizetype n)
+    {
+        if (m_usado + n > m_datos.size())
+            m_datos.resize(std::max(m_usado + n, 2 * m_datos.size() + 256));
+        char *p = m_datos.data() + m_usado;
+        m_usado += n;
+        return p;
+    }
+    void Poner(QByteArrayView bytes)
+    {
+        if (!bytes.isEmpty())
+            std::memcpy(Hueco(bytes.size()), bytes.data(), static_cast<size_t>(bytes.size()));
+    }
+    void Poner(char c) { *Hueco(1) = c; }
     void Inicio(QByteArrayView clave);
     void Fin();
     void AnadirEscapado(QByteArrayView bytes, qsizetype columna);
-    QByteArray m_datos;
+    // El búfer es más largo que lo escrito (m_usado bytes) hasta que alguien pide los datos.
+    mutable QByteArray m_datos;
+    qsizetype m_usado = 0;
     qsizetype m_inicioLinea = 0;
     bool m_cifrar;
 };

@@ -48,6 +48,16 @@ TEST(BloqueFuncionValor, LimitesYSignos)
                                            "FUN_X_XMX = 5000000\r\nFUN_X_TIP = ninguna\r\n", QStringLiteral("X"));
     EXPECT_EQ(d.LimiteInferior, Txt(QStringLiteral("<3")));
     EXPECT_EQ(d.LimiteSuperior, Txt(QStringLiteral(">5")));
+    // El número del límite se lee como el real que da el número de millonésimas.
+    const char *millonesimas[] = {"0", "1", "-99", "100", "8199999", "-2500000", "120000", "123456789012345",
+                                  "999999999999999", "-1000000000000000", "100000000000000000", "1.5e7", " 42 "};
+    for (const char *n : millonesimas) {
+        const DatosFuncionValor g = LeerBloque(QByteArray("FUN_X_IND = X\r\nFUN_X_XMN = ") + n + "\r\nFUN_X_XMNS = <\r\n",
+                                               QStringLiteral("X"));
+        EXPECT_EQ(g.LimiteInferior,
+                  Txt(QStringLiteral("<") + QString::number(QByteArray(n).trimmed().toDouble() / 1000000.0, 'g', 15)))
+            << n;
+    }
 }
 
 TEST(BloqueFuncionValor, TiposDesconocidosYListasVacias)
