@@ -167,8 +167,8 @@ TEST(Cifrado, ArchivoDelOriginalConTextosDeVariasLineas)
     ASSERT_TRUE(cifrado.contains(CodificarLinea("segunda linea") + "\r\n\r\n\r\n\r\n"));
     ASSERT_EQ(CodificarLinea(QByteArray("MOD_NOM = ") + conLf)[columnaLf], '\n');
     const TextoLineas texto = DecodificarTexto(cifrado);
-    const QByteArrayView esperadas[] = {"*****MODELO*****", QByteArray("MOD_NOM = ") + conLf + "fin",
-                                        "MOD_DSC = primera", "segunda linea", "tercera", "MOD_FCP = c.zvc"};
+    const QByteArray esperadas[] = {"*****MODELO*****", QByteArray("MOD_NOM = ") + conLf + "fin",
+                                    "MOD_DSC = primera", "segunda linea", "tercera", "MOD_FCP = c.zvc"};
     ASSERT_EQ(texto.Cantidad(), 6);
     for (int i = 0; i < 6; ++i)
         EXPECT_EQ(texto.Linea(i), esperadas[i]) << i;
