@@ -2,7 +2,7 @@
 #include "ServiciosGuionados.h"
 #include "shell/Configuracion.h"
 #include "shell/Pantalla.h"
-#include "shell/Ventanas.h"
+#include "shell/RegistroVentanas.h"
 #include "shell/frmPrincipal.h"
 #include "trees/DisposicionRequerimientos.h"
 #include "trees/PanelNivel.h"
@@ -38,14 +38,14 @@ protected:
         principal = std::make_unique<frmPrincipal>();
         principal->show();
         editor = frmRequerimientos::Abrir();
-        ASSERT_EQ(Ventanas::Requerimientos, editor);
+        ASSERT_EQ(VentanaCargada<frmRequerimientos>(), editor);
         QApplication::processEvents();
     }
     void TearDown() override
     {
         Configuracion.TamañoFuente = 0;
-        if (Ventanas::Requerimientos)
-            Ventanas::Requerimientos->Editor.SinCambios = true;
+        if (VentanaCargada<frmRequerimientos>())
+            VentanaCargada<frmRequerimientos>()->Editor.SinCambios = true;
         principal->mdiArea->closeAllSubWindows();
         QApplication::processEvents();
         principal.reset();
@@ -129,12 +129,12 @@ TEST_F(PanelesVentana, SeleccionarUnCriterioMuestraSuCamino)
     QTest::keyClick(editor->tvwArbol, Qt::Key_Down);
     EXPECT_EQ(Arbol().Seleccionado(), N("R2C2I1"));
     EXPECT_EQ(editor->Editor.TipoNodoSeleccionado, 4);
-    // Sin editor de funciones de valor el botón no se ofrece; con él, en un indicador sí.
-    EXPECT_FALSE(editor->cmdFuncion->isEnabled());
-    frmRequerimientos::EditorFuncionDisponible = true;
-    editor->ActualizarCombos(Arbol().Seleccionado());
+    // En un indicador el botón de la función de valor se ofrece; sin editor de funciones de
+    // valor registrado, no.
     EXPECT_TRUE(editor->cmdFuncion->isEnabled());
-    frmRequerimientos::EditorFuncionDisponible = false;
+    Registro().Quitar(IdVentana::FuncionValor);
+    editor->ActualizarCombos(Arbol().Seleccionado());
+    EXPECT_FALSE(editor->cmdFuncion->isEnabled());
     EXPECT_EQ(P(4)->Titulo(), QStringLiteral("Indicadores del criterio 2"));
 }
 
@@ -459,7 +459,7 @@ TEST_F(PanelesVentana, AbreSinQueNadaQuedeTapado)
             SCOPED_TRACE(testing::Message() << "s " << s << " subcriterios " << sub);
             principal->mdiArea->closeAllSubWindows();
             QApplication::processEvents();
-            ASSERT_EQ(Ventanas::Requerimientos, nullptr);
+            ASSERT_EQ(VentanaCargada<frmRequerimientos>(), nullptr);
             Configuracion.TamañoFuente = s;
             Modelo.PermitirSubcriterios = sub;
             editor = frmRequerimientos::Abrir();

@@ -1,7 +1,7 @@
 #include "ServiciosGuionados.h"
 #include "model/Registros.h"
 #include "shell/ComandosPrincipal.h"
-#include "shell/Ventanas.h"
+#include "shell/RegistroVentanas.h"
 #include "shell/frmPrincipal.h"
 #include "trees/frmComponentes.h"
 #include "trees/frmEtapas.h"
@@ -37,13 +37,13 @@ protected:
     void TearDown() override
     {
         // Lo que quede abierto se descarta contestando que sí.
-        if (Ventanas::Componentes)
+        if (VentanaCargada<frmComponentes>())
             s.mensajes.Responder(Respuesta::Si);
         principal->mdiArea->closeAllSubWindows();
         QApplication::processEvents();
         principal.reset();
-        EXPECT_EQ(Ventanas::Componentes, nullptr);
-        EXPECT_EQ(Ventanas::Etapas, nullptr);
+        EXPECT_EQ(VentanaCargada<frmComponentes>(), nullptr);
+        EXPECT_EQ(VentanaCargada<frmEtapas>(), nullptr);
     }
     frmComponentes *AbrirComponentes()
     {
@@ -139,7 +139,7 @@ TEST_F(EditoresEnPrincipal, ElUsuarioConstruyeLosComponentesConElMenuEmergente)
 
     v->cmdAceptar->click();
     QApplication::processEvents();
-    EXPECT_EQ(Ventanas::Componentes, nullptr);
+    EXPECT_EQ(VentanaCargada<frmComponentes>(), nullptr);
     EXPECT_TRUE(principal->mdiArea->subWindowList().isEmpty());
     EXPECT_FALSE(Negrita(2));
     EXPECT_FALSE(Rojo(2));
@@ -157,13 +157,13 @@ TEST_F(EditoresEnPrincipal, CerrarElMarcoPreguntaYConNoLaOrdenSeDetiene)
     ASSERT_NE(marco, nullptr);
     s.mensajes.Responder(Respuesta::No);
     EXPECT_FALSE(marco->close());
-    EXPECT_EQ(Ventanas::Componentes, v);
+    EXPECT_EQ(VentanaCargada<frmComponentes>(), v);
     EXPECT_TRUE(Negrita(2));
     // Descartar un árbol vacío deja la entrada en rojo aunque el modelo no cambie.
     s.mensajes.Responder(Respuesta::Si);
     EXPECT_TRUE(v->Cerrar());
     QApplication::processEvents();
-    EXPECT_EQ(Ventanas::Componentes, nullptr);
+    EXPECT_EQ(VentanaCargada<frmComponentes>(), nullptr);
     EXPECT_TRUE(Rojo(2) && Negrita(2));
     EXPECT_EQ(Modelo.NumComponentes, ValorOpcional::DeNumero(0));
     EXPECT_EQ(s.mensajes.Pedidos().size(), 2);
@@ -181,7 +181,7 @@ TEST_F(EditoresEnPrincipal, NoADescartarDetieneLaOrdenNuevo)
     ComandosPrincipal::Nuevo(*principal);
     ASSERT_EQ(s.mensajes.Pedidos().size(), 1);
     EXPECT_EQ(s.mensajes.Ultimo().titulo, QStringLiteral("ORVEX TRAZALVO: cerrar componentes"));
-    EXPECT_EQ(Ventanas::Componentes, v);
+    EXPECT_EQ(VentanaCargada<frmComponentes>(), v);
     EXPECT_EQ(Modelo.NumComponentes, ValorOpcional::DeNumero(1));
     EXPECT_EQ(Modelo.Componentes[1].Nombre, QStringLiteral("Motor"));
     EXPECT_EQ(v->Arbol().Hijos(SinNodo).size(), 2u);
@@ -197,7 +197,7 @@ TEST_F(EditoresEnPrincipal, GuardarArbolMarcaHechoSinCerrar)
     v->GuardarArbol();
     EXPECT_FALSE(Negrita(2));
     EXPECT_EQ(Modelo.NumComponentes, ValorOpcional::DeNumero(1));
-    EXPECT_EQ(Ventanas::Componentes, v);
+    EXPECT_EQ(VentanaCargada<frmComponentes>(), v);
 }
 
 TEST_F(EditoresEnPrincipal, ListaDeEtapasMarcaSuEntradaDelMenuLateral)
@@ -207,7 +207,7 @@ TEST_F(EditoresEnPrincipal, ListaDeEtapasMarcaSuEntradaDelMenuLateral)
     EXPECT_TRUE(Negrita(3));
     v->cmdAceptar->click();
     QApplication::processEvents();
-    EXPECT_EQ(Ventanas::Etapas, nullptr);
+    EXPECT_EQ(VentanaCargada<frmEtapas>(), nullptr);
     EXPECT_TRUE(principal->mdiArea->subWindowList().isEmpty());
     EXPECT_TRUE(Rojo(3) && Negrita(3));
 
