@@ -125,8 +125,8 @@ TextoLineas LeerArchivo(const QString &ruta, QByteArrayView cabecera, bool cabec
     return std::move(*texto);
 }
 
-// Cifra el texto en memoria y lo deja en la ruta de una vez: el archivo anterior sólo se
-// sustituye cuando el nuevo está entero en disco.
+// Deja el texto ya cifrado en la ruta de una vez: el archivo anterior sólo se sustituye cuando
+// el nuevo está entero en disco.
 void EscribirArchivo(const QString &ruta, QByteArrayView cifrado)
 {
     QSaveFile archivo(ruta);
