@@ -10,7 +10,9 @@
 TEST(Esperar, ConCeroVuelveEnSeguida)
 {
     bool atendido = false;
-    QTimer::singleShot(0, [&] { atendido = true; });
+    // El temporizador muere con la prueba: si no llega a saltar aquí, no salta en la siguiente.
+    QObject contexto;
+    QTimer::singleShot(0, &contexto, [&] { atendido = true; });
     Esperar(0);
     EXPECT_FALSE(atendido);
 }
@@ -18,7 +20,8 @@ TEST(Esperar, ConCeroVuelveEnSeguida)
 TEST(Esperar, VuelveTrasCambiarElSegunderoYAtiendeLosEventos)
 {
     bool atendido = false;
-    QTimer::singleShot(0, [&] { atendido = true; });
+    QObject contexto;
+    QTimer::singleShot(0, &contexto, [&] { atendido = true; });
     const int antes = QTime::currentTime().second();
     Esperar(1);
     EXPECT_NE(QTime::currentTime().second(), antes);

@@ -190,8 +190,9 @@ TEST_F(PruebasNavegacionVentanas, UnCmpDanadoDejaLosComponentesComoEstaban)
     PonerComponentes(Modelo, {QStringLiteral("Muro"), QStringLiteral("Cubierta")});
     const QString buena = Entorno::CarpetaModelos() + QStringLiteral("/buena.cmp");
     ASSERT_TRUE(GuardarComponentes(Modelo, buena));
+    // Sin su primera línea (la cabecera de la sección) no es una plantilla de componentes.
     QByteArray bytes = LeerBytes(buena);
-    bytes.truncate(bytes.lastIndexOf("\r\n", bytes.size() - 3) + 2);
+    bytes.remove(0, bytes.indexOf("\r\n\r\n") + 4);
     const QString danada = Entorno::CarpetaModelos() + QStringLiteral("/dañada.cmp");
     EscribirBytes(danada, bytes);
 
