@@ -253,7 +253,7 @@ TEST_F(EditorPrueba, EliminarPreguntaYRenumera)
         editor.Eliminar();
     }
     EXPECT_TRUE(servicios.mensajes.Pedidos().isEmpty());
-    EXPECT_EQ(Claves(editor.tvwArbol).first(), QStringLiteral("M"));
+    EXPECT_EQ(Claves(editor.tvwArbol).value(0), QStringLiteral("M"));
     EXPECT_EQ(editor.tvwArbol.Cantidad(), 11);
     EXPECT_TRUE(editor.SinCambios);
 

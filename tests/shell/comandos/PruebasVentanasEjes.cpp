@@ -1,5 +1,6 @@
 // Pantalla de los ejes, diálogo de nombres de los ejes y diálogo de propiedades.
 #include "CarpetaTemporal.h"
+#include "ApoyoVentanas.h"
 #include "ServiciosGuionados.h"
 #include "model/Registros.h"
 #include "shell/Configuracion.h"
@@ -38,13 +39,10 @@ void MoverRatonSobre(QWidget *control)
     QApplication::sendEvent(control, &evento);
 }
 
-class Ejes : public ::testing::Test {
+class Ejes : public PruebaVentanasLimpia {
 protected:
     void SetUp() override
     {
-        Modelo = DatosModelo{};
-        PrepararModeloVacio(Modelo);
-        Configuracion = DatosConfiguracion{};
         principal = std::make_unique<frmPrincipal>();
         principal->resize(1000, 800);
         principal->show();
@@ -59,8 +57,6 @@ protected:
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         principal.reset();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        Modelo = DatosModelo{};
-        Configuracion = DatosConfiguracion{};
     }
 
     CarpetaProgramaTemporal carpeta;
