@@ -1,0 +1,162 @@
+#include "IntervalosEscalon.h"
+
+#include "model/ValorOpcional.h"
+
+namespace {
+
+// El número de un extremo en el formato general; si el resto no es un número, tal cual.
+QString NumeroDeExtremo(const QString &texto)
+{
+    const QString resto = texto.mid(1);
+    bool ok = false;
+    const double n = InterpretarNumero(resto, &ok);
+    return ok ? TextoDeNumero(n) : resto;
+}
+
+bool EsRelleno(const QString &texto) { return texto.trimmed() == QStringLiteral("-"); }
+
+} // namespace
+
+QList<CeldasIntervalo> CeldasDeIntervalos(const ListaBase1<DatosIntervalo> &intervalos)
+{
+    QList<CeldasIntervalo> filas;
+    for (int i = 1; i <= intervalos.Tamano(); ++i) {
+        const DatosIntervalo &d = intervalos[i];
+        filas.append({d.Desde.Texto(), d.Hasta.Texto(), d.Valor.Texto()});
+    }
+    return filas;
+}
+
+std::optional<Extremo> LeerExtremo(const QString &texto)
+{
+    if (texto.isEmpty() || EsRelleno(texto))
+        return std::nullopt;
+    const QChar signo = texto.at(0);
+    if (signo != u'=' && signo != u'<' && signo != u'>')
+        return std::nullopt;
+    bool ok = false;
+    const double n = InterpretarNumero(texto.mid(1), &ok);
+    if (!ok)
+        return std::nullopt;
+    return Extremo{signo, n};
+}
+
+bool SignosConsecutivos(QChar signoHasta, QChar signoDesde)
+{
+    return (signoHasta == u'<' && signoDesde == u'=') || (signoHasta == u'=' && signoDesde == u'>');
+}
+
+bool Consecutivos(const Extremo &hasta, const Extremo &desde)
+{
+    return hasta.Numero == desde.Numero && SignosConsecutivos(hasta.Signo, desde.Signo);
+}
+
+QString FormatearIntervalo(const QString &desde, const QString &hasta)
+{
+    QString texto;
+    if (desde.isEmpty())
+        texto = QStringLiteral("(?,");
+    else
+        texto = (desde.at(0) == u'=' ? QStringLiteral("[") : QStringLiteral("("))
+                + NumeroDeExtremo(desde) + QStringLiteral(",");
+    if (hasta.isEmpty())
+        texto += QStringLiteral("?)");
+    else
+        texto += NumeroDeExtremo(hasta) + (hasta.at(0) == u'=' ? QStringLiteral("]") : QStringLiteral(")"));
+    return texto;
+}
+
+ListasReferencia ListasPuntosReferencia(const QList<CeldasIntervalo> &filas)
+{
+    ListasReferencia listas;
+    for (const CeldasIntervalo &fila : filas) {
+        bool ok = false;
+        const double valor = InterpretarNumero(fila.Valor, &ok);
+        if (!ok || EsRelleno(fila.Valor))
+            continue;
+        if (valor == 0.0)
+            listas.Minima += FormatearIntervalo(fila.Desde, fila.Hasta);
+        else if (valor == 1.0)
+            listas.Maxima += FormatearIntervalo(fila.Desde, fila.Hasta);
+    }
+    return listas;
+}
+
+bool ErrorMinMax(const QList<CeldasIntervalo> &filas)
+{
+    double menor = 1.0;
+    double mayor = 0.0;
+    for (const CeldasIntervalo &fila : filas) {
+        bool ok = false;
+        const double valor = InterpretarNumero(fila.Valor, &ok);
+        if (!ok)
+            continue;
+        if (valor < menor)
+            menor = valor;
+        if (valor > mayor)
+            mayor = valor;
+    }
+    return !(menor == 0.0 && mayor == 1.0);
+}
+
+Mensajes::Peticion MensajeErrorMinMax()
+{
+    Mensajes::Peticion p;
+    p.titulo = QStringLiteral("ORVEX: error");
+    p.texto = QStringLiteral("La función escalón debe de tener al menos un mínimo en 0 y un máximo en 1");
+    p.icono = Mensajes::Icono::Critico;
+    return p;
+}
+
+AccionRecuento DecidirRecuento(int n, int filasDatos, bool confirmar)
+{
+    if (n < filasDatos)
+        return confirmar ? AccionRecuento::Preguntar : AccionRecuento::Recortar;
+    return AccionRecuento::Ampliar;
+}
+
+bool AplicarRecuento(QList<QStringList> &filas, int n, int columnas)
+{
+    if (n < 0)
+        n = 0;
+    if (n > MaximoRecuento)
+        n = MaximoRecuento;
+    auto filaVacia = [columnas](int numero) {
+        QStringList fila;
+        fila.append(QString::number(numero));
+        for (int c = 1; c < columnas; ++c)
+            fila.append(QString());
+        return fila;
+    };
+    if (n < filas.size()) {
+        filas.resize(n);
+        if (n == 0) {
+            QStringList relleno;
+            for (int c = 0; c < columnas; ++c)
+                relleno.append(TextoFilaRelleno);
+            filas.append(relleno);
+            return false;
+        }
+        return true;
+    }
+    if (!filas.isEmpty() && !filas.first().isEmpty() && EsRelleno(filas.first().first())) {
+        filas.removeFirst();
+        filas.prepend(filaVacia(1));
+        return true;
+    }
+    while (filas.size() < n)
+        filas.append(filaVacia(static_cast<int>(filas.size()) + 1));
+    for (qsizetype i = 0; i < filas.size(); ++i) {
+        if (filas[i].isEmpty())
+            filas[i] = filaVacia(static_cast<int>(i) + 1);
+        else
+            filas[i][0] = QString::number(i + 1);
+    }
+    return true;
+}
+
+QString TextoConfirmarReduccion()
+{
+    return QStringLiteral("¿Está seguro que quiere reducir el número de intervalos?  Los datos "
+                          "correspondientes a los últimos se perderán.");
+}
