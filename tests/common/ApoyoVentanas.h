@@ -4,6 +4,7 @@
 // guion de los diálogos modales. Sólo para ejecutables enlazados con trazalvo_main_ventanas.
 
 #include "EstadoLimpio.h"
+#include "platform/DialogoImpresion.h"
 #include "shell/ComandosPrincipal.h"
 #include "shell/Ventanas.h"
 #include "shell/frmConfigEjes.h"
@@ -28,7 +29,8 @@
 #include <gtest/gtest.h>
 
 // EstadoLimpio y, además, lo que sólo existe con ventanas: ninguna ventana cargada al empezar,
-// los enlaces entre ventanas vacíos y el editor de funciones de valor sin instalar. Al
+// los enlaces entre ventanas vacíos, el editor de funciones de valor sin instalar y ningún
+// servicio de impresión (cada diálogo se da por cancelado). Al
 // terminar, una ventana que la prueba dejó cargada es un fallo y se destruye aquí, para que
 // no la encuentre la siguiente prueba.
 class EstadoLimpioVentanas : public EstadoLimpio {
@@ -40,8 +42,11 @@ public:
           m_informe(std::exchange(RefrescosTrasAceptar::Informe, nullptr)),
           m_cargarCompilacion(std::exchange(ComandosPrincipal::Enlaces::CargarCompilacion, nullptr)),
           m_imprimirInforme(std::exchange(ComandosPrincipal::Enlaces::ImprimirInforme, nullptr)),
-          m_rellenarResumen(std::exchange(ComandosPrincipal::Enlaces::RellenarResumen, nullptr))
+          m_rellenarResumen(std::exchange(ComandosPrincipal::Enlaces::RellenarResumen, nullptr)),
+          m_impresion(DialogoImpresion::Actual())
     {
+        // Sin guion, el diálogo de impresión se da por cancelado.
+        DialogoImpresion::Instalar(nullptr);
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         const QStringList cargadas = Cargadas();
         EXPECT_TRUE(cargadas.isEmpty()) << "Ventanas cargadas al empezar: "
@@ -73,6 +78,7 @@ public:
         ComandosPrincipal::Enlaces::CargarCompilacion = std::move(m_cargarCompilacion);
         ComandosPrincipal::Enlaces::ImprimirInforme = std::move(m_imprimirInforme);
         ComandosPrincipal::Enlaces::RellenarResumen = std::move(m_rellenarResumen);
+        DialogoImpresion::Instalar(m_impresion);
     }
 
     // Nombres de las ventanas que constan como cargadas.
@@ -100,6 +106,7 @@ private:
     std::function<void()> m_cargarCompilacion;
     std::function<bool(QPrinter &, QString *)> m_imprimirInforme;
     std::function<void()> m_rellenarResumen;
+    DialogoImpresion::Servicio *m_impresion;
 };
 
 // Base de las pruebas de ventanas con estado de partida.

@@ -1,6 +1,5 @@
 #include "EstadoLimpio.h"
 
-#include "platform/DialogoImpresion.h"
 #include "weighting/Ahp.h"
 
 #include <utility>
@@ -22,11 +21,9 @@ EstadoLimpio::EstadoLimpio()
       m_pesosSaaty(std::exchange(PesosSaaty, {})),
       m_pesosConsistentes(std::exchange(PesosConsistentes, {})),
       m_configuracion(std::exchange(Configuracion, {})),
-      m_locale(QLocale()),
-      m_impresion(DialogoImpresion::Actual())
+      m_locale(QLocale())
 {
     QLocale::setDefault(QLocale::c());
-    DialogoImpresion::Instalar(nullptr);
 }
 
 EstadoLimpio::~EstadoLimpio()
@@ -41,5 +38,4 @@ EstadoLimpio::~EstadoLimpio()
     PesosConsistentes = std::move(m_pesosConsistentes);
     Configuracion = std::move(m_configuracion);
     QLocale::setDefault(m_locale);
-    DialogoImpresion::Instalar(m_impresion);
 }

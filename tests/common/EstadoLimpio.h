@@ -11,9 +11,6 @@
 
 #include <gtest/gtest.h>
 
-namespace DialogoImpresion {
-class Servicio;
-}
 
 // Estado del programa de partida para una prueba, sea cual sea la prueba que corrió antes.
 // Al crearse guarda los globales del programa y los deja como en un arranque nuevo: el modelo
@@ -21,7 +18,7 @@ class Servicio;
 // sin ruta del compilado), sin funciones optativas, sin datos de nodos, sin matrices de
 // comparaciones, con la configuración por defecto y la configuración regional C. Instala además
 // sus propios servicios guionados (un cuadro de mensaje o de archivo sin respuesta preparada
-// hace fallar la prueba; el de impresión se da por cancelado). Al destruirse devuelve todo lo
+// hace fallar la prueba). Al destruirse devuelve todo lo
 // guardado, de modo que lo que una prueba cambie no llega a la siguiente.
 //
 // Se declara el primero en la clase de la prueba (o al principio del cuerpo de un TEST), para
@@ -50,7 +47,6 @@ private:
     ListaBase1<ValorOpcional> m_pesosConsistentes;
     DatosConfiguracion m_configuracion;
     QLocale m_locale;
-    DialogoImpresion::Servicio *m_impresion = nullptr;
 };
 
 // Base de las pruebas con estado de partida: cada TEST_F empieza desde un programa limpio.

@@ -1,3 +1,4 @@
+#include "EstadoLimpio.h"
 #include "ModelosPrueba.h"
 #include "ServiciosGuionados.h"
 #include "trees/EditorRequerimientos.h"
@@ -50,9 +51,8 @@ QStringList Claves(const ArbolNodos &a)
     return claves;
 }
 
-class EditorPrueba : public ::testing::Test {
+class EditorPrueba : public PruebaLimpia {
 protected:
-    void SetUp() override { Modelo = DatosModelo{}; }
     void Cargar(const DatosModelo &m)
     {
         modelo = m;

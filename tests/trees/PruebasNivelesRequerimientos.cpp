@@ -1,3 +1,4 @@
+#include "EstadoLimpio.h"
 #include "ModelosPrueba.h"
 #include "ServiciosGuionados.h"
 #include "trees/DisposicionRequerimientos.h"
@@ -106,9 +107,8 @@ TEST(ReglasNivel, MenuPorTipoDeNodo)
 
 // ---- Paneles ------------------------------------------------------------------------------
 
-class Paneles : public ::testing::Test {
+class Paneles : public PruebaLimpia {
 protected:
-    void SetUp() override { Modelo = DatosModelo{}; }
     void Cargar(const DatosModelo &m) { LlenarArbolRequerimientos(arbol, m, false); }
     Nodo N(const char *clave) const { return arbol.Buscar(QString::fromUtf8(clave)); }
     ContenidoPaneles Para(const char *clave, bool permitir) { return CalcularPanelesRequerimientos(arbol, N(clave), permitir); }
@@ -253,11 +253,10 @@ TEST_F(Paneles, MasDeDoscientosCincuentaYCincoNodos)
 
 // ---- Soltar -------------------------------------------------------------------------------
 
-class SoltarPrueba : public ::testing::Test {
+class SoltarPrueba : public PruebaLimpia {
 protected:
     void SetUp() override
     {
-        Modelo = DatosModelo{};
         modelo = ModeloRegular(2, 2, 1);
         editor.Cargar(modelo);
     }
