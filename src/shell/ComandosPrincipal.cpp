@@ -2,8 +2,9 @@
 
 #include "ComandosModelo.h"
 #include "Configuracion.h"
+#include "NavegacionPrincipal.h"
 #include "Pasos.h"
-#include "Ventanas.h"
+#include "RegistroVentanas.h"
 #include "frmConfigEjes.h"
 #include "frmEjes.h"
 #include "frmPrincipal.h"
@@ -16,10 +17,6 @@
 #include "platform/Dialogos.h"
 #include "platform/Entorno.h"
 #include "platform/Mensajes.h"
-#include "trees/EnlacePrincipal.h"
-#include "trees/frmComponentes.h"
-#include "trees/frmEtapas.h"
-#include "trees/frmRequerimientos.h"
 
 #include <QAction>
 #include <QApplication>
@@ -51,12 +48,8 @@ void EscribirPosicion(frmPrincipal &principal)
 // Copia en el modelo lo que los editores abiertos tienen sin aceptar, para que se guarde.
 void CopiarEditores()
 {
-    if (frmRequerimientos *requerimientos = Ventanas::Requerimientos)
-        requerimientos->LlamaLlenarRequerimientos();
-    if (frmComponentes *componentes = Ventanas::Componentes)
-        componentes->LlamaLlenarComponentes();
-    if (frmEtapas *etapas = Ventanas::Etapas)
-        etapas->LlamaLlenarEtapas();
+    for (IdVentana editor : {IdVentana::Requerimientos, IdVentana::Componentes, IdVentana::Etapas})
+        Registro().CopiarAlModelo(editor);
 }
 
 bool ConfirmarSobrescribir(const QString &ruta)
@@ -110,19 +103,18 @@ bool GuardarAntesDeDejar(frmPrincipal &principal, const QString &texto, const QS
     }
 }
 
-// Cierra las ventanas que muestran el modelo actual: las hijas (salvo el resumen si se pide),
-// el diálogo de nombres de ejes y las ventanas sueltas nombradas. Falso si alguna se negó.
+// Cierra las ventanas que muestran el modelo actual: las del registro (salvo el resumen si se
+// pide), el diálogo de nombres de ejes y las ventanas sueltas nombradas. Falso si alguna se negó.
 bool CerrarVentanasDelModelo(frmPrincipal &principal, bool conservarResumen,
                              const QStringList &sueltas)
 {
     frmConfigEjes::Cerrar();
     bool todas = true;
-    for (QMdiSubWindow *marco : principal.mdiArea->subWindowList()) {
-        QWidget *ventana = marco->widget();
-        if (conservarResumen && ventana
-            && ventana->objectName() == QLatin1String("frmResumen"))
+    for (int i = 0; i < kNumVentanas; ++i) {
+        const auto id = static_cast<IdVentana>(i);
+        if (conservarResumen && id == IdVentana::Resumen)
             continue;
-        if (!marco->close())
+        if (!Registro().Cerrar(id))
             todas = false;
     }
     for (QWidget *ventana : QApplication::topLevelWidgets()) {
@@ -139,29 +131,21 @@ void MostrarPanelYEjes(frmPrincipal &principal)
     principal.mnuModelo->menuAction()->setVisible(true);
 }
 
-void MostrarBotonesEjes(frmPrincipal &principal)
+// Botones de la barra al entrar en los ejes con un modelo nuevo o abierto: Continuar encendido
+// y los de los editores a la vista; Retroceder sólo se apaga con un modelo nuevo.
+void AjustarBarraEjes(bool apagarRetroceder)
 {
-    for (int i = 10; i <= 13; ++i) {
-        if (QAction *boton = principal.BotonBarra(i))
-            boton->setVisible(true);
-    }
+    AjustePaso ajuste;
+    if (apagarRetroceder)
+        ajuste.Barra8 = false;
+    ajuste.Barra9 = true;
+    ajuste.Barra10a13 = true;
+    AplicarAjustePaso(ajuste);
 }
 
 AspectoMenu AspectoLista(const ValorOpcional &recuento)
 {
     return ListaVacia(recuento) ? AspectoMenu::Pendiente : AspectoMenu::Normal;
-}
-
-// Sin la ventana del informe, comprobar que la impresora elegida se deja usar.
-bool ProbarImpresora(QPrinter &impresora, QString *error)
-{
-    QPainter pintor;
-    if (!pintor.begin(&impresora)) {
-        *error = QStringLiteral("No se puede imprimir en la impresora elegida.");
-        return false;
-    }
-    pintor.end();
-    return true;
 }
 
 } // namespace
@@ -178,9 +162,7 @@ void Nuevo(frmPrincipal &principal)
 {
     if (!GuardarAntesDeDejar(principal, QStringLiteral("Desea guardar el modelo activo?"),
                              QStringLiteral("ORVEX TRAZALVO: Nuevo modelo"))
-        || !CerrarVentanasDelModelo(principal, false,
-                                    {QStringLiteral("frmInicio"), QStringLiteral("frmSplash"),
-                                     QStringLiteral("frmCompilacion")})) {
+        || !CerrarVentanasDelModelo(principal, false, {QStringLiteral("frmSplash")})) {
         EscribirPosicion(principal);
         return;
     }
@@ -192,21 +174,14 @@ void Nuevo(frmPrincipal &principal)
         propiedades.exec();
     }
     MostrarPanelYEjes(principal);
-    if (QAction *retroceder = principal.BotonBarra(8))
-        retroceder->setEnabled(false);
-    if (QAction *continuar = principal.BotonBarra(9))
-        continuar->setEnabled(true);
-    MostrarBotonesEjes(principal);
-    principal.Etapa = QStringLiteral("Ejes");
+    AjustarBarraEjes(true);
+    EstablecerEtapaPaso(QStringLiteral("Ejes"));
     EscribirPosicion(principal);
 }
 
 void Abrir(frmPrincipal &principal)
 {
-    for (QWidget *ventana : QApplication::topLevelWidgets()) {
-        if (ventana->objectName() == QLatin1String("frmInicio"))
-            ventana->close();
-    }
+    Registro().Cerrar(IdVentana::Inicio);
     AbrirModelo(principal);
 }
 
@@ -230,8 +205,8 @@ bool AbrirModelo(frmPrincipal &principal)
     const ResultadoCarga resultado = CargarModelo(leido, elegido.ruta);
     if (resultado == ResultadoCarga::Anulado)
         return false;
-    const bool conResumen = Ventanas::Resumen != nullptr;
-    if (!CerrarVentanasDelModelo(principal, conResumen, {QStringLiteral("frmCompilacion")}))
+    const bool conResumen = Registro().Cargada(IdVentana::Resumen);
+    if (!CerrarVentanasDelModelo(principal, conResumen, {}))
         return false;
 
     PrepararModeloLeido(leido, elegido.ruta, resultado);
@@ -244,14 +219,11 @@ bool AbrirModelo(frmPrincipal &principal)
     principal.EstablecerAspectoMenu(6, HayPesosVacios(Modelo) ? AspectoMenu::Pendiente
                                                               : AspectoMenu::Normal);
     if (conResumen) {
-        if (Enlaces::RellenarResumen)
-            Enlaces::RellenarResumen();
+        Registro().Refrescar(IdVentana::Resumen, ParteModelo::Todo);
     } else {
         MostrarPanelYEjes(principal);
-        if (QAction *continuar = principal.BotonBarra(9))
-            continuar->setEnabled(true);
-        MostrarBotonesEjes(principal);
-        principal.Etapa = QStringLiteral("Ejes");
+        AjustarBarraEjes(false);
+        EstablecerEtapaPaso(QStringLiteral("Ejes"));
     }
     EscribirPosicion(principal);
     principal.pctFondo->hide();
@@ -274,34 +246,45 @@ void Compilar(frmPrincipal &principal)
         return;
     }
     principal.EstablecerAspectoMenu(8, AspectoMenu::Negro);
-    if (Enlaces::CargarCompilacion)
-        Enlaces::CargarCompilacion();
+    // Cada comprobación se hace en una ventana nueva.
+    if (!Registro().Cerrar(IdVentana::Compilacion))
+        return;
+    Registro().Abrir(IdVentana::Compilacion);
 }
 
-void Imprimir(frmPrincipal &principal)
+bool Imprimir(frmPrincipal &principal)
 {
     Q_UNUSED(principal);
+    // Sin ventana del informe no hay nada que imprimir: ni diálogo ni impresión.
+    if (!Registro().Registrada(IdVentana::Informe))
+        return false;
+    const bool estabaCargado = Registro().Cargada(IdVentana::Informe);
+    Registro().Abrir(IdVentana::Informe);
+    VentanaRegistrada *informe = Registro().Ventana(IdVentana::Informe);
+    if (!informe)
+        return false;
+
     QPrinter impresora(QPrinter::HighResolution);
     DialogoImpresion::Peticion peticion;
     peticion.permitirSeleccion = false;
     peticion.intervaloPaginas = true;
-    if (!DialogoImpresion::PedirImpresora(impresora, peticion))
-        return;
+    if (!DialogoImpresion::PedirImpresora(impresora, peticion)) {
+        if (!estabaCargado)
+            Registro().Cerrar(IdVentana::Informe);
+        return false;
+    }
     QString error;
-    const bool impreso = Enlaces::ImprimirInforme ? Enlaces::ImprimirInforme(impresora, &error)
-                                                  : ProbarImpresora(impresora, &error);
-    if (!impreso) {
+    if (!informe->Imprimir(impresora, &error)) {
+        // Tras un fallo el informe sigue cargado, aunque lo cargase esta orden.
         Mensajes::Mostrar(QStringLiteral("Error %1 al realizar la impresión.").arg(kErrorImpresora)
                               + QChar(13) + error,
                           Mensajes::Botones::Aceptar, Mensajes::Icono::Critico,
                           QStringLiteral("ORVEX TRAZALVO: imprimir modelo"));
+        return false;
     }
-}
-
-void RefrescarInforme()
-{
-    if (RefrescosTrasAceptar::Informe)
-        RefrescosTrasAceptar::Informe();
+    if (!estabaCargado)
+        Registro().Cerrar(IdVentana::Informe);
+    return true;
 }
 
 } // namespace ComandosPrincipal

@@ -3,7 +3,7 @@
 #include "ComandosPrincipal.h"
 #include "Configuracion.h"
 #include "Plantillas.h"
-#include "Ventanas.h"
+#include "RegistroVentanas.h"
 #include "frmAcercaDe.h"
 #include "frmConfigEjes.h"
 #include "frmEjes.h"
@@ -28,57 +28,7 @@
 
 namespace {
 
-constexpr int kNumVentanas = 9;
-
-int Indice(VentanaPaso v) { return static_cast<int>(v); }
-
-// Ventanas con las que ya cuenta el programa; las demás llegan con sus propias ventanas.
-bool ExisteDeSerie(VentanaPaso v)
-{
-    switch (v) {
-    case VentanaPaso::Ejes:
-    case VentanaPaso::Requerimientos:
-    case VentanaPaso::Componentes:
-    case VentanaPaso::Etapas:
-        return true;
-    case VentanaPaso::Resumen:
-    case VentanaPaso::PreguntarPonderacion:
-    case VentanaPaso::Ponderacion:
-    case VentanaPaso::Informe:
-    case VentanaPaso::Compilacion:
-        break;
-    }
-    return false;
-}
-
-QWidget *VentanaCargada(VentanaPaso v)
-{
-    switch (v) {
-    case VentanaPaso::Ejes:
-        return Ventanas::Ejes;
-    case VentanaPaso::Requerimientos:
-        return Ventanas::Requerimientos;
-    case VentanaPaso::Componentes:
-        return Ventanas::Componentes;
-    case VentanaPaso::Etapas:
-        return Ventanas::Etapas;
-    case VentanaPaso::Resumen:
-    case VentanaPaso::PreguntarPonderacion:
-    case VentanaPaso::Ponderacion:
-    case VentanaPaso::Informe:
-    case VentanaPaso::Compilacion:
-        break;
-    }
-    return nullptr;
-}
-
-void CerrarHija(QWidget *ventana)
-{
-    if (auto *marco = qobject_cast<QMdiSubWindow *>(ventana->parentWidget()))
-        marco->close();
-    else
-        ventana->close();
-}
+IdVentana Id(VentanaPaso v) { return static_cast<IdVentana>(v); }
 
 OperacionesPlantilla OperacionesDe(TipoPlantilla tipo)
 {
@@ -156,12 +106,25 @@ ResultadoPlantilla ExportarEtapas(const DatosModelo &modelo)
                              OperacionesDe(TipoPlantilla::Etapas));
 }
 
+void AplicarAjustePaso(const AjustePaso &ajuste)
+{
+    if (NavegacionPrincipal *navegacion = NavegacionPrincipal::De(VentanaPrincipal()))
+        navegacion->Aplicar(ajuste);
+}
+
+void EstablecerEtapaPaso(const QString &etapa)
+{
+    if (NavegacionPrincipal *navegacion = NavegacionPrincipal::De(VentanaPrincipal()))
+        navegacion->EstablecerEtapa(etapa);
+}
+
 NavegacionPrincipal::NavegacionPrincipal(frmPrincipal *principal)
     : QObject(principal), m_principal(principal), m_pasos(*this, Modelo)
 {
     setObjectName(QStringLiteral("NavegacionPrincipal"));
-    for (int i = 0; i < kNumVentanas; ++i)
-        m_existen[i] = ExisteDeSerie(static_cast<VentanaPaso>(i));
+    // Cada ventana que llega o se va puede encender o apagar los controles que la necesitan.
+    connect(&Registro(), &RegistroVentanas::Cambio, this,
+            &NavegacionPrincipal::AplicarDisponibilidad);
 }
 
 NavegacionPrincipal *NavegacionPrincipal::Instalar(frmPrincipal *principal)
@@ -193,12 +156,6 @@ NavegacionPrincipal *NavegacionPrincipal::De(const frmPrincipal *principal)
         return nullptr;
     return principal->findChild<NavegacionPrincipal *>(QStringLiteral("NavegacionPrincipal"),
                                                        Qt::FindDirectChildrenOnly);
-}
-
-void NavegacionPrincipal::EstablecerExiste(VentanaPaso ventana, bool existe)
-{
-    m_existen[Indice(ventana)] = existe;
-    AplicarDisponibilidad();
 }
 
 void NavegacionPrincipal::CrearCompuertas()
@@ -267,9 +224,11 @@ void NavegacionPrincipal::Conectar()
     connect(p->mnuPermitirSubcriterios, &QAction::triggered, this,
             &NavegacionPrincipal::mnuPermitirSubcriterios_Click);
     connect(p->mnuConfiguracionEjes, &QAction::triggered, this, [] { frmConfigEjes::Mostrar(); });
-    connect(p->mnuRequerimientos, &QAction::triggered, this, [] { frmEjes::AbrirRequerimientos(); });
-    connect(p->mnuComponentes, &QAction::triggered, this, [] { frmEjes::AbrirComponentes(); });
-    connect(p->mnuEtapas, &QAction::triggered, this, [] { frmEjes::AbrirEtapas(); });
+    connect(p->mnuRequerimientos, &QAction::triggered, this,
+            [] { Registro().Mostrar(IdVentana::Requerimientos); });
+    connect(p->mnuComponentes, &QAction::triggered, this,
+            [] { Registro().Mostrar(IdVentana::Componentes); });
+    connect(p->mnuEtapas, &QAction::triggered, this, [] { Registro().Mostrar(IdVentana::Etapas); });
     connect(p->mnuCompilar, &QAction::triggered, p, &frmPrincipal::Compilar);
     connect(p->mnuPropiedades, &QAction::triggered, this, [p] {
         frmPropiedades propiedades(p);
@@ -302,84 +261,29 @@ void NavegacionPrincipal::EstablecerEtapa(const QString &etapa)
     AplicarDisponibilidad();
 }
 
-bool NavegacionPrincipal::Existe(VentanaPaso ventana) const { return m_existen[Indice(ventana)]; }
+bool NavegacionPrincipal::Existe(VentanaPaso ventana) const
+{
+    return Registro().Registrada(Id(ventana));
+}
 
 bool NavegacionPrincipal::Cargada(VentanaPaso ventana) const
 {
-    return VentanaCargada(ventana) != nullptr;
+    return Registro().Cargada(Id(ventana));
 }
 
-void NavegacionPrincipal::Abrir(VentanaPaso ventana)
+void NavegacionPrincipal::Abrir(VentanaPaso ventana) { Registro().Abrir(Id(ventana)); }
+
+void NavegacionPrincipal::Cerrar(VentanaPaso ventana) { Registro().Cerrar(Id(ventana)); }
+
+void NavegacionPrincipal::Aceptar(VentanaPaso editor) { Registro().Aceptar(Id(editor)); }
+
+void NavegacionPrincipal::AbrirEditor(VentanaPaso editor) { Registro().Mostrar(Id(editor)); }
+
+// El diálogo de permisos, modal, hace él mismo el paso a la ponderación.
+void NavegacionPrincipal::PreguntarPonderacion()
 {
-    if (!Existe(ventana) || Cargada(ventana))
-        return;
-    switch (ventana) {
-    case VentanaPaso::Ejes:
-        frmEjes::Cargar();
-        break;
-    case VentanaPaso::Requerimientos:
-        frmEjes::AbrirRequerimientos();
-        break;
-    case VentanaPaso::Componentes:
-        frmEjes::AbrirComponentes();
-        break;
-    case VentanaPaso::Etapas:
-        frmEjes::AbrirEtapas();
-        break;
-    case VentanaPaso::Resumen:
-    case VentanaPaso::PreguntarPonderacion:
-    case VentanaPaso::Ponderacion:
-    case VentanaPaso::Informe:
-    case VentanaPaso::Compilacion:
-        break;
-    }
+    Registro().Abrir(IdVentana::PreguntarPonderacion);
 }
-
-void NavegacionPrincipal::Cerrar(VentanaPaso ventana)
-{
-    if (QWidget *w = VentanaCargada(ventana))
-        CerrarHija(w);
-}
-
-void NavegacionPrincipal::Aceptar(VentanaPaso editor)
-{
-    switch (editor) {
-    case VentanaPaso::Requerimientos:
-        if (Ventanas::Requerimientos)
-            Ventanas::Requerimientos->cmdAceptar_Click();
-        break;
-    case VentanaPaso::Componentes:
-        if (Ventanas::Componentes)
-            Ventanas::Componentes->cmdAceptar_Click();
-        break;
-    case VentanaPaso::Etapas:
-        if (Ventanas::Etapas)
-            Ventanas::Etapas->cmdAceptar_Click();
-        break;
-    default:
-        break;
-    }
-}
-
-void NavegacionPrincipal::AbrirEditor(VentanaPaso editor)
-{
-    switch (editor) {
-    case VentanaPaso::Requerimientos:
-        frmEjes::AbrirRequerimientos();
-        break;
-    case VentanaPaso::Componentes:
-        frmEjes::AbrirComponentes();
-        break;
-    case VentanaPaso::Etapas:
-        frmEjes::AbrirEtapas();
-        break;
-    default:
-        break;
-    }
-}
-
-// Sin el diálogo de permisos el paso que lo pide queda apagado, así que nunca se llega aquí.
-void NavegacionPrincipal::PreguntarPonderacion() {}
 
 void NavegacionPrincipal::Compilar() { m_principal->Compilar(); }
 
@@ -426,9 +330,12 @@ void NavegacionPrincipal::mnuImportarR_Click()
         return;
     m_principal->mnuPermitirSubcriterios->setChecked(Modelo.PermitirSubcriterios);
     m_principal->EstablecerAspectoMenu(1, AspectoMenu::Normal);
-    // Un editor abierto se rellena solo al ver que el modelo cambió; uno cerrado se abre.
-    if (!Ventanas::Requerimientos)
-        frmEjes::AbrirRequerimientos();
+    // Con el resumen abierto se rehace su árbol. Si no, un editor abierto se rellena solo al
+    // ver que el modelo cambió, y uno cerrado se abre.
+    if (Registro().Cargada(IdVentana::Resumen))
+        Registro().Refrescar(IdVentana::Resumen, ParteModelo::Requerimientos);
+    else
+        Registro().Abrir(IdVentana::Requerimientos);
 }
 
 void NavegacionPrincipal::mnuImportarComp_Click()
@@ -436,10 +343,12 @@ void NavegacionPrincipal::mnuImportarComp_Click()
     if (ImportarComponentes(Modelo) != ResultadoPlantilla::Hecho)
         return;
     m_principal->EstablecerAspectoMenu(2, AspectoMenu::Normal);
-    if (Ventanas::Componentes)
-        Ventanas::Componentes->RellenarDesdeModelo();
+    if (Registro().Cargada(IdVentana::Resumen))
+        Registro().Refrescar(IdVentana::Resumen, ParteModelo::Componentes);
+    else if (frmComponentes *editor = VentanaCargada<frmComponentes>())
+        editor->RellenarDesdeModelo();
     else
-        frmEjes::AbrirComponentes();
+        Registro().Abrir(IdVentana::Componentes);
 }
 
 void NavegacionPrincipal::mnuImportarEtapas_Click()
@@ -447,10 +356,12 @@ void NavegacionPrincipal::mnuImportarEtapas_Click()
     if (ImportarEtapas(Modelo) != ResultadoPlantilla::Hecho)
         return;
     m_principal->EstablecerAspectoMenu(3, AspectoMenu::Normal);
-    if (Ventanas::Etapas)
-        Ventanas::Etapas->RellenarDesdeModelo();
+    if (Registro().Cargada(IdVentana::Resumen))
+        Registro().Refrescar(IdVentana::Resumen, ParteModelo::Etapas);
+    else if (frmEtapas *editor = VentanaCargada<frmEtapas>())
+        editor->RellenarDesdeModelo();
     else
-        frmEjes::AbrirEtapas();
+        Registro().Abrir(IdVentana::Etapas);
 }
 
 void NavegacionPrincipal::mnuExportarR_Click() { ExportarRequerimientos(Modelo); }
@@ -493,6 +404,7 @@ void NavegacionPrincipal::mnuPermitirSubcriterios_Click()
     accion->setChecked(false);
     Modelo.PermitirSubcriterios = false;
     EliminarSubcriterios(Modelo);
+    Registro().Refrescar(IdVentana::Resumen, ParteModelo::Requerimientos);
     // El editor de requerimientos abierto sigue el cambio por su cuenta: quita los nodos de
     // subcriterio de su árbol y su panel.
 }
@@ -517,11 +429,11 @@ void NavegacionPrincipal::tlbPrincipal_ButtonClick(QAction *boton)
     else if (descripcion == QLatin1String("Continuar"))
         m_principal->Continuar();
     else if (descripcion == QLatin1String("Requerimientos"))
-        frmEjes::AbrirRequerimientos();
+        Registro().Mostrar(IdVentana::Requerimientos);
     else if (descripcion == QLatin1String("Alternativas"))
-        frmEjes::AbrirComponentes();
+        Registro().Mostrar(IdVentana::Componentes);
     else if (descripcion == QLatin1String("Tiempo"))
-        frmEjes::AbrirEtapas();
+        Registro().Mostrar(IdVentana::Etapas);
     else if (descripcion == QLatin1String("Compilar"))
         m_principal->Compilar();
 }

@@ -17,8 +17,17 @@ ResultadoPlantilla ExportarRequerimientos(const DatosModelo &modelo);
 ResultadoPlantilla ExportarComponentes(const DatosModelo &modelo);
 ResultadoPlantilla ExportarEtapas(const DatosModelo &modelo);
 
+// Aplica un ajuste de los controles del paso en la ventana principal: es la única vía por la
+// que otras ventanas cambian los botones de paso, los elementos del menú "&Modelo" ligados al
+// paso y los botones 8 a 13 de la barra. Sin ventana principal no hace nada.
+void AplicarAjustePaso(const AjustePaso &ajuste);
+// Cambia el paso actual ("Ejes", "Resumen", "Ponderacion", "Informe") y vuelve a mirar qué
+// controles tienen ya su ventana. No escribe la barra de estado.
+void EstablecerEtapaPaso(const QString &etapa);
+
 // Une la ventana principal con la navegación por pasos y atiende sus menús y su barra de
-// herramientas. Vive como hija de la ventana principal; hay una por ventana.
+// herramientas. Vive como hija de la ventana principal; hay una por ventana. Las ventanas de los
+// pasos las conoce sólo a través del registro de ventanas (RegistroVentanas.h).
 class NavegacionPrincipal final : public QObject, public InterfazPasos {
     Q_OBJECT
 
@@ -31,8 +40,6 @@ public:
 
     NavegacionPasos &Pasos() { return m_pasos; }
 
-    // Ventanas que forman parte ya del programa; las pruebas pueden quitar o poner alguna.
-    void EstablecerExiste(VentanaPaso ventana, bool existe);
     // Apaga los controles cuya orden necesita una ventana que falta y devuelve a los demás el
     // estado que les dio el paso. Corre tras cada cambio de paso.
     void AplicarDisponibilidad();
@@ -75,7 +82,6 @@ private:
 
     frmPrincipal *m_principal;
     NavegacionPasos m_pasos;
-    bool m_existen[9];
     // Estado que los pasos dieron a los botones de paso, antes de mirar si su ventana existe.
     bool m_continuarPaso = true;
     bool m_retrocederPaso = false;

@@ -1,7 +1,7 @@
 #include "frmConfigEjes.h"
 
 #include "Pantalla.h"
-#include "Ventanas.h"
+#include "RegistroVentanas.h"
 #include "frmEjes.h"
 #include "frmPrincipal.h"
 #include "model/Registros.h"
@@ -91,7 +91,7 @@ frmConfigEjes *frmConfigEjes::Abierto() { return abierto.data(); }
 frmConfigEjes *frmConfigEjes::Mostrar()
 {
     if (!abierto)
-        new frmConfigEjes(Ventanas::Principal);
+        new frmConfigEjes(VentanaPrincipal());
     frmConfigEjes *dialogo = abierto.data();
     dialogo->show();
     dialogo->raise();
@@ -114,7 +114,7 @@ void frmConfigEjes::cmdAceptar_Click()
     Modelo.Ejes.EjeY = txtEjeY->text();
     Modelo.Ejes.EjeZ = txtEjeZ->text();
     // Con la pantalla de ejes cerrada sólo se guardan los nombres: la pantalla los toma al abrirse.
-    if (frmEjes *ejes = Ventanas::Ejes)
+    if (frmEjes *ejes = VentanaCargada<frmEjes>())
         ejes->PonerNombresEjes();
     Modelo.Modificado = true;
     Cerrar();

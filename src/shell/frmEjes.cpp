@@ -3,7 +3,6 @@
 #include "AjustarFuentes.h"
 #include "Pantalla.h"
 #include "Pasos.h"
-#include "Ventanas.h"
 #include "frmConfigEjes.h"
 #include "frmPrincipal.h"
 #include "model/Registros.h"
@@ -92,25 +91,24 @@ frmEjes::frmEjes(QWidget *parent) : QWidget(parent)
     connect(cmdTiempo, &QPushButton::clicked, this, [] { AbrirEtapas(); });
     connect(cmdEjes, &QPushButton::clicked, this, [] { frmConfigEjes::Mostrar(); });
 
-    Ventanas::Ejes = this;
+    AnunciarCargada(Id);
     AjustarControles();
-    if (Ventanas::Principal)
-        Ventanas::Principal->pctFondo->hide();
+    if (VentanaPrincipal())
+        VentanaPrincipal()->pctFondo->hide();
     PonerNombresEjes();
 }
 
 frmEjes::~frmEjes()
 {
-    if (Ventanas::Ejes == this)
-        Ventanas::Ejes = nullptr;
+    AnunciarCerrada();
 }
 
 frmEjes *frmEjes::Cargar()
 {
-    if (Ventanas::Ejes)
-        return Ventanas::Ejes;
+    if (frmEjes *cargada = VentanaCargada<frmEjes>())
+        return cargada;
     auto *ejes = new frmEjes;
-    if (frmPrincipal *principal = Ventanas::Principal) {
+    if (frmPrincipal *principal = VentanaPrincipal()) {
         QMdiSubWindow *marco = principal->AñadirVentanaHija(ejes);
         marco->setWindowFlags(Qt::FramelessWindowHint);
         marco->showNormal();
@@ -132,7 +130,7 @@ void frmEjes::AjustarControles() { AjustarFuentes(this); }
 
 void frmEjes::OcuparAreaLibre()
 {
-    frmPrincipal *principal = Ventanas::Principal;
+    frmPrincipal *principal = VentanaPrincipal();
     auto *marco = qobject_cast<QMdiSubWindow *>(parentWidget());
     if (!principal || !marco)
         return;
@@ -155,10 +153,9 @@ void frmEjes::resizeEvent(QResizeEvent *evento)
 
 void frmEjes::closeEvent(QCloseEvent *evento)
 {
-    if (Ventanas::Principal)
-        Ventanas::Principal->pctFondo->show();
-    if (Ventanas::Ejes == this)
-        Ventanas::Ejes = nullptr;
+    if (VentanaPrincipal())
+        VentanaPrincipal()->pctFondo->show();
+    AnunciarCerrada();
     evento->accept();
 }
 
@@ -171,7 +168,7 @@ QString frmEjes::AyudaDe(QObject *control) const
     if (control == cmdTiempo)
         return QStringLiteral("Definición de etapas del ciclo de vida afectadas por la decisión");
     if (control == this || control == pctFondo || control == imgEjes)
-        return TextoPosicion(Ventanas::Principal ? Ventanas::Principal->Etapa : QString());
+        return TextoPosicion(VentanaPrincipal() ? VentanaPrincipal()->Etapa : QString());
     return QString();
 }
 
@@ -179,8 +176,8 @@ bool frmEjes::eventFilter(QObject *objeto, QEvent *evento)
 {
     if (evento->type() == QEvent::MouseMove) {
         const QString ayuda = AyudaDe(objeto);
-        if (!ayuda.isNull() && Ventanas::Principal)
-            Ventanas::Principal->EscribirEstado(ayuda);
+        if (!ayuda.isNull() && VentanaPrincipal())
+            VentanaPrincipal()->EscribirEstado(ayuda);
     }
     return QWidget::eventFilter(objeto, evento);
 }
@@ -201,7 +198,7 @@ void Activar(QWidget *ventana)
 // Mete una ventana recién creada en la ventana principal, o la muestra suelta sin ella.
 QMdiSubWindow *Colocar(QWidget *ventana)
 {
-    if (frmPrincipal *principal = Ventanas::Principal)
+    if (frmPrincipal *principal = VentanaPrincipal())
         return principal->AñadirVentanaHija(ventana);
     ventana->show();
     return nullptr;
@@ -213,7 +210,7 @@ void frmEjes::AbrirRequerimientos() { frmRequerimientos::Abrir(); }
 
 void frmEjes::AbrirComponentes()
 {
-    if (frmComponentes *abierto = Ventanas::Componentes) {
+    if (frmComponentes *abierto = VentanaCargada<frmComponentes>()) {
         Activar(abierto);
         return;
     }
@@ -228,7 +225,7 @@ void frmEjes::AbrirComponentes()
 
 void frmEjes::AbrirEtapas()
 {
-    frmEtapas *etapas = Ventanas::Etapas;
+    frmEtapas *etapas = VentanaCargada<frmEtapas>();
     if (!etapas) {
         etapas = new frmEtapas;
         Colocar(etapas);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "RegistroVentanas.h"
+
 #include <QWidget>
 
 class QLabel;
@@ -8,10 +10,14 @@ class QPushButton;
 // Pantalla de los ejes, la ventana del primer paso: tres botones con los nombres de los ejes
 // del modelo abren la lista de etapas y los dos editores de árbol. Ventana hija sin borde que
 // ocupa toda el área libre de la ventana principal.
-class frmEjes : public QWidget {
+class frmEjes : public QWidget, public VentanaRegistrada {
     Q_OBJECT
 
 public:
+    static constexpr IdVentana Id = IdVentana::Ejes;
+    // VentanaRegistrada
+    QWidget *Widget() override { return this; }
+
     explicit frmEjes(QWidget *parent = nullptr);
     ~frmEjes() override;
 

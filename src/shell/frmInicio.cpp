@@ -1,7 +1,6 @@
 #include "frmInicio.h"
 
 #include "Configuracion.h"
-#include "Ventanas.h"
 #include "frmPrincipal.h"
 
 #include "Recursos.h"
@@ -71,24 +70,23 @@ frmInicio::frmInicio(QWidget *parent) : QDialog(parent)
 
     // La ventana no se cierra sola: la cierran las órdenes Nuevo y Abrir de la principal.
     connect(cmdNuevo, &QPushButton::clicked, this, [] {
-        if (Ventanas::Principal)
-            Ventanas::Principal->Nuevo();
+        if (VentanaPrincipal())
+            VentanaPrincipal()->Nuevo();
     });
     connect(cmdExistente, &QPushButton::clicked, this, [] {
-        if (Ventanas::Principal)
-            Ventanas::Principal->Abrir();
+        if (VentanaPrincipal())
+            VentanaPrincipal()->Abrir();
     });
     connect(chkNoMostrar, &QCheckBox::clicked, this,
             [](bool marcada) { GuardarMostrarInicio(!marcada); });
 
     Cargado = true;
-    Ventanas::Inicio = this;
+    AnunciarCargada(Id);
 }
 
 frmInicio::~frmInicio()
 {
-    if (Ventanas::Inicio == this)
-        Ventanas::Inicio = nullptr;
+    AnunciarCerrada();
 }
 
 void frmInicio::showEvent(QShowEvent *evento)
@@ -100,7 +98,6 @@ void frmInicio::showEvent(QShowEvent *evento)
 void frmInicio::done(int resultado)
 {
     Cargado = false;
-    if (Ventanas::Inicio == this)
-        Ventanas::Inicio = nullptr;
+    AnunciarCerrada();
     QDialog::done(resultado);
 }

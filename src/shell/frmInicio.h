@@ -1,15 +1,21 @@
 #pragma once
 
+#include "RegistroVentanas.h"
+
 #include <QDialog>
 
 class QCheckBox;
 class QPushButton;
 
 // Elección inicial: empezar un modelo nuevo o abrir uno existente.
-class frmInicio : public QDialog {
+class frmInicio : public QDialog, public VentanaRegistrada {
     Q_OBJECT
 
 public:
+    static constexpr IdVentana Id = IdVentana::Inicio;
+    // VentanaRegistrada
+    QWidget *Widget() override { return this; }
+
     explicit frmInicio(QWidget *parent = nullptr);
     ~frmInicio() override;
 

@@ -6,7 +6,7 @@
 #include "Medidas.h"
 #include "NavegacionPrincipal.h"
 #include "Pantalla.h"
-#include "Ventanas.h"
+#include "RegistroVentanas.h"
 #include "platform/Mensajes.h"
 
 #include "Recursos.h"
@@ -154,14 +154,19 @@ frmPrincipal::frmPrincipal(QWidget *parent) : QMainWindow(parent)
     connect(cmdContinuar, &QPushButton::clicked, this, &frmPrincipal::Continuar);
     connect(cmdRetroceder, &QPushButton::clicked, this, &frmPrincipal::Retroceder);
 
-    Ventanas::Principal = this;
+    Registro().EstablecerPrincipal(this);
+    RegistrarVentanas(Registro());
     NavegacionPrincipal::Instalar(this);
 }
 
 frmPrincipal::~frmPrincipal()
 {
-    if (Ventanas::Principal == this)
-        Ventanas::Principal = nullptr;
+    // Las ventanas que se destruyen con ésta ya no deben avisar a su navegación ni a ella.
+    delete NavegacionPrincipal::De(this);
+    if (Registro().Principal() == this) {
+        Registro().EstablecerPrincipal(nullptr);
+        Registro().QuitarTodas();
+    }
     // Los hijos se destruyen después que los miembros de esta clase: no deben avisar ya a ella.
     disconnect(mdiArea, nullptr, this, nullptr);
     disconnect(mnuVentana, nullptr, this, nullptr);

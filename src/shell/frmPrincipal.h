@@ -26,7 +26,8 @@ enum class AspectoMenu {
 
 // Ventana principal multidocumento: menús, barra de herramientas, menú lateral, botones de paso
 // y barra de estado. Las ventanas de trabajo se abren dentro de ella como ventanas hijas.
-// Hay una sola instancia, apuntada en Ventanas::Principal mientras vive.
+// Hay una sola instancia, la principal del registro de ventanas mientras vive; al crearse da de
+// alta en el registro las ventanas del programa y al destruirse las quita.
 class frmPrincipal : public QMainWindow {
     Q_OBJECT
 

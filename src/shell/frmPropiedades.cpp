@@ -1,7 +1,7 @@
 #include "frmPropiedades.h"
 
 #include "AjustarFuentes.h"
-#include "ComandosPrincipal.h"
+#include "RegistroVentanas.h"
 #include "Configuracion.h"
 #include "DisposicionPropiedades.h"
 #include "Medidas.h"
@@ -169,7 +169,8 @@ void frmPropiedades::cmdAceptar_Click()
     // Cambiar las propiedades es cambiar el modelo: sin esto, Nuevo no avisaría de perderlas.
     if (cambiado)
         Modelo.Modificado = true;
-    ComandosPrincipal::RefrescarInforme();
+    // El informe cargado rehace sus secciones con las propiedades nuevas.
+    Registro().Refrescar(ParteModelo::Propiedades);
     accept();
 }
 

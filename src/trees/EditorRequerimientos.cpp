@@ -3,6 +3,7 @@
 #include "NivelesRequerimientos.h"
 #include "VistasModelo.h"
 #include "platform/Mensajes.h"
+#include "weighting/GrupoPesos.h"
 
 #include <algorithm>
 
@@ -592,5 +593,65 @@ bool EditorRequerimientos::Soltar(Nodo arrastrado, Nodo destino)
     ReiniciarPesosHijos(padre);
     ReiniciarPesosHijos(destino);
     SinCambios = false;
+    return true;
+}
+
+// ---- Pesos guardados desde el editor de pesos ------------------------------------------------
+
+bool EditorRequerimientos::TomarPonderacion(const DatosModelo &modelo, const SeleccionGrupo &g)
+{
+    const std::vector<const CabeceraNodo *> registros = HijosDelGrupo(modelo, g);
+    const Nodo raiz = tvwArbol.Primero();
+    if (registros.empty() || raiz == SinNodo)
+        return false;
+    const auto enPosicion = [](const std::vector<Nodo> &hijos, int posicion) {
+        return posicion >= 1 && posicion <= static_cast<int>(hijos.size())
+                   ? hijos[static_cast<size_t>(posicion - 1)]
+                   : SinNodo;
+    };
+
+    std::vector<Nodo> grupo;
+    if (g.R == -1) {
+        grupo = tvwArbol.Hijos(raiz);
+    } else {
+        const Nodo nR = enPosicion(tvwArbol.Hijos(raiz), g.R);
+        if (nR == SinNodo)
+            return false;
+        if (g.C == -1) {
+            grupo = tvwArbol.Hijos(nR);
+        } else {
+            const Nodo nC = enPosicion(tvwArbol.Hijos(nR), g.C);
+            if (nC == SinNodo)
+                return false;
+            if (g.S != -1) {
+                const Nodo nS = enPosicion(Grupo(tvwArbol, nC, tnSubcriterio), g.S);
+                if (nS == SinNodo)
+                    return false;
+                grupo = tvwArbol.Hijos(nS);
+            } else {
+                const bool subcriterios =
+                    modelo.Requerimientos[g.R].Criterios[g.C].NumSubcriterios.Cuenta() > 0;
+                grupo = Grupo(tvwArbol, nC, subcriterios ? tnSubcriterio : tnIndicador);
+            }
+        }
+    }
+
+    if (grupo.size() != registros.size())
+        return false;
+    for (size_t i = 0; i < grupo.size(); ++i) {
+        if (tvwArbol.Texto(grupo[i]) != registros[i]->Nombre)
+            return false;
+    }
+    for (size_t i = 0; i < grupo.size(); ++i) {
+        if (!Dato(grupo[i]))
+            DarDato(grupo[i]);
+        DatosNodo &d = *Dato(grupo[i]);
+        const CabeceraNodo &r = *registros[i];
+        d.FilaSaaty = r.FilaSaaty;
+        d.PuntuacionDirecta = r.PuntuacionDirecta;
+        d.RazonConsistencia = r.RazonConsistencia;
+        d.Peso = r.Peso;
+        d.Calculo = r.Calculo;
+    }
     return true;
 }

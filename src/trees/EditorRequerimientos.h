@@ -6,6 +6,8 @@
 
 #include <functional>
 
+struct SeleccionGrupo;
+
 // Lógica del editor del árbol de requerimientos, sin ventana: su árbol, el árbol de copia,
 // los datos de nodo y las órdenes de edición. La ventana frmRequerimientos lo muestra.
 //
@@ -34,6 +36,10 @@ public:
     void Cargar(const DatosModelo &modelo);
 
     // Datos de nodo.
+    // Copia en los datos de nodo lo que el editor de pesos acaba de guardar en el modelo para
+    // un grupo, si el árbol tiene ese grupo en el mismo sitio, con los mismos hijos y nombres.
+    // Devuelve si lo copió (si el árbol ya es otro, su próxima copia manda).
+    bool TomarPonderacion(const DatosModelo &modelo, const SeleccionGrupo &grupo);
     void CrearDatoNodo(Nodo nodo);
     void ReiniciarPesosHijos(Nodo padre);
     void CargarDatosNodos(const DatosModelo &modelo);

@@ -1,6 +1,6 @@
 #include "EnlacePrincipal.h"
 
-#include "shell/Ventanas.h"
+#include "shell/RegistroVentanas.h"
 #include "shell/frmPrincipal.h"
 
 #include <QMdiSubWindow>
@@ -8,7 +8,7 @@
 
 void MarcarMenuLateral(int indice, MarcaMenu marca)
 {
-    frmPrincipal *principal = Ventanas::Principal;
+    frmPrincipal *principal = VentanaPrincipal();
     if (!principal)
         return;
     switch (marca) {
@@ -26,8 +26,8 @@ void MarcarMenuLateral(int indice, MarcaMenu marca)
 
 void OcultarFondoPrincipal()
 {
-    if (Ventanas::Principal && Ventanas::Principal->pctFondo)
-        Ventanas::Principal->pctFondo->hide();
+    if (VentanaPrincipal() && VentanaPrincipal()->pctFondo)
+        VentanaPrincipal()->pctFondo->hide();
 }
 
 bool CerrarVentanaHija(QWidget *ventana)
@@ -35,12 +35,4 @@ bool CerrarVentanaHija(QWidget *ventana)
     if (auto *marco = qobject_cast<QMdiSubWindow *>(ventana->parentWidget()))
         return marco->close();
     return ventana->close();
-}
-
-void RefrescarTrasAceptar(const std::function<void()> &resumen)
-{
-    if (resumen)
-        resumen();
-    if (RefrescosTrasAceptar::Informe)
-        RefrescosTrasAceptar::Informe();
 }

@@ -7,7 +7,6 @@
 #include "VistasModelo.h"
 #include "model/Registros.h"
 #include "platform/Mensajes.h"
-#include "shell/Ventanas.h"
 #include "shell/frmPrincipal.h"
 #include "shell/Pantalla.h"
 
@@ -45,7 +44,7 @@ frmComponentes::frmComponentes(QWidget *parent) : QWidget(parent)
     setWindowTitle(QStringLiteral("Configuración del árbol de opciones"));
     setMinimumSize(Twips(kAnchoMinimoComponentes), Twips(kAltoMinimoComponentes));
     resize(Twips(9300), Twips(6300));
-    Ventanas::Componentes = this;
+    AnunciarCargada(Id);
 
     tvwArbol = new QTreeWidget(this);
     tvwArbol->setObjectName(QStringLiteral("tvwArbol"));
@@ -120,13 +119,12 @@ frmComponentes::~frmComponentes()
     // Las vistas dejan de observar los árboles antes de que los controles desaparezcan.
     m_vista.reset();
     m_vistaCopia.reset();
-    if (Ventanas::Componentes == this)
-        Ventanas::Componentes = nullptr;
+    AnunciarCerrada();
 }
 
 void frmComponentes::ConectarMenu()
 {
-    frmPrincipal *p = Ventanas::Principal;
+    frmPrincipal *p = VentanaPrincipal();
     if (!p)
         return;
     connect(p->mnuAñadirComp, &QAction::triggered, this,
@@ -154,7 +152,8 @@ void frmComponentes::cmdAceptar_Click()
     MarcarMenu();
     LlenarComponentes(Edicion.Arbol, Modelo);
     m_sinCambios = true;
-    RefrescarTrasAceptar(RefrescosTrasAceptar::ComponentesResumen);
+    // El resumen, la ponderación y el informe cargados vuelven a leer el modelo, en ese orden.
+    Registro().Refrescar(ParteModelo::Componentes);
     CerrarVentanaHija(this);
 }
 
@@ -190,12 +189,11 @@ void frmComponentes::closeEvent(QCloseEvent *evento)
     }
     MarcarMenu();
     // Cerrado, aunque aún no destruido, ya no atiende el menú emergente de la ventana principal.
-    if (frmPrincipal *p = Ventanas::Principal) {
+    if (frmPrincipal *p = VentanaPrincipal()) {
         for (QAction *accion : p->mnuArbolC->actions())
             disconnect(accion, nullptr, this, nullptr);
     }
-    if (Ventanas::Componentes == this)
-        Ventanas::Componentes = nullptr;
+    AnunciarCerrada();
     evento->accept();
 }
 
@@ -308,8 +306,8 @@ void frmComponentes::Copiar()
 {
     if (!Edicion.Copiar())
         return;
-    if (Ventanas::Principal)
-        Ventanas::Principal->mnuPegarC->setEnabled(true);
+    if (VentanaPrincipal())
+        VentanaPrincipal()->mnuPegarC->setEnabled(true);
 }
 
 void frmComponentes::Pegar()
@@ -347,7 +345,7 @@ void frmComponentes::tvwArbol_MouseUp(const QPoint &punto, Qt::MouseButton boton
 
 void frmComponentes::MostrarMenu(const QPoint &global)
 {
-    frmPrincipal *p = Ventanas::Principal;
+    frmPrincipal *p = VentanaPrincipal();
     if (!p)
         return;
     const EstadoMenuComponentes m = MenuComponentes(m_nivelSeleccionado, Edicion.NivelCopia());

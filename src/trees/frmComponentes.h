@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/RegistroVentanas.h"
 #include "ArbolNodos.h"
 #include "EdicionComponentes.h"
 
@@ -18,10 +19,16 @@ class VistaArbol;
 // Editor del árbol de componentes: componentes en el primer nivel y sus subcomponentes debajo.
 // Trabaja sobre su propio árbol y lo copia al modelo al aceptar, o cuando la ventana principal
 // o la compilación lo piden. Cerrarlo de otro modo pregunta antes de descartar los cambios.
-class frmComponentes : public QWidget {
+class frmComponentes : public QWidget, public VentanaRegistrada {
     Q_OBJECT
 
 public:
+    static constexpr IdVentana Id = IdVentana::Componentes;
+    // VentanaRegistrada
+    QWidget *Widget() override { return this; }
+    void Aceptar() override { cmdAceptar_Click(); }
+    void CopiarAlModelo() override { LlamaLlenarComponentes(); }
+
     explicit frmComponentes(QWidget *parent = nullptr);
     ~frmComponentes() override;
 
@@ -39,7 +46,7 @@ public:
     // Cierra la ventana como lo haría el usuario; devuelve falso si contestó que no quiere
     // descartar los cambios y la ventana sigue abierta. Las órdenes que sustituyen el modelo
     // deben detenerse entonces.
-    bool Cerrar();
+    bool Cerrar() override;
 
     // Vuelve a llenar el árbol desde el modelo (tras importar una plantilla) y los paneles con
     // el primer nodo; las claves nuevas que vengan después no chocan con las rellenadas.

@@ -5,7 +5,6 @@
 #include "VistaArbol.h"
 #include "frmNuevaEtapa.h"
 #include "model/Registros.h"
-#include "shell/Ventanas.h"
 #include "shell/Pantalla.h"
 
 #include <QCloseEvent>
@@ -63,15 +62,14 @@ frmEtapas::frmEtapas(QWidget *parent) : QWidget(parent)
     connect(cmdAceptar, &QPushButton::clicked, this, &frmEtapas::cmdAceptar_Click);
     connect(lstEtapas, &QListWidget::itemSelectionChanged, this, &frmEtapas::lstEtapas_Click);
 
-    Ventanas::Etapas = this;
+    AnunciarCargada(Id);
     MarcarMenuLateral(kMenuEtapas, MarcaMenu::Abierto);
     RellenarDesdeModelo();
 }
 
 frmEtapas::~frmEtapas()
 {
-    if (Ventanas::Etapas == this)
-        Ventanas::Etapas = nullptr;
+    AnunciarCerrada();
 }
 
 QStringList frmEtapas::EtapasEnLista() const
@@ -169,7 +167,8 @@ void frmEtapas::cmdAceptar_Click()
     MarcarMenuLateral(kMenuEtapas,
                       lstEtapas->count() > 0 ? MarcaMenu::Hecho : MarcaMenu::Pendiente);
     LlenarEtapas(Modelo, EtapasEnLista());
-    RefrescarTrasAceptar(RefrescosTrasAceptar::EtapasResumen);
+    // El resumen, la ponderación y el informe cargados vuelven a leer el modelo, en ese orden.
+    Registro().Refrescar(ParteModelo::Etapas);
     CerrarVentanaHija(this);
 }
 
@@ -181,7 +180,6 @@ void frmEtapas::closeEvent(QCloseEvent *evento)
     else
         MarcarMenuLateral(kMenuEtapas,
                           Modelo.NumEtapas.Cuenta() > 0 ? MarcaMenu::Hecho : MarcaMenu::Pendiente);
-    if (Ventanas::Etapas == this)
-        Ventanas::Etapas = nullptr;
+    AnunciarCerrada();
     evento->accept();
 }

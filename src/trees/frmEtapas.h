@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/RegistroVentanas.h"
+
 #include <QStringList>
 #include <QWidget>
 
@@ -9,10 +11,16 @@ class QPushButton;
 
 // Lista de las etapas del ciclo de vida del modelo. Trabaja sobre su propia lista y la escribe
 // en el modelo al aceptar o cuando la ventana principal la confirma o guarda.
-class frmEtapas : public QWidget {
+class frmEtapas : public QWidget, public VentanaRegistrada {
     Q_OBJECT
 
 public:
+    static constexpr IdVentana Id = IdVentana::Etapas;
+    // VentanaRegistrada
+    QWidget *Widget() override { return this; }
+    void Aceptar() override { cmdAceptar_Click(); }
+    void CopiarAlModelo() override { LlamaLlenarEtapas(); }
+
     explicit frmEtapas(QWidget *parent = nullptr);
     ~frmEtapas() override;
 

@@ -10,8 +10,8 @@
 #include "shell/AjustarFuentes.h"
 #include "shell/Configuracion.h"
 #include "shell/Pantalla.h"
-#include "shell/Ventanas.h"
 #include "shell/frmPrincipal.h"
+#include "weighting/GrupoPesos.h"
 
 #include <QAction>
 #include <QApplication>
@@ -63,10 +63,10 @@ frmRequerimientos::frmRequerimientos(QWidget *parent) : QWidget(parent)
     setObjectName(QStringLiteral("frmRequerimientos"));
     setWindowTitle(QStringLiteral("Configuración del árbol de requerimientos"));
     Cargado = true;
-    Ventanas::Requerimientos = this;
+    AnunciarCargada(Id);
     CrearControles();
 
-    if (frmPrincipal *p = Ventanas::Principal) {
+    if (frmPrincipal *p = VentanaPrincipal()) {
         if (p->pctFondo)
             p->pctFondo->hide();
         p->EstablecerAspectoMenu(1, AspectoMenu::Abierto);
@@ -143,19 +143,18 @@ void frmRequerimientos::CrearControles()
 
 frmRequerimientos::~frmRequerimientos()
 {
-    if (Ventanas::Requerimientos == this)
-        Ventanas::Requerimientos = nullptr;
+    AnunciarCerrada();
 }
 
 frmRequerimientos *frmRequerimientos::Abrir()
 {
-    if (frmRequerimientos *abierto = Ventanas::Requerimientos) {
+    if (frmRequerimientos *abierto = VentanaCargada<frmRequerimientos>()) {
         if (auto *marco = qobject_cast<QMdiSubWindow *>(abierto->parentWidget()))
             marco->mdiArea()->setActiveSubWindow(marco);
         abierto->tvwArbol->setFocus();
         return abierto;
     }
-    frmPrincipal *p = Ventanas::Principal;
+    frmPrincipal *p = VentanaPrincipal();
     auto *editor = new frmRequerimientos;
     if (!p) {
         editor->setAttribute(Qt::WA_DeleteOnClose);
@@ -169,7 +168,7 @@ frmRequerimientos *frmRequerimientos::Abrir()
 
 void frmRequerimientos::ConectarMenus()
 {
-    frmPrincipal *p = Ventanas::Principal;
+    frmPrincipal *p = VentanaPrincipal();
     if (!p)
         return;
     connect(p->mnuAñadirR, &QAction::triggered, this, [this] { AñadirRequerimiento(QStringLiteral("Requerimiento")); });
@@ -192,7 +191,7 @@ void frmRequerimientos::ConectarMenus()
 
 void frmRequerimientos::ColorearMenuLateral()
 {
-    if (frmPrincipal *p = Ventanas::Principal)
+    if (frmPrincipal *p = VentanaPrincipal())
         p->EstablecerAspectoMenu(1, Arbol().Cantidad() > 1 ? AspectoMenu::Normal : AspectoMenu::Pendiente);
 }
 
@@ -214,6 +213,19 @@ void frmRequerimientos::SeguirImportacion()
 {
     if (!(Modelo.NumRequerimientos == m_numInstantanea) || !(Modelo.Requerimientos == m_instantanea))
         RecargarDesdeModelo();
+}
+
+void frmRequerimientos::PonderacionGuardada(const SeleccionGrupo &grupo)
+{
+    Editor.TomarPonderacion(Modelo, grupo);
+    // La instantánea sigue siendo el modelo tal como el editor lo conoce: una importación se
+    // sigue notando, y unos pesos nuevos no se confunden con ella.
+    const std::vector<CabeceraNodo *> conocidos = HijosDelGrupo(m_numInstantanea, m_instantanea, grupo);
+    const std::vector<CabeceraNodo *> guardados = HijosDelGrupo(Modelo, grupo);
+    if (conocidos.size() == guardados.size()) {
+        for (size_t i = 0; i < conocidos.size(); ++i)
+            CopiarPonderacion(*guardados[i], *conocidos[i]);
+    }
 }
 
 void frmRequerimientos::RecargarDesdeModelo()
@@ -248,8 +260,7 @@ void frmRequerimientos::closeEvent(QCloseEvent *evento)
     }
     Cargado = false;
     ColorearMenuLateral();
-    if (Ventanas::Requerimientos == this)
-        Ventanas::Requerimientos = nullptr;
+    AnunciarCerrada();
     evento->accept();
 }
 
@@ -259,7 +270,8 @@ void frmRequerimientos::cmdAceptar_Click()
     Editor.LlenarRequerimientos(Modelo);
     Editor.SinCambios = true;
     TomarInstantanea();
-    emit ArbolAceptado();
+    // El resumen, la ponderación y el informe cargados vuelven a leer el modelo, en ese orden.
+    Registro().Refrescar(ParteModelo::Requerimientos);
     if (auto *marco = qobject_cast<QMdiSubWindow *>(parentWidget()))
         marco->close();
     else
@@ -268,7 +280,16 @@ void frmRequerimientos::cmdAceptar_Click()
 
 void frmRequerimientos::cmdFuncion_Click()
 {
-    // Sin editor de funciones de valor el botón está deshabilitado y este manejador no se alcanza.
+    // Sin editor de funciones de valor registrado el botón está deshabilitado.
+    const Nodo nodo = Editor.nodo_seleccionado;
+    if (!Arbol().Existe(nodo) || !Registro().Registrada(IdVentana::FuncionValor))
+        return;
+    if (!Editor.Dato(nodo))
+        Editor.CrearDatoNodo(nodo);
+    // El editor de funciones lee y escribe este dato; el nombre del indicador lo toma del nodo
+    // seleccionado de este editor.
+    IndiceNodo = Arbol().Etiqueta(nodo);
+    Registro().Abrir(IdVentana::FuncionValor);
 }
 
 void frmRequerimientos::LlamaLlenarRequerimientos()
@@ -281,7 +302,7 @@ void frmRequerimientos::LlamaLlenarRequerimientos()
 void frmRequerimientos::GuardarArbol()
 {
     if (Arbol().Cantidad() > 0) {
-        if (frmPrincipal *p = Ventanas::Principal)
+        if (frmPrincipal *p = VentanaPrincipal())
             p->EstablecerAspectoMenu(1, AspectoMenu::Normal);
     }
     LlamaLlenarRequerimientos();
@@ -294,7 +315,8 @@ void frmRequerimientos::ActualizarCombos(Nodo nodo_test)
     const ContenidoPaneles contenido = CalcularPanelesRequerimientos(Arbol(), nodo_test, Modelo.PermitirSubcriterios);
     for (int i = 0; i < 4; ++i)
         fmeNodos[i]->Mostrar(contenido.niveles[static_cast<size_t>(i)]);
-    cmdFuncion->setEnabled(contenido.funcionHabilitada && EditorFuncionDisponible);
+    cmdFuncion->setEnabled(contenido.funcionHabilitada
+                          && Registro().Registrada(IdVentana::FuncionValor));
 
     m_nodoDescripcion = nodo_test;
     const DatosNodo *dato = nodo_test != SinNodo ? Editor.Dato(nodo_test) : nullptr;
@@ -485,8 +507,8 @@ void frmRequerimientos::Reordenar()
 
 void frmRequerimientos::Copiar()
 {
-    if (Editor.Copiar() && Ventanas::Principal)
-        Ventanas::Principal->mnuPegar->setEnabled(true);
+    if (Editor.Copiar() && VentanaPrincipal())
+        VentanaPrincipal()->mnuPegar->setEnabled(true);
 }
 
 QTreeWidgetItem *frmRequerimientos::Elemento(Nodo nodo) const { return m_vista->Elemento(nodo); }
@@ -511,15 +533,15 @@ void frmRequerimientos::tvwArbol_MouseUp(const QPoint &punto, Qt::MouseButton bo
     Editor.TipoNodoSeleccionado = TipoNodo(Arbol(), nodo);
     Arbol().Seleccionar(nodo);
     ActualizarCombos(nodo);
-    if (boton != Qt::RightButton || !Ventanas::Principal)
+    if (boton != Qt::RightButton || !VentanaPrincipal())
         return;
     PrepararMenuArbol(nodo);
-    Ventanas::Principal->mnuArbolR->popup(global);
+    VentanaPrincipal()->mnuArbolR->popup(global);
 }
 
 void frmRequerimientos::PrepararMenuArbol(Nodo nodo)
 {
-    frmPrincipal *p = Ventanas::Principal;
+    frmPrincipal *p = VentanaPrincipal();
     if (!p)
         return;
     const EstadoMenuRequerimientos m =

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/RegistroVentanas.h"
 #include "EditorRequerimientos.h"
 
 #include <QList>
@@ -19,19 +20,21 @@ class VistaArbol;
 // Editor del árbol de requerimientos. Trabaja sobre su propio árbol y sus datos de nodo
 // (EditorRequerimientos) y los copia al modelo al aceptar, o cuando la ventana principal o la
 // compilación lo piden. Cerrarlo de otro modo tras algún cambio pregunta antes de descartarlo.
-class frmRequerimientos : public QWidget {
+class frmRequerimientos : public QWidget, public VentanaRegistrada {
     Q_OBJECT
 
 public:
+    static constexpr IdVentana Id = IdVentana::Requerimientos;
+    // VentanaRegistrada
+    QWidget *Widget() override { return this; }
+    void Aceptar() override { cmdAceptar_Click(); }
+    void CopiarAlModelo() override { LlamaLlenarRequerimientos(); }
+
     explicit frmRequerimientos(QWidget *parent = nullptr);
     ~frmRequerimientos() override;
 
     // Abre el editor dentro de la ventana principal, o lo activa si ya está abierto.
     static frmRequerimientos *Abrir();
-
-    // El botón de la función de valor sólo se habilita cuando el programa tiene el editor de
-    // funciones de valor que abre; hasta entonces queda deshabilitado en todos los nodos.
-    static inline bool EditorFuncionDisponible = false;
 
     EditorRequerimientos Editor;
     ArbolNodos &Arbol() { return Editor.tvwArbol; }
@@ -54,6 +57,10 @@ public:
     Nodo NodoDescripcion() const { return m_nodoDescripcion; }
     // Nodo marcado como destino del arrastre en curso, o SinNodo.
     Nodo Resaltado() const;
+
+    // El editor de pesos guardó en el modelo los pesos de un grupo: el editor los toma en sus
+    // datos de nodo, para que su próxima copia al modelo los conserve.
+    void PonderacionGuardada(const SeleccionGrupo &grupo);
 
     // Vuelve a llenar el árbol y todos sus datos de nodo desde el modelo (tras importar una
     // plantilla con el editor abierto).
@@ -86,11 +93,6 @@ public:
     // Coloca los controles para el tamaño actual; en estado normal no deja la ventana por
     // debajo de su tamaño mínimo.
     void Form_Resize();
-
-signals:
-    // El árbol se ha copiado al modelo con "Aceptar": las vistas del modelo deben rehacerse
-    // (resumen, ponderación e informe, en ese orden).
-    void ArbolAceptado();
 
 public slots:
     void cmdAceptar_Click();

@@ -1,6 +1,7 @@
 #include "ComprobacionIntervalos.h"
 
 #include "ReglasLimites.h"
+#include "TitulosFuncionValor.h"
 
 #include "model/ValorOpcional.h"
 
@@ -8,7 +9,7 @@
 
 namespace {
 
-const QString kTitulo = QStringLiteral("ORVEX: función de valor");
+const QString &kTitulo = TitulosFuncionValor::FuncionValor;
 
 Mensajes::Peticion Informacion(const QString &texto)
 {
@@ -157,7 +158,10 @@ QList<ProblemaIntervalos> ComprobarIntervalos(const QList<CeldasIntervalo> &fila
 {
     QList<ProblemaIntervalos> problemas;
     const int n = static_cast<int>(filas.size());
-    if (n == 0) {
+    // Una lista cuyo único intervalo está en blanco (o es la fila de relleno guardada tal cual) es
+    // una lista sin intervalos, como la ve el editor al cargarla.
+    const bool soloRelleno = n == 1 && Vacia(filas[0].Desde) && Vacia(filas[0].Hasta) && Vacia(filas[0].Valor);
+    if (n == 0 || soloRelleno) {
         problemas.append({FalloIntervalos::SinIntervalos, 0,
                           Informacion(QStringLiteral("La función escalón no tiene ningún intervalo."))});
         return problemas;

@@ -46,7 +46,7 @@ Mensajes::Peticion MensajeValorAnterior();
 
 // Fallos que puede tener la lista entera de intervalos.
 enum class FalloIntervalos {
-    SinIntervalos,        // una función escalón sin ningún intervalo
+    SinIntervalos,        // sin ningún intervalo, o con uno solo en blanco o de relleno
     Incompleto,           // falta el inicio, el final o el valor de un intervalo
     ExtremoMalFormado,    // un extremo no es signo y número
     ValorNoValido,        // R(x) no es un número entre 0 y 1

@@ -1,5 +1,7 @@
 #include "IntervalosEscalon.h"
 
+#include "TitulosFuncionValor.h"
+
 #include "model/ValorOpcional.h"
 
 namespace {
@@ -102,8 +104,26 @@ bool ErrorMinMax(const QList<CeldasIntervalo> &filas)
 Mensajes::Peticion MensajeErrorMinMax()
 {
     Mensajes::Peticion p;
-    p.titulo = QStringLiteral("ORVEX: error");
+    p.titulo = TitulosFuncionValor::OrvexError;
     p.texto = QStringLiteral("La función escalón debe de tener al menos un mínimo en 0 y un máximo en 1");
+    p.icono = Mensajes::Icono::Critico;
+    return p;
+}
+
+Mensajes::Peticion MensajeValorRFueraDeRango()
+{
+    Mensajes::Peticion p;
+    p.titulo = TitulosFuncionValor::Error;
+    p.texto = QStringLiteral("El valor de la función R(x) debe de estar comprendido entre 0 y 1.");
+    p.icono = Mensajes::Icono::Ninguno;
+    return p;
+}
+
+Mensajes::Peticion MensajeValorRNoNumerico()
+{
+    Mensajes::Peticion p;
+    p.titulo = TitulosFuncionValor::Error;
+    p.texto = QStringLiteral("Debe introducir un valor numérico.");
     p.icono = Mensajes::Icono::Critico;
     return p;
 }

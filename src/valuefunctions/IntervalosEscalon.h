@@ -65,6 +65,12 @@ bool ErrorMinMax(const QList<CeldasIntervalo> &filas);
 // "ORVEX: error", icono crítico.
 Mensajes::Peticion MensajeErrorMinMax();
 
+// Mensajes al confirmar una celda R(x): un número fuera de 0..1 ("El valor de la función R(x)
+// debe de estar comprendido entre 0 y 1.", "ORVEX TRAZALVO: error", sin icono) y un texto que no
+// es un número ("Debe introducir un valor numérico.", "ORVEX TRAZALVO: error", icono crítico).
+Mensajes::Peticion MensajeValorRFueraDeRango();
+Mensajes::Peticion MensajeValorRNoNumerico();
+
 // Regla del número de intervalos (y de las otras rejillas con recuento del editor) cuando el
 // texto del recuento cambia a n con r filas de datos (el relleno cuenta como fila).
 enum class AccionRecuento {

@@ -1,5 +1,7 @@
 #include "ReglasLimites.h"
 
+#include "TitulosFuncionValor.h"
+
 #include "model/ValorOpcional.h"
 
 namespace {
@@ -71,7 +73,7 @@ FalloLimite ErrorLimites(const QString &tipoFuncion, const QString &limite, cons
 Mensajes::Peticion MensajeFalloLimite(LadoLimite lado, FalloLimite fallo)
 {
     if (lado == LadoLimite::Superior) {
-        const QString titulo = QStringLiteral("ORVEX: error en límite superior");
+        const QString titulo = TitulosFuncionValor::ErrorLimiteSuperior;
         switch (fallo) {
         case FalloLimite::Ninguno:
             break;
@@ -80,7 +82,7 @@ Mensajes::Peticion MensajeFalloLimite(LadoLimite lado, FalloLimite fallo)
                                                    "puede ser abierto hacia la izquierda.\n")
                                         + kCorrijalo);
         case FalloLimite::FaltaSigno:
-            return Peticion(QStringLiteral("ORVEX:error en límite superior"),
+            return Peticion(TitulosFuncionValor::ErrorLimiteSuperiorSinBlanco,
                             QStringLiteral("Falta introducir el signo de intervalo en el límite "
                                            "superior (=, < o >)."));
         case FalloLimite::NoNumero:
@@ -99,7 +101,7 @@ Mensajes::Peticion MensajeFalloLimite(LadoLimite lado, FalloLimite fallo)
         }
         return {};
     }
-    const QString titulo = QStringLiteral("ORVEX: error en límite inferior");
+    const QString titulo = TitulosFuncionValor::ErrorLimiteInferior;
     switch (fallo) {
     case FalloLimite::Ninguno:
         break;
@@ -165,8 +167,8 @@ AvisoLimite AvisoAlDejarLimite(LadoLimite lado, const QString &limite, const QSt
 
 Mensajes::Peticion MensajeAvisoLimite(AvisoLimite aviso)
 {
-    const QString superior = QStringLiteral("ORVEX TRAZALVO: límite superior");
-    const QString inferior = QStringLiteral("ORVEX TRAZALVO: límite inferior");
+    const QString superior = TitulosFuncionValor::LimiteSuperior;
+    const QString inferior = TitulosFuncionValor::LimiteInferior;
     const QString maxima = QStringLiteral("Está poniendo límite a los valores de máxima "
                                           "satisfacción. Verifique si es correcto.");
     const QString minima = QStringLiteral("Está poniendo límite a los valores de mínima "
@@ -234,7 +236,7 @@ Mensajes::Peticion MensajePreguntaPunto(PreguntaPunto pregunta)
                                "inferior. Es correcto?");
         break;
     }
-    Mensajes::Peticion p = Peticion(QStringLiteral("ORVEX TRAZALVO: límite superior"), texto,
+    Mensajes::Peticion p = Peticion(TitulosFuncionValor::LimiteSuperior, texto,
                                     Mensajes::Icono::Pregunta);
     p.botones = Mensajes::Botones::SiNo;
     p.botonDefecto = 0;
@@ -250,32 +252,32 @@ QString NormalizarNumero(const QString &texto)
 
 Mensajes::Peticion MensajeDebeIntroducirNumero()
 {
-    return Peticion(QStringLiteral("ORVEX TRAZALVO: error"), QStringLiteral("Debe introducir un número."),
+    return Peticion(TitulosFuncionValor::Error, QStringLiteral("Debe introducir un número."),
                     Mensajes::Icono::Ninguno);
 }
 
 Mensajes::Peticion MensajeAjustarMinimo()
 {
-    return Peticion(QStringLiteral("ORVEX TRAZALVO"),
+    return Peticion(TitulosFuncionValor::General,
                     QStringLiteral("Se tomará como punto de mínima satisfacción el más restrictivo"));
 }
 
 Mensajes::Peticion MensajeAjustarMaximo()
 {
-    return Peticion(QStringLiteral("ORVEX TRAZALVO"),
+    return Peticion(TitulosFuncionValor::General,
                     QStringLiteral("Se tomará como punto de máxima satisfacción el más permisivo"));
 }
 
 Mensajes::Peticion MensajeEtiquetaMinRef()
 {
-    return Peticion(QStringLiteral("ORVEX: función de valor"),
+    return Peticion(TitulosFuncionValor::FuncionValor,
                     QStringLiteral("Los puntos de mínima satisfacción vienen impuestos por los valores "
                                    "introducidos en la definición de los escalones."));
 }
 
 Mensajes::Peticion MensajeEtiquetaMaxRef()
 {
-    return Peticion(QStringLiteral("ORVEX: función de valor"),
+    return Peticion(TitulosFuncionValor::FuncionValor,
                     QStringLiteral("Los puntos de máxima satisfacción vienen impuestos por los valores "
                                    "introducidos en la definición de los escalones."));
 }

@@ -1,7 +1,7 @@
 #include "frmAvisoFuncionValor.h"
 
 #include "shell/Recursos.h"
-#include "shell/Ventanas.h"
+#include "shell/RegistroVentanas.h"
 #include "shell/frmPrincipal.h"
 
 #include <QCheckBox>
@@ -38,7 +38,6 @@ frmAvisoFuncionValor::frmAvisoFuncionValor(QWidget *parent) : QDialog(parent)
     logo->setAlignment(Qt::AlignHCenter);
     columna->addWidget(logo);
 
-    // Cada apertura empieza con la casilla sin marcar: la ventana se crea para mostrarse una vez.
     chkAviso = new QCheckBox(QStringLiteral("No volver a mostrar esta ventana."), this);
     chkAviso->setObjectName(QStringLiteral("chkAviso"));
     chkAviso->setChecked(false);
@@ -51,8 +50,23 @@ frmAvisoFuncionValor::frmAvisoFuncionValor(QWidget *parent) : QDialog(parent)
 
     // El cambio vale desde el clic, se cierre luego como se cierre.
     connect(chkAviso, &QCheckBox::clicked, this, [](bool marcada) {
-        if (Ventanas::Principal)
-            Ventanas::Principal->AvisarFuncionValor = !marcada;
+        if (VentanaPrincipal())
+            VentanaPrincipal()->AvisarFuncionValor = !marcada;
     });
     connect(cmdAceptar, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void frmAvisoFuncionValor::showEvent(QShowEvent *evento)
+{
+    // Cada apertura empieza sin marcar; marcarla desde aquí no cambia el aviso.
+    chkAviso->setChecked(false);
+    QDialog::showEvent(evento);
+}
+
+void frmAvisoFuncionValor::AvisarFaltaDeDatos(QWidget *padre, bool cargando)
+{
+    if (cargando || !VentanaPrincipal() || !VentanaPrincipal()->AvisarFuncionValor)
+        return;
+    frmAvisoFuncionValor aviso(padre);
+    aviso.exec();
 }

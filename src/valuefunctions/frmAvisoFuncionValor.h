@@ -14,9 +14,16 @@ class frmAvisoFuncionValor : public QDialog {
 public:
     explicit frmAvisoFuncionValor(QWidget *parent = nullptr);
 
+    // Muestra el aviso, modal, cuando la gráfica viva se queda sin datos: sólo si la ventana
+    // principal lo permite (AvisarFuncionValor) y el editor no se está cargando. Vuelve al cerrarse.
+    static void AvisarFaltaDeDatos(QWidget *padre, bool cargando);
+
     QCheckBox *chkAviso = nullptr;
     QPushButton *cmdAceptar = nullptr;
 
 public slots:
     void AjustarControles() {}
+
+protected:
+    void showEvent(QShowEvent *evento) override;
 };

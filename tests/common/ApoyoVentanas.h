@@ -5,16 +5,9 @@
 
 #include "EstadoLimpio.h"
 #include "platform/DialogoImpresion.h"
-#include "shell/ComandosPrincipal.h"
-#include "shell/Ventanas.h"
+#include "shell/RegistroVentanas.h"
 #include "shell/frmConfigEjes.h"
-#include "shell/frmEjes.h"
-#include "shell/frmInicio.h"
 #include "shell/frmPrincipal.h"
-#include "trees/EnlacePrincipal.h"
-#include "trees/frmComponentes.h"
-#include "trees/frmEtapas.h"
-#include "trees/frmRequerimientos.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -28,29 +21,20 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-// EstadoLimpio y, además, lo que sólo existe con ventanas: ninguna ventana cargada al empezar,
-// los enlaces entre ventanas vacíos, el editor de funciones de valor sin instalar y ningún
-// servicio de impresión (cada diálogo se da por cancelado). Al
-// terminar, una ventana que la prueba dejó cargada es un fallo y se destruye aquí, para que
-// no la encuentre la siguiente prueba.
+// EstadoLimpio y, además, lo que sólo existe con ventanas: un registro de ventanas sin
+// ventana principal, sin ventanas cargadas y sin clases registradas, y ningún servicio de
+// impresión (cada diálogo se da por cancelado). Al terminar, una ventana que la prueba dejó
+// cargada es un fallo y se destruye aquí, para que no la encuentre la siguiente prueba.
 class EstadoLimpioVentanas : public EstadoLimpio {
 public:
-    EstadoLimpioVentanas()
-        : m_editorFuncion(std::exchange(frmRequerimientos::EditorFuncionDisponible, false)),
-          m_componentesResumen(std::exchange(RefrescosTrasAceptar::ComponentesResumen, nullptr)),
-          m_etapasResumen(std::exchange(RefrescosTrasAceptar::EtapasResumen, nullptr)),
-          m_informe(std::exchange(RefrescosTrasAceptar::Informe, nullptr)),
-          m_cargarCompilacion(std::exchange(ComandosPrincipal::Enlaces::CargarCompilacion, nullptr)),
-          m_imprimirInforme(std::exchange(ComandosPrincipal::Enlaces::ImprimirInforme, nullptr)),
-          m_rellenarResumen(std::exchange(ComandosPrincipal::Enlaces::RellenarResumen, nullptr)),
-          m_impresion(DialogoImpresion::Actual())
+    EstadoLimpioVentanas() : m_impresion(DialogoImpresion::Actual())
     {
-        // Sin guion, el diálogo de impresión se da por cancelado.
         DialogoImpresion::Instalar(nullptr);
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         const QStringList cargadas = Cargadas();
         EXPECT_TRUE(cargadas.isEmpty()) << "Ventanas cargadas al empezar: "
                                         << cargadas.join(QLatin1Char(' ')).toStdString();
+        Registro().QuitarTodas();
     }
 
     ~EstadoLimpioVentanas()
@@ -61,51 +45,31 @@ public:
         EXPECT_TRUE(cargadas.isEmpty()) << "Ventanas que la prueba dejó cargadas: "
                                         << cargadas.join(QLatin1Char(' ')).toStdString();
         // La principal se lleva consigo las hijas de su área de documentos.
-        delete Ventanas::Principal;
-        delete Ventanas::Ejes;
-        delete Ventanas::Requerimientos;
-        delete Ventanas::Componentes;
-        delete Ventanas::Etapas;
-        delete Ventanas::Inicio;
+        delete Registro().Principal();
+        for (int i = 0; i < kNumVentanas; ++i)
+            if (VentanaRegistrada *v = Registro().Ventana(static_cast<IdVentana>(i)))
+                delete v->Widget();
+        Registro().QuitarTodas();
         for (QWidget *w : QApplication::topLevelWidgets())
             if (w->isVisible())
                 w->hide();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        frmRequerimientos::EditorFuncionDisponible = m_editorFuncion;
-        RefrescosTrasAceptar::ComponentesResumen = std::move(m_componentesResumen);
-        RefrescosTrasAceptar::EtapasResumen = std::move(m_etapasResumen);
-        RefrescosTrasAceptar::Informe = std::move(m_informe);
-        ComandosPrincipal::Enlaces::CargarCompilacion = std::move(m_cargarCompilacion);
-        ComandosPrincipal::Enlaces::ImprimirInforme = std::move(m_imprimirInforme);
-        ComandosPrincipal::Enlaces::RellenarResumen = std::move(m_rellenarResumen);
         DialogoImpresion::Instalar(m_impresion);
     }
 
-    // Nombres de las ventanas que constan como cargadas.
+    // La ventana principal y las ventanas que constan como cargadas en el registro.
     static QStringList Cargadas()
     {
         QStringList l;
-        const std::pair<const void *, const char *> ventanas[] = {
-            {Ventanas::Principal, "frmPrincipal"},       {Ventanas::Ejes, "frmEjes"},
-            {Ventanas::Requerimientos, "frmRequerimientos"}, {Ventanas::Componentes, "frmComponentes"},
-            {Ventanas::Etapas, "frmEtapas"},             {Ventanas::Resumen, "frmResumen"},
-            {Ventanas::Ponderacion, "frmPonderacion"},   {Ventanas::Informe, "frmInforme"},
-            {Ventanas::Compilacion, "frmCompilacion"},   {Ventanas::Inicio, "frmInicio"},
-        };
-        for (const auto &[ventana, nombre] : ventanas)
-            if (ventana)
-                l << QString::fromLatin1(nombre);
+        if (Registro().Principal())
+            l << QStringLiteral("principal");
+        for (int i = 0; i < kNumVentanas; ++i)
+            if (VentanaRegistrada *v = Registro().Ventana(static_cast<IdVentana>(i)))
+                l << (v->Widget() ? v->Widget()->objectName() : QString::number(i));
         return l;
     }
 
 private:
-    bool m_editorFuncion;
-    std::function<void()> m_componentesResumen;
-    std::function<void()> m_etapasResumen;
-    std::function<void()> m_informe;
-    std::function<void()> m_cargarCompilacion;
-    std::function<bool(QPrinter &, QString *)> m_imprimirInforme;
-    std::function<void()> m_rellenarResumen;
     DialogoImpresion::Servicio *m_impresion;
 };
 

@@ -7,7 +7,7 @@
 #include "shell/Arranque.h"
 #include "shell/frmInicio.h"
 #include "shell/frmPrincipal.h"
-#include "shell/Ventanas.h"
+#include "shell/RegistroVentanas.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -61,7 +61,7 @@ TEST_F(Arranque_, UnArgumentoTerminaSinLeerNiEscribirNiAbrirVentanas)
     EXPECT_FALSE(QFile::exists(Entorno::RutaConfiguracion()));
     EXPECT_FALSE(consultada);
     EXPECT_EQ(VentanasVisibles(), antes);
-    EXPECT_EQ(Ventanas::Principal, nullptr);
+    EXPECT_EQ(VentanaPrincipal(), nullptr);
     EXPECT_TRUE(s.mensajes.Pedidos().isEmpty());
 }
 
@@ -80,7 +80,7 @@ TEST_F(Arranque_, SegundaInstanciaContestadaNoTerminaAntesDeLeerLaConfiguracion)
     EXPECT_EQ(p.icono, Mensajes::Icono::Pregunta);
     EXPECT_EQ(p.botonDefecto, 0);
     EXPECT_FALSE(QFile::exists(Entorno::RutaConfiguracion()));
-    EXPECT_EQ(Ventanas::Principal, nullptr);
+    EXPECT_EQ(VentanaPrincipal(), nullptr);
 }
 
 TEST_F(Arranque_, SegundaInstanciaContestadaSiArrancaConNormalidad)
@@ -90,7 +90,7 @@ TEST_F(Arranque_, SegundaInstanciaContestadaSiArrancaConNormalidad)
     auto principal = Main(Parametros({}, true));
     ASSERT_NE(principal, nullptr);
     EXPECT_TRUE(principal->isVisible());
-    EXPECT_EQ(Ventanas::Principal, principal.get());
+    EXPECT_EQ(VentanaPrincipal(), principal.get());
     EXPECT_EQ(s.mensajes.Pedidos().size(), 1);
 }
 
@@ -118,7 +118,7 @@ TEST_F(Arranque_, PrimerArranqueEscribeLaConfiguracionYMuestraAvisoYEleccion)
         for (QWidget *w : QApplication::topLevelWidgets())
             if (w->objectName() == QLatin1String("frmSplash"))
                 presentacion = w->isVisible();
-        const bool principal = Ventanas::Principal && Ventanas::Principal->isVisible();
+        const bool principal = VentanaPrincipal() && VentanaPrincipal()->isVisible();
         if (modal->objectName() == QLatin1String("frmAvisoVersionBeta")) {
             principalVisibleEnAviso = principal;
             presentacionVisibleEnAviso = presentacion;

@@ -1,6 +1,6 @@
 #include "ApoyoShell.h"
 #include "shell/Pantalla.h"
-#include "shell/Ventanas.h"
+#include "shell/RegistroVentanas.h"
 #include "shell/frmPrincipal.h"
 
 #include <QAction>
@@ -75,7 +75,7 @@ class PrincipalDestruida : public PruebaShell {};
 
 TEST_F(Principal_, SeApuntaEnElRegistroYSeCargaConSuEstadoInicial)
 {
-    EXPECT_EQ(Ventanas::Principal, &principal);
+    EXPECT_EQ(VentanaPrincipal(), &principal);
     EXPECT_EQ(principal.windowTitle(), QStringLiteral("ORVEX TRAZALVO"));
     EXPECT_TRUE(principal.AvisarFuncionValor);
     EXPECT_TRUE(principal.Etapa.isEmpty());
@@ -423,7 +423,7 @@ TEST_F(PrincipalDestruida, ConVentanasHijasAbiertasNoTocaLoYaDestruido)
     principal.reset();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QApplication::processEvents();
-    EXPECT_EQ(Ventanas::Principal, nullptr);
+    EXPECT_EQ(VentanaPrincipal(), nullptr);
     EXPECT_TRUE(vigilada.isNull());
     EXPECT_TRUE(s.mensajes.Pedidos().isEmpty());
 }

@@ -3,7 +3,7 @@
 #include "platform/Codificacion.h"
 #include "platform/Entorno.h"
 #include "shell/Pantalla.h"
-#include "shell/Ventanas.h"
+#include "shell/RegistroVentanas.h"
 #include "shell/frmAcercaDe.h"
 #include "shell/frmAvisoVersionBeta.h"
 #include "shell/frmInicio.h"
@@ -97,7 +97,7 @@ TEST_F(Pequeñas_, EleccionInicialGuardaSuCasillaYSeDescargaAlCerrar)
         frmInicio v;
         EXPECT_EQ(v.windowTitle(), QStringLiteral("Iniciar ORVEX Trazalvo"));
         EXPECT_TRUE(v.Cargado);
-        EXPECT_EQ(Ventanas::Inicio, &v);
+        EXPECT_EQ(VentanaCargada<frmInicio>(), &v);
         const QStringList textos = Textos(&v);
         for (const char *t : {"NUEVO", "EXISTENTE", "INICIAR", "trazalvo"})
             EXPECT_TRUE(textos.contains(QString::fromUtf8(t))) << t;
@@ -118,9 +118,9 @@ TEST_F(Pequeñas_, EleccionInicialGuardaSuCasillaYSeDescargaAlCerrar)
 
         v.close();
         EXPECT_FALSE(v.Cargado);
-        EXPECT_EQ(Ventanas::Inicio, nullptr);
+        EXPECT_EQ(VentanaCargada<frmInicio>(), nullptr);
     }
-    EXPECT_EQ(Ventanas::Inicio, nullptr);
+    EXPECT_EQ(VentanaCargada<frmInicio>(), nullptr);
 }
 
 TEST_F(Pequeñas_, PreferenciasAbreConLoGuardado)

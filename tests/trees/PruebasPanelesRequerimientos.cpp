@@ -3,7 +3,7 @@
 #include "ServiciosGuionados.h"
 #include "shell/Configuracion.h"
 #include "shell/Pantalla.h"
-#include "shell/Ventanas.h"
+#include "shell/RegistroVentanas.h"
 #include "shell/frmPrincipal.h"
 #include "trees/DisposicionRequerimientos.h"
 #include "trees/PanelNivel.h"
@@ -40,13 +40,13 @@ protected:
         principal = std::make_unique<frmPrincipal>();
         principal->show();
         editor = frmRequerimientos::Abrir();
-        ASSERT_EQ(Ventanas::Requerimientos, editor);
+        ASSERT_EQ(VentanaCargada<frmRequerimientos>(), editor);
         QApplication::processEvents();
     }
     void TearDown() override
     {
-        if (Ventanas::Requerimientos)
-            Ventanas::Requerimientos->Editor.SinCambios = true;
+        if (VentanaCargada<frmRequerimientos>())
+            VentanaCargada<frmRequerimientos>()->Editor.SinCambios = true;
         principal->mdiArea->closeAllSubWindows();
         QApplication::processEvents();
         principal.reset();
@@ -132,10 +132,10 @@ TEST_F(PanelesVentana, SeleccionarUnCriterioMuestraSuCamino)
     EXPECT_EQ(editor->Editor.TipoNodoSeleccionado, 4);
     // Sin editor de funciones de valor el botón no se ofrece; con él, en un indicador sí.
     EXPECT_FALSE(editor->cmdFuncion->isEnabled());
-    frmRequerimientos::EditorFuncionDisponible = true;
+    Registro().Registrar(IdVentana::FuncionValor, [] {});
     editor->ActualizarCombos(Arbol().Seleccionado());
     EXPECT_TRUE(editor->cmdFuncion->isEnabled());
-    frmRequerimientos::EditorFuncionDisponible = false;
+    Registro().Quitar(IdVentana::FuncionValor);
     EXPECT_EQ(P(4)->Titulo(), QStringLiteral("Indicadores del criterio 2"));
 }
 
@@ -465,7 +465,7 @@ TEST_F(PanelesVentana, AbreSinQueNadaQuedeTapado)
             SCOPED_TRACE(testing::Message() << "s " << s << " subcriterios " << sub);
             principal->mdiArea->closeAllSubWindows();
             QApplication::processEvents();
-            ASSERT_EQ(Ventanas::Requerimientos, nullptr);
+            ASSERT_EQ(VentanaCargada<frmRequerimientos>(), nullptr);
             Configuracion.TamañoFuente = s;
             Modelo.PermitirSubcriterios = sub;
             editor = frmRequerimientos::Abrir();

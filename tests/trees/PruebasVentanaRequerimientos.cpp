@@ -2,7 +2,7 @@
 #include "ApoyoVentanas.h"
 #include "ServiciosGuionados.h"
 #include "shell/NavegacionPrincipal.h"
-#include "shell/Ventanas.h"
+#include "shell/RegistroVentanas.h"
 #include "shell/frmPrincipal.h"
 #include "trees/PanelNivel.h"
 #include "trees/VistasModelo.h"
@@ -34,19 +34,19 @@ protected:
         principal = std::make_unique<frmPrincipal>();
         principal->show();
         editor = frmRequerimientos::Abrir();
-        ASSERT_EQ(Ventanas::Requerimientos, editor);
+        ASSERT_EQ(VentanaCargada<frmRequerimientos>(), editor);
         QApplication::processEvents();
     }
     void TearDown() override
     {
         // Lo que quede sin cerrar se descarta sin preguntas.
-        if (Ventanas::Requerimientos)
-            Ventanas::Requerimientos->Editor.SinCambios = true;
+        if (VentanaCargada<frmRequerimientos>())
+            VentanaCargada<frmRequerimientos>()->Editor.SinCambios = true;
         // Las ventanas hijas se cierran antes que la principal, que al destruirse no las espera.
         principal->mdiArea->closeAllSubWindows();
         QApplication::processEvents();
         principal.reset();
-        EXPECT_EQ(Ventanas::Requerimientos, nullptr);
+        EXPECT_EQ(VentanaCargada<frmRequerimientos>(), nullptr);
     }
 
     ArbolNodos &Arbol() { return editor->Arbol(); }
@@ -177,7 +177,7 @@ TEST_F(VentanaRequerimientos, ElUsuarioConstruyeElArbolConElMenuContextual)
     // Aceptar escribe el árbol en el modelo y cierra sin preguntar.
     QTest::mouseClick(editor->cmdAceptar, Qt::LeftButton);
     QApplication::processEvents();
-    EXPECT_EQ(Ventanas::Requerimientos, nullptr);
+    EXPECT_EQ(VentanaCargada<frmRequerimientos>(), nullptr);
     EXPECT_EQ(servicios.mensajes.Pedidos().size(), 1);
     EXPECT_FALSE(principal->lblMenu[1]->font().bold());
     ASSERT_EQ(Modelo.NumRequerimientos.Cuenta(), 2);
@@ -206,12 +206,12 @@ TEST_F(VentanaRequerimientos, CerrarConCambiosPreguntaAntesDeDescartar)
     EXPECT_EQ(servicios.mensajes.Ultimo().texto,
               QStringLiteral("Está seguro que quiere descartar los cambios realizados en el árbol de requerimientos?"));
     EXPECT_EQ(servicios.mensajes.Ultimo().titulo, QStringLiteral("ORVEX TRAZALVO: cerrar requerimientos"));
-    ASSERT_EQ(Ventanas::Requerimientos, editor);
+    ASSERT_EQ(VentanaCargada<frmRequerimientos>(), editor);
 
     servicios.mensajes.Responder(R::Si);
     marco->close();
     QApplication::processEvents();
-    EXPECT_EQ(Ventanas::Requerimientos, nullptr);
+    EXPECT_EQ(VentanaCargada<frmRequerimientos>(), nullptr);
     EXPECT_EQ(Modelo.NumRequerimientos.Cuenta(), 0);
     // El menú lateral queda según el árbol descartado.
     EXPECT_FALSE(principal->lblMenu[1]->font().bold());
@@ -222,7 +222,7 @@ TEST_F(VentanaRequerimientos, CerrarConCambiosPreguntaAntesDeDescartar)
     qobject_cast<QMdiSubWindow *>(editor->parentWidget())->close();
     QApplication::processEvents();
     EXPECT_TRUE(servicios.mensajes.Pedidos().isEmpty());
-    EXPECT_EQ(Ventanas::Requerimientos, nullptr);
+    EXPECT_EQ(VentanaCargada<frmRequerimientos>(), nullptr);
     EXPECT_TRUE(principal->lblMenu[1]->font().bold());
 }
 

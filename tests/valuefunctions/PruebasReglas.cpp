@@ -400,6 +400,18 @@ TEST(ErrorMinMax, LlegaA0YA1)
     EXPECT_EQ(m.icono, Mensajes::Icono::Critico);
 }
 
+TEST(ConfirmarValorR, Mensajes)
+{
+    const Mensajes::Peticion rango = MensajeValorRFueraDeRango();
+    EXPECT_EQ(rango.texto, S("El valor de la función R(x) debe de estar comprendido entre 0 y 1."));
+    EXPECT_EQ(rango.titulo, S("ORVEX TRAZALVO: error"));
+    EXPECT_EQ(rango.icono, Mensajes::Icono::Ninguno);
+    const Mensajes::Peticion numero = MensajeValorRNoNumerico();
+    EXPECT_EQ(numero.texto, S("Debe introducir un valor numérico."));
+    EXPECT_EQ(numero.titulo, S("ORVEX TRAZALVO: error"));
+    EXPECT_EQ(numero.icono, Mensajes::Icono::Critico);
+}
+
 TEST(Recuento, DecisionYFilas)
 {
     EXPECT_EQ(DecidirRecuento(1, 3, true), AccionRecuento::Preguntar);

@@ -3,6 +3,7 @@
 #include "CarpetaTemporal.h"
 #include "ApoyoVentanas.h"
 #include "ServiciosGuionados.h"
+#include "VentanaFalsa.h"
 #include "model/ArchivoModelo.h"
 #include "model/Ini.h"
 #include "model/Registros.h"
@@ -12,7 +13,7 @@
 #include "shell/ComandosPrincipal.h"
 #include "shell/Configuracion.h"
 #include "shell/NavegacionPrincipal.h"
-#include "shell/Ventanas.h"
+#include "shell/RegistroVentanas.h"
 #include "shell/frmConfigEjes.h"
 #include "shell/frmEjes.h"
 #include "shell/frmPrincipal.h"
@@ -180,10 +181,10 @@ TEST_F(Comandos, NuevoAbrePropiedadesYPantallaDeEjes)
     EXPECT_EQ(principal->windowTitle(), QStringLiteral("ORVEX TRAZALVO - [...]"));
     EXPECT_EQ(principal->TextoEstado(), QStringLiteral("Posición: ejes"));
     EXPECT_EQ(principal->Etapa, QStringLiteral("Ejes"));
-    ASSERT_NE(Ventanas::Ejes, nullptr);
-    EXPECT_EQ(Ventanas::Ejes->cmdTiempo->text(), QStringLiteral("Tiempo"));
-    EXPECT_EQ(Ventanas::Ejes->cmdRequerimientos->text(), QStringLiteral("Requerimientos"));
-    EXPECT_EQ(Ventanas::Ejes->cmdComponentes->text(), QStringLiteral("Componentes"));
+    ASSERT_NE(VentanaCargada<frmEjes>(), nullptr);
+    EXPECT_EQ(VentanaCargada<frmEjes>()->cmdTiempo->text(), QStringLiteral("Tiempo"));
+    EXPECT_EQ(VentanaCargada<frmEjes>()->cmdRequerimientos->text(), QStringLiteral("Requerimientos"));
+    EXPECT_EQ(VentanaCargada<frmEjes>()->cmdComponentes->text(), QStringLiteral("Componentes"));
     EXPECT_FALSE(principal->pctPrincipal->isHidden());
     EXPECT_TRUE(principal->pctFondo->isHidden());
     EXPECT_TRUE(principal->mnuModelo->menuAction()->isVisible());
@@ -195,7 +196,7 @@ TEST_F(Comandos, NuevoAbrePropiedadesYPantallaDeEjes)
     // Continuar queda apagado mientras falte el resumen; con él, vale lo que dejó Nuevo.
     EXPECT_FALSE(principal->BotonBarra(9)->isEnabled());
     EXPECT_FALSE(principal->cmdContinuar->isEnabled());
-    NavegacionPrincipal::De(principal.get())->EstablecerExiste(VentanaPaso::Resumen, true);
+    RegistrarSinVentana(IdVentana::Resumen);
     EXPECT_TRUE(principal->BotonBarra(9)->isEnabled());
     EXPECT_TRUE(principal->cmdContinuar->isEnabled());
 }
@@ -203,7 +204,7 @@ TEST_F(Comandos, NuevoAbrePropiedadesYPantallaDeEjes)
 TEST_F(Comandos, NuevoPreguntaSoloConCambiosYSeParaSiNoSeGuarda)
 {
     NuevoModelo(QStringLiteral("Primero"));
-    Ventanas::Ejes->close();
+    VentanaCargada<frmEjes>()->close();
 
     // Cancelar la pregunta no cambia nada salvo la barra de estado.
     s.mensajes.Responder(Respuesta::Cancelar);
@@ -250,7 +251,7 @@ TEST_F(Comandos, NuevoNoArrastraElEstadoDelModeloAnterior)
     principal->mnuPermitirSubcriterios->setChecked(true);
     frmConfigEjes::Mostrar();
     ASSERT_NE(frmConfigEjes::Abierto(), nullptr);
-    frmEjes *ejesViejos = Ventanas::Ejes;
+    frmEjes *ejesViejos = VentanaCargada<frmEjes>();
 
     s.mensajes.Responder(Respuesta::No);
     AceptarPropiedades();
@@ -263,8 +264,8 @@ TEST_F(Comandos, NuevoNoArrastraElEstadoDelModeloAnterior)
     EXPECT_FALSE(Modelo.Modificado);
     EXPECT_FALSE(principal->mnuPermitirSubcriterios->isChecked());
     EXPECT_EQ(frmConfigEjes::Abierto(), nullptr);
-    ASSERT_NE(Ventanas::Ejes, nullptr);
-    EXPECT_NE(Ventanas::Ejes, ejesViejos);
+    ASSERT_NE(VentanaCargada<frmEjes>(), nullptr);
+    EXPECT_NE(VentanaCargada<frmEjes>(), ejesViejos);
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(principal->mdiArea->subWindowList().size(), 1);
 }
@@ -315,8 +316,8 @@ TEST_F(Comandos, GuardarYAbrirDevuelvenElMismoModelo)
     EXPECT_EQ(principal->windowTitle(), QStringLiteral("ORVEX TRAZALVO - [") + ruta + "]");
     EXPECT_EQ(principal->Etapa, QStringLiteral("Ejes"));
     EXPECT_EQ(principal->TextoEstado(), QStringLiteral("Posición: ejes"));
-    ASSERT_NE(Ventanas::Ejes, nullptr);
-    EXPECT_EQ(Ventanas::Ejes->cmdTiempo->text(), QStringLiteral("Años"));
+    ASSERT_NE(VentanaCargada<frmEjes>(), nullptr);
+    EXPECT_EQ(VentanaCargada<frmEjes>()->cmdTiempo->text(), QStringLiteral("Años"));
     EXPECT_TRUE(EsPendiente(principal->lblMenu[1]));
     EXPECT_FALSE(EsPendiente(principal->lblMenu[2]));
     EXPECT_TRUE(EsPendiente(principal->lblMenu[3]));
@@ -358,7 +359,7 @@ TEST_F(Comandos, GuardarYAbrirDevuelvenElMismoModelo)
 TEST_F(Comandos, CancelarAbrirConservaElModeloEditado)
 {
     NuevoModelo(QStringLiteral("En curso"));
-    frmEjes *ejes = Ventanas::Ejes;
+    frmEjes *ejes = VentanaCargada<frmEjes>();
     const DatosModelo antes = Modelo;
     const QString titulo = principal->windowTitle();
 
@@ -368,7 +369,7 @@ TEST_F(Comandos, CancelarAbrirConservaElModeloEditado)
 
     EXPECT_EQ(Modelo, antes);
     EXPECT_EQ(principal->windowTitle(), titulo);
-    EXPECT_EQ(Ventanas::Ejes, ejes);
+    EXPECT_EQ(VentanaCargada<frmEjes>(), ejes);
     EXPECT_FALSE(Configuracion.ModeloAbierto);
 
     // Cancelar la pregunta ni siquiera muestra el diálogo.
@@ -472,7 +473,7 @@ TEST_F(Comandos, CerrarConCambiosYGuardarComoCanceladoSigueAbierto)
     NuevoModelo(QStringLiteral("Sin ruta"));
     principal->show();
     frmEjes::AbrirComponentes();
-    ASSERT_NE(Ventanas::Componentes, nullptr);
+    ASSERT_NE(VentanaCargada<frmComponentes>(), nullptr);
 
     s.mensajes.Responder(Respuesta::Si);
     s.dialogos.Cancelar();
@@ -484,8 +485,8 @@ TEST_F(Comandos, CerrarConCambiosYGuardarComoCanceladoSigueAbierto)
     // Todo sigue como estaba: la ventana, sus hijas y el panel lateral.
     EXPECT_TRUE(principal->isVisible());
     EXPECT_TRUE(principal->pctPrincipal->isVisible());
-    EXPECT_NE(Ventanas::Ejes, nullptr);
-    EXPECT_NE(Ventanas::Componentes, nullptr);
+    EXPECT_NE(VentanaCargada<frmEjes>(), nullptr);
+    EXPECT_NE(VentanaCargada<frmComponentes>(), nullptr);
     EXPECT_EQ(Modelo.Nombre, QStringLiteral("Sin ruta"));
     EXPECT_TRUE(Modelo.RutaArchivo.isEmpty());
 
@@ -493,7 +494,7 @@ TEST_F(Comandos, CerrarConCambiosYGuardarComoCanceladoSigueAbierto)
     s.mensajes.Responder(Respuesta::Cancelar);
     EXPECT_FALSE(principal->close());
     EXPECT_TRUE(principal->pctPrincipal->isVisible());
-    EXPECT_NE(Ventanas::Componentes, nullptr);
+    EXPECT_NE(VentanaCargada<frmComponentes>(), nullptr);
 
     // Sí con el guardado hecho deja terminar.
     s.mensajes.Responder(Respuesta::Si);
@@ -509,8 +510,8 @@ TEST_F(Comandos, CerrarConNoTerminaSinLaPreguntaDelEditorDeComponentes)
     NuevoModelo(QStringLiteral("Con editor"));
     principal->show();
     frmEjes::AbrirComponentes();
-    ASSERT_NE(Ventanas::Componentes, nullptr);
-    Ventanas::Componentes->AñadirComponente(QStringLiteral("Tejado"));
+    ASSERT_NE(VentanaCargada<frmComponentes>(), nullptr);
+    VentanaCargada<frmComponentes>()->AñadirComponente(QStringLiteral("Tejado"));
     QSignalSpy terminar(principal.get(), &frmPrincipal::Terminar);
 
     s.mensajes.Responder(Respuesta::No);
@@ -521,7 +522,7 @@ TEST_F(Comandos, CerrarConNoTerminaSinLaPreguntaDelEditorDeComponentes)
     EXPECT_TRUE(s.dialogos.Pedidos().isEmpty());
     // El programa termina destruyendo las ventanas sin su trámite de cierre.
     principal.reset();
-    EXPECT_EQ(Ventanas::Componentes, nullptr);
+    EXPECT_EQ(VentanaCargada<frmComponentes>(), nullptr);
     EXPECT_EQ(s.mensajes.Pedidos().size(), 1);
 }
 
@@ -531,8 +532,8 @@ TEST_F(Comandos, CerrarConSiYRutaGuardaLosEditoresYTermina)
     const QString ruta = GuardarCon(QStringLiteral("con_ruta.zvm"));
     principal->show();
     frmEjes::AbrirComponentes();
-    ASSERT_NE(Ventanas::Componentes, nullptr);
-    Ventanas::Componentes->AñadirComponente(QStringLiteral("Tejado"));
+    ASSERT_NE(VentanaCargada<frmComponentes>(), nullptr);
+    VentanaCargada<frmComponentes>()->AñadirComponente(QStringLiteral("Tejado"));
     QSignalSpy terminar(principal.get(), &frmPrincipal::Terminar);
 
     // Con ruta no hay diálogo: se escribe allí, con lo que el editor tenía sin aceptar.
@@ -565,48 +566,84 @@ TEST_F(Comandos, CompilarRechazaUnModeloVacio)
 
     // Con requerimientos pasa a la comprobación.
     Modelo.NumRequerimientos = ValorOpcional::DeTexto(QStringLiteral("1"));
-    bool comprobado = false;
-    CP::Enlaces::CargarCompilacion = [&comprobado] { comprobado = true; };
+    const Diario diario = NuevoDiario();
+    RegistrarFalsa(IdVentana::Compilacion, QStringLiteral("Compilacion"), diario);
     CP::Compilar(*principal);
-    CP::Enlaces::CargarCompilacion = nullptr;
-    EXPECT_TRUE(comprobado);
+    EXPECT_EQ(*diario, QStringList{QStringLiteral("Compilacion se abre")});
+    // Cada comprobación se hace en una ventana nueva.
+    CP::Compilar(*principal);
+    EXPECT_EQ(*diario, (QStringList{QStringLiteral("Compilacion se abre"),
+                                    QStringLiteral("Compilacion se cierra"),
+                                    QStringLiteral("Compilacion se abre")}));
     EXPECT_EQ(principal->lblMenu[8]->palette().color(QPalette::Active, QPalette::WindowText),
               QColor(Qt::black));
     EXPECT_FALSE(principal->lblMenu[8]->font().bold());
 }
 
-TEST_F(Comandos, ImprimirPasaPorElDialogoYAvisaDeLosFallos)
+TEST_F(Comandos, ImprimirSinVentanaDelInformeNoImprimeNiDaPorBuenaLaImpresion)
 {
-    // Cancelar no imprime ni avisa.
+    EXPECT_FALSE(Registro().Registrada(IdVentana::Informe));
+    EXPECT_FALSE(principal->mnuImprimir->isEnabled());
+    EXPECT_FALSE(principal->BotonBarra(6)->isEnabled());
+    // Ni la orden llamada directamente pide impresora, imprime ni avisa.
+    EXPECT_FALSE(CP::Imprimir(*principal));
+    EXPECT_TRUE(impresion.Pedidos().isEmpty());
+    EXPECT_TRUE(s.mensajes.Pedidos().isEmpty());
+}
+
+TEST_F(Comandos, ImprimirPasaPorElInformeYAvisaDeLosFallos)
+{
+    const Diario diario = NuevoDiario();
+    RegistrarFalsa(IdVentana::Informe, QStringLiteral("Informe"), diario);
+    EXPECT_TRUE(principal->mnuImprimir->isEnabled());
+    EXPECT_TRUE(principal->BotonBarra(6)->isEnabled());
+
+    // Cancelar no imprime ni avisa, y descarga el informe que cargó.
     impresion.Cancelar();
-    CP::Imprimir(*principal);
+    EXPECT_FALSE(CP::Imprimir(*principal));
     ASSERT_EQ(impresion.Pedidos().size(), 1);
     EXPECT_FALSE(impresion.Pedidos().constLast().permitirSeleccion);
     EXPECT_TRUE(impresion.Pedidos().constLast().intervaloPaginas);
+    EXPECT_EQ(*diario, (QStringList{QStringLiteral("Informe se abre"), QStringLiteral("Informe se cierra")}));
+    EXPECT_FALSE(Registro().Cargada(IdVentana::Informe));
 
-    // Una impresora válida imprime sin avisar.
+    // Con el informe cerrado, lo carga, lo imprime y no deja ventana.
+    diario->clear();
     const QString pdf = carpeta.Raiz() + QStringLiteral("/informe.pdf");
     impresion.Aceptar(pdf);
-    CP::Imprimir(*principal);
+    EXPECT_TRUE(CP::Imprimir(*principal));
     EXPECT_TRUE(QFileInfo::exists(pdf));
     EXPECT_TRUE(s.mensajes.Pedidos().isEmpty());
+    EXPECT_EQ(*diario, (QStringList{QStringLiteral("Informe se abre"), QStringLiteral("Informe imprime"),
+                                   QStringLiteral("Informe se cierra")}));
 
-    // Una impresora que no se deja usar da el mensaje de error de la impresión.
+    // Con el informe abierto, lo imprime y lo deja abierto.
+    Registro().Abrir(IdVentana::Informe);
+    diario->clear();
+    impresion.Aceptar(carpeta.Raiz() + QStringLiteral("/abierto.pdf"));
+    EXPECT_TRUE(CP::Imprimir(*principal));
+    EXPECT_EQ(*diario, QStringList{QStringLiteral("Informe imprime")});
+    EXPECT_TRUE(Registro().Cargada(IdVentana::Informe));
+
+    // Una impresora que no se deja usar da el mensaje de error, y el informe que la orden
+    // cargó sigue cargado.
+    ASSERT_TRUE(Registro().Cerrar(IdVentana::Informe));
     impresion.Aceptar(QString());
     s.mensajes.Responder(Respuesta::Aceptar);
-    CP::Imprimir(*principal);
+    EXPECT_FALSE(CP::Imprimir(*principal));
     ASSERT_EQ(s.mensajes.Pedidos().size(), 1);
-    EXPECT_TRUE(s.mensajes.Ultimo().texto.startsWith(
-        QStringLiteral("Error 482 al realizar la impresión.\r")));
+    EXPECT_EQ(s.mensajes.Ultimo().texto,
+              QStringLiteral("Error 482 al realizar la impresión.\rimpresora inservible"));
     EXPECT_EQ(s.mensajes.Ultimo().titulo, QStringLiteral("ORVEX TRAZALVO: imprimir modelo"));
     EXPECT_EQ(s.mensajes.Ultimo().icono, Mensajes::Icono::Critico);
+    EXPECT_TRUE(Registro().Cargada(IdVentana::Informe));
 }
 
 TEST_F(Comandos, AbrirConErroresDeLectura)
 {
     NuevoModelo(QStringLiteral("Anterior"));
     const QString original = GuardarCon(QStringLiteral("anterior.zvm"));
-    frmEjes *ejes = Ventanas::Ejes;
+    frmEjes *ejes = VentanaCargada<frmEjes>();
     const DatosModelo antes = Modelo;
     const QString titulo = principal->windowTitle();
 
@@ -625,7 +662,7 @@ TEST_F(Comandos, AbrirConErroresDeLectura)
     EXPECT_EQ(s.mensajes.Ultimo().botones, Mensajes::Botones::AnularReintentarOmitir);
     EXPECT_EQ(Modelo, antes);
     EXPECT_EQ(principal->windowTitle(), titulo);
-    EXPECT_EQ(Ventanas::Ejes, ejes);
+    EXPECT_EQ(VentanaCargada<frmEjes>(), ejes);
     EXPECT_FALSE(Configuracion.ModeloAbierto);
 
     // Omitir se queda con lo leído, pero sin la ruta: guardar pide nombre y el original no se toca.
@@ -662,14 +699,14 @@ TEST_F(Comandos, GuardarYGuardarComoCopianLosEditoresAbiertos)
 {
     NuevoModelo(QStringLiteral("Con etapas"));
     frmEjes::AbrirEtapas();
-    ASSERT_NE(Ventanas::Etapas, nullptr);
-    Ventanas::Etapas->AgregarEtapa(QStringLiteral("Diseño"));
+    ASSERT_NE(VentanaCargada<frmEtapas>(), nullptr);
+    VentanaCargada<frmEtapas>()->AgregarEtapa(QStringLiteral("Diseño"));
     EXPECT_EQ(Modelo.NumEtapas.Cuenta(), 0);
 
     const QString ruta = GuardarCon(QStringLiteral("etapas.zvm"));
     EXPECT_EQ(Modelo.NumEtapas.Cuenta(), 1);
 
-    Ventanas::Etapas->AgregarEtapa(QStringLiteral("Uso"));
+    VentanaCargada<frmEtapas>()->AgregarEtapa(QStringLiteral("Uso"));
     ASSERT_TRUE(CP::Guardar(*principal));
 
     DatosModelo leido = ComandosModelo::ModeloParaLeer();
@@ -683,8 +720,8 @@ TEST_F(Comandos, UnEditorQueNoSeDejaCerrarDetieneNuevo)
 {
     NuevoModelo(QStringLiteral("Con componentes"));
     frmEjes::AbrirComponentes();
-    ASSERT_NE(Ventanas::Componentes, nullptr);
-    Ventanas::Componentes->AñadirComponente(QStringLiteral("Tejado"));
+    ASSERT_NE(VentanaCargada<frmComponentes>(), nullptr);
+    VentanaCargada<frmComponentes>()->AñadirComponente(QStringLiteral("Tejado"));
     const DatosModelo antes = Modelo;
 
     // No guardar, y después no descartar lo del editor: nada cambia.
@@ -692,7 +729,7 @@ TEST_F(Comandos, UnEditorQueNoSeDejaCerrarDetieneNuevo)
     s.mensajes.Responder(Respuesta::No);
     CP::Nuevo(*principal);
     EXPECT_EQ(s.mensajes.Ultimo().titulo, QStringLiteral("ORVEX TRAZALVO: cerrar componentes"));
-    EXPECT_NE(Ventanas::Componentes, nullptr);
+    EXPECT_NE(VentanaCargada<frmComponentes>(), nullptr);
     EXPECT_EQ(Modelo, antes);
 
     // Descartar deja seguir con el modelo nuevo.
@@ -700,7 +737,7 @@ TEST_F(Comandos, UnEditorQueNoSeDejaCerrarDetieneNuevo)
     s.mensajes.Responder(Respuesta::Si);
     AceptarPropiedades();
     CP::Nuevo(*principal);
-    EXPECT_EQ(Ventanas::Componentes, nullptr);
+    EXPECT_EQ(VentanaCargada<frmComponentes>(), nullptr);
     EXPECT_TRUE(Modelo.Nombre.isEmpty());
     EXPECT_EQ(Modelo.NumComponentes.Cuenta(), 0);
 }

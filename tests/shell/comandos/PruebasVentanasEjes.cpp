@@ -5,7 +5,7 @@
 #include "model/Registros.h"
 #include "shell/Configuracion.h"
 #include "shell/Pantalla.h"
-#include "shell/Ventanas.h"
+#include "shell/RegistroVentanas.h"
 #include "shell/frmConfigEjes.h"
 #include "shell/frmEjes.h"
 #include "shell/frmPrincipal.h"
@@ -69,7 +69,7 @@ protected:
 TEST_F(Ejes, PantallaSinBordeQueOcupaElAreaLibre)
 {
     frmEjes *ejes = frmEjes::Cargar();
-    ASSERT_EQ(Ventanas::Ejes, ejes);
+    ASSERT_EQ(VentanaCargada<frmEjes>(), ejes);
     EXPECT_EQ(frmEjes::Cargar(), ejes);
     auto *marco = qobject_cast<QMdiSubWindow *>(ejes->parentWidget());
     ASSERT_NE(marco, nullptr);
@@ -85,7 +85,7 @@ TEST_F(Ejes, PantallaSinBordeQueOcupaElAreaLibre)
     EXPECT_EQ(fondo.top(), (ejes->height() - fondo.height()) / 2);
 
     ejes->close();
-    EXPECT_EQ(Ventanas::Ejes, nullptr);
+    EXPECT_EQ(VentanaCargada<frmEjes>(), nullptr);
     EXPECT_FALSE(principal->pctFondo->isHidden());
 }
 
@@ -158,7 +158,7 @@ TEST_F(Ejes, NombresDeLosEjes)
     EXPECT_EQ(frmConfigEjes::Abierto(), nullptr);
     EXPECT_EQ(Modelo.Ejes.EjeY, QStringLiteral("Objetivos"));
     EXPECT_TRUE(Modelo.Modificado);
-    EXPECT_EQ(Ventanas::Ejes, nullptr);
+    EXPECT_EQ(VentanaCargada<frmEjes>(), nullptr);
     EXPECT_EQ(frmEjes::Cargar()->cmdRequerimientos->text(), QStringLiteral("Objetivos"));
 }
 
@@ -215,12 +215,12 @@ TEST_F(Ejes, LosBotonesAbrenOActivanSuEditor)
 
     ejes->cmdRequerimientos->click();
     ejes->cmdRequerimientos->click();
-    ASSERT_NE(Ventanas::Requerimientos, nullptr);
+    ASSERT_NE(VentanaCargada<frmRequerimientos>(), nullptr);
     EXPECT_EQ(marcosDe("frmRequerimientos"), 1);
 
     ejes->cmdComponentes->click();
-    ASSERT_NE(Ventanas::Componentes, nullptr);
-    auto *marco = qobject_cast<QMdiSubWindow *>(Ventanas::Componentes->parentWidget());
+    ASSERT_NE(VentanaCargada<frmComponentes>(), nullptr);
+    auto *marco = qobject_cast<QMdiSubWindow *>(VentanaCargada<frmComponentes>()->parentWidget());
     ASSERT_NE(marco, nullptr);
     EXPECT_EQ(marco->size(), Twips(9300, 6300));
     EXPECT_EQ(principal->mdiArea->activeSubWindow(), marco);
@@ -234,19 +234,19 @@ TEST_F(Ejes, LosBotonesAbrenOActivanSuEditor)
 
     ejes->cmdTiempo->click();
     frmEjes::AbrirEtapas();
-    ASSERT_NE(Ventanas::Etapas, nullptr);
+    ASSERT_NE(VentanaCargada<frmEtapas>(), nullptr);
     EXPECT_EQ(marcosDe("frmEtapas"), 1);
 
     // Los abridores no necesitan la pantalla de ejes cargada.
-    Ventanas::Etapas->cmdAceptar->click();
+    VentanaCargada<frmEtapas>()->cmdAceptar->click();
     ejes->close();
     frmEjes::AbrirEtapas();
-    EXPECT_NE(Ventanas::Etapas, nullptr);
-    EXPECT_EQ(Ventanas::Ejes, nullptr);
+    EXPECT_NE(VentanaCargada<frmEtapas>(), nullptr);
+    EXPECT_EQ(VentanaCargada<frmEjes>(), nullptr);
 
     // El editor de componentes pregunta antes de descartar lo que tenga.
     s.mensajes.Responder(Mensajes::Respuesta::Si);
-    EXPECT_TRUE(Ventanas::Componentes->Cerrar());
+    EXPECT_TRUE(VentanaCargada<frmComponentes>()->Cerrar());
 }
 
 struct AlturasPropiedades {

@@ -1,12 +1,13 @@
 #include "ApoyoVentanas.h"
 #include "CarpetaTemporal.h"
 #include "ServiciosGuionados.h"
+#include "VentanaFalsa.h"
 
 #include "model/ArchivoModelo.h"
 #include "platform/Entorno.h"
 #include "shell/Configuracion.h"
 #include "shell/NavegacionPrincipal.h"
-#include "shell/Ventanas.h"
+#include "shell/RegistroVentanas.h"
 #include "shell/frmEjes.h"
 #include "shell/frmPrincipal.h"
 #include "trees/frmComponentes.h"
@@ -46,8 +47,8 @@ protected:
     void TearDown() override
     {
         // Los editores con cambios preguntarían al cerrarse con la ventana.
-        if (Ventanas::Componentes)
-            delete Ventanas::Componentes;
+        if (VentanaCargada<frmComponentes>())
+            delete VentanaCargada<frmComponentes>();
         CerrarPrincipal();
     }
 
@@ -175,8 +176,8 @@ TEST_F(PruebasNavegacionVentanas, ExportarNuevoModeloEImportarDevuelveElMismoArb
     }
     EXPECT_FALSE(principal->mnuPermitirSubcriterios->isChecked());
     // El editor se abre con el árbol importado: la raíz y los cuatro nodos.
-    ASSERT_NE(Ventanas::Requerimientos, nullptr);
-    EXPECT_EQ(Ventanas::Requerimientos->Arbol().Cantidad(), 5);
+    ASSERT_NE(VentanaCargada<frmRequerimientos>(), nullptr);
+    EXPECT_EQ(VentanaCargada<frmRequerimientos>()->Arbol().Cantidad(), 5);
     EXPECT_TRUE(s.mensajes.Pedidos().isEmpty());
 }
 
@@ -204,7 +205,7 @@ TEST_F(PruebasNavegacionVentanas, UnCmpDanadoDejaLosComponentesComoEstaban)
     ASSERT_EQ(s.mensajes.Pedidos().size(), 1);
     EXPECT_EQ(s.mensajes.Ultimo().icono, Mensajes::Icono::Critico);
     EXPECT_EQ(Modelo, antes);
-    EXPECT_EQ(Ventanas::Componentes, editor);
+    EXPECT_EQ(VentanaCargada<frmComponentes>(), editor);
     EXPECT_EQ(editor->tvwArbol->topLevelItemCount(), nodos);
     EXPECT_EQ(principal->lblMenu[2]->palette().color(QPalette::WindowText), QColor(255, 0, 0));
 }
@@ -364,8 +365,8 @@ TEST_F(PruebasNavegacionVentanas, RetrocederDesdeEjesGuardaLaListaAbiertaYOculta
 
     navegacion->Retroceder();
 
-    EXPECT_EQ(Ventanas::Etapas, nullptr);
-    EXPECT_EQ(Ventanas::Ejes, nullptr);
+    EXPECT_EQ(VentanaCargada<frmEtapas>(), nullptr);
+    EXPECT_EQ(VentanaCargada<frmEjes>(), nullptr);
     ASSERT_EQ(Modelo.NumEtapas.Cuenta(), 1);
     EXPECT_EQ(Modelo.Etapas[1], QStringLiteral("Demolición"));
     EXPECT_FALSE(principal->pctPrincipal->isVisible());
@@ -407,7 +408,7 @@ TEST_F(PruebasNavegacionVentanas, LoQueNecesitaVentanasQueFaltanQuedaApagado)
     for (int entrada : {4, 6, 8})
         navegacion->lblMenu_Click(entrada);
     EXPECT_EQ(principal->Etapa, QStringLiteral("Ejes"));
-    EXPECT_NE(Ventanas::Ejes, nullptr);
+    EXPECT_NE(VentanaCargada<frmEjes>(), nullptr);
     EXPECT_EQ(principal->TextoEstado(), QStringLiteral("Posición: ejes"));
     EXPECT_TRUE(s.mensajes.Pedidos().isEmpty());
 
@@ -420,11 +421,11 @@ TEST_F(PruebasNavegacionVentanas, LoQueNecesitaVentanasQueFaltanQuedaApagado)
     EXPECT_FALSE(principal->mnuCompilar->isEnabled());
 
     // Cuando la ventana llega, cada control recupera el estado que le dio el paso.
-    navegacion->EstablecerExiste(VentanaPaso::Compilacion, true);
+    RegistrarSinVentana(IdVentana::Compilacion);
     EXPECT_TRUE(principal->mnuCompilar->isEnabled());
     EXPECT_TRUE(principal->BotonBarra(15)->isEnabled());
     EXPECT_TRUE(principal->lblMenu[8]->isEnabled());
-    navegacion->EstablecerExiste(VentanaPaso::Informe, true);
+    RegistrarSinVentana(IdVentana::Informe);
     EXPECT_TRUE(principal->mnuImprimir->isEnabled());
     EXPECT_TRUE(principal->BotonBarra(6)->isEnabled());
 }
@@ -432,7 +433,7 @@ TEST_F(PruebasNavegacionVentanas, LoQueNecesitaVentanasQueFaltanQuedaApagado)
 TEST_F(PruebasNavegacionVentanas, BotonesBarraYOrdenesPublicasMuevenUnSoloPaso)
 {
     for (int v = 0; v <= static_cast<int>(VentanaPaso::Compilacion); ++v)
-        navegacion->EstablecerExiste(static_cast<VentanaPaso>(v), true);
+        RegistrarSinVentana(static_cast<IdVentana>(v));
     PonerRequerimientos(Modelo);
     EntrarEnEjes();
     principal->Continuar();
@@ -476,7 +477,7 @@ TEST_F(PruebasNavegacionVentanas, RetrocederDesdeEjesNoDescartaLosComponentesEdi
 
     // Sin la pregunta de descartar: el árbol pasa al modelo.
     EXPECT_TRUE(s.mensajes.Pedidos().isEmpty());
-    EXPECT_EQ(Ventanas::Componentes, nullptr);
+    EXPECT_EQ(VentanaCargada<frmComponentes>(), nullptr);
     ASSERT_EQ(Modelo.NumComponentes.Cuenta(), 1);
     EXPECT_EQ(Modelo.Componentes[1].Nombre, QStringLiteral("Muro"));
 }
@@ -493,8 +494,8 @@ TEST_F(PruebasNavegacionVentanas, ImportarComponentesAbreElEditorOLoRellena)
     // Sin editor abierto, la importación lo abre lleno.
     s.dialogos.Responder(ruta);
     principal->mnuImportarComp->trigger();
-    ASSERT_NE(Ventanas::Componentes, nullptr);
-    EXPECT_EQ(Ventanas::Componentes->tvwArbol->topLevelItemCount(), 2);
+    ASSERT_NE(VentanaCargada<frmComponentes>(), nullptr);
+    EXPECT_EQ(VentanaCargada<frmComponentes>()->tvwArbol->topLevelItemCount(), 2);
     EXPECT_EQ(Modelo.NumComponentes.Cuenta(), 2);
     EXPECT_NE(principal->lblMenu[2]->palette().color(QPalette::WindowText), QColor(255, 0, 0));
 
@@ -503,7 +504,7 @@ TEST_F(PruebasNavegacionVentanas, ImportarComponentesAbreElEditorOLoRellena)
     ASSERT_TRUE(GuardarComponentes(plantilla, ruta));
     s.dialogos.Responder(ruta);
     principal->mnuImportarComp->trigger();
-    EXPECT_EQ(Ventanas::Componentes->tvwArbol->topLevelItemCount(), 1);
+    EXPECT_EQ(VentanaCargada<frmComponentes>()->tvwArbol->topLevelItemCount(), 1);
     EXPECT_EQ(Modelo.Componentes[1].Nombre, QStringLiteral("Puerta"));
 }
 
@@ -515,9 +516,9 @@ TEST_F(PruebasNavegacionVentanas, MenusBarraYMenuLateralAbrenLosEditores)
         std::function<void()> orden;
         std::function<bool()> abierto;
     };
-    const auto req = [] { return Ventanas::Requerimientos != nullptr; };
-    const auto comp = [] { return Ventanas::Componentes != nullptr; };
-    const auto etap = [] { return Ventanas::Etapas != nullptr; };
+    const auto req = [] { return VentanaCargada<frmRequerimientos>() != nullptr; };
+    const auto comp = [] { return VentanaCargada<frmComponentes>() != nullptr; };
+    const auto etap = [] { return VentanaCargada<frmEtapas>() != nullptr; };
     const QList<Fila> filas = {
         {"mnuRequerimientos", [&] { principal->mnuRequerimientos->trigger(); }, req},
         {"mnuComponentes", [&] { principal->mnuComponentes->trigger(); }, comp},
@@ -548,13 +549,13 @@ TEST_F(PruebasNavegacionVentanas, RetrocederDesdeEjesNoDescartaLosRequerimientos
 {
     EntrarEnEjes();
     principal->mnuRequerimientos->trigger();
-    ASSERT_NE(Ventanas::Requerimientos, nullptr);
-    Ventanas::Requerimientos->AñadirRequerimiento(QStringLiteral("Seguridad"));
+    ASSERT_NE(VentanaCargada<frmRequerimientos>(), nullptr);
+    VentanaCargada<frmRequerimientos>()->AñadirRequerimiento(QStringLiteral("Seguridad"));
 
     navegacion->Retroceder();
 
     EXPECT_TRUE(s.mensajes.Pedidos().isEmpty());
-    EXPECT_EQ(Ventanas::Requerimientos, nullptr);
+    EXPECT_EQ(VentanaCargada<frmRequerimientos>(), nullptr);
     ASSERT_EQ(Modelo.NumRequerimientos.Cuenta(), 1);
     EXPECT_EQ(Modelo.Requerimientos[1].Nombre, QStringLiteral("Seguridad"));
 }

@@ -2,7 +2,7 @@
 #include "ServiciosGuionados.h"
 #include "model/Registros.h"
 #include "shell/ComandosPrincipal.h"
-#include "shell/Ventanas.h"
+#include "shell/RegistroVentanas.h"
 #include "shell/frmPrincipal.h"
 #include "trees/frmComponentes.h"
 #include "trees/frmEtapas.h"
@@ -36,13 +36,13 @@ protected:
     void TearDown() override
     {
         // Lo que quede abierto se descarta contestando que sí.
-        if (Ventanas::Componentes)
+        if (VentanaCargada<frmComponentes>())
             s.mensajes.Responder(Respuesta::Si);
         principal->mdiArea->closeAllSubWindows();
         QApplication::processEvents();
         principal.reset();
-        EXPECT_EQ(Ventanas::Componentes, nullptr);
-        EXPECT_EQ(Ventanas::Etapas, nullptr);
+        EXPECT_EQ(VentanaCargada<frmComponentes>(), nullptr);
+        EXPECT_EQ(VentanaCargada<frmEtapas>(), nullptr);
     }
     frmComponentes *AbrirComponentes()
     {
@@ -146,7 +146,7 @@ TEST_F(EditoresEnPrincipal, ElUsuarioConstruyeLosComponentesConElMenuEmergente)
 
     QTest::mouseClick(v->cmdAceptar, Qt::LeftButton);
     QApplication::processEvents();
-    EXPECT_EQ(Ventanas::Componentes, nullptr);
+    EXPECT_EQ(VentanaCargada<frmComponentes>(), nullptr);
     EXPECT_TRUE(principal->mdiArea->subWindowList().isEmpty());
     EXPECT_FALSE(Negrita(2));
     EXPECT_FALSE(Rojo(2));
@@ -164,13 +164,13 @@ TEST_F(EditoresEnPrincipal, CerrarElMarcoPreguntaYConNoLaOrdenSeDetiene)
     ASSERT_NE(marco, nullptr);
     s.mensajes.Responder(Respuesta::No);
     EXPECT_FALSE(marco->close());
-    EXPECT_EQ(Ventanas::Componentes, v);
+    EXPECT_EQ(VentanaCargada<frmComponentes>(), v);
     EXPECT_TRUE(Negrita(2));
     // Descartar un árbol vacío deja la entrada en rojo aunque el modelo no cambie.
     s.mensajes.Responder(Respuesta::Si);
     EXPECT_TRUE(v->Cerrar());
     QApplication::processEvents();
-    EXPECT_EQ(Ventanas::Componentes, nullptr);
+    EXPECT_EQ(VentanaCargada<frmComponentes>(), nullptr);
     EXPECT_TRUE(Rojo(2));
     EXPECT_TRUE(Negrita(2));
     EXPECT_EQ(Modelo.NumComponentes, ValorOpcional::DeNumero(0));
@@ -189,7 +189,7 @@ TEST_F(EditoresEnPrincipal, NoADescartarDetieneLaOrdenNuevo)
     ComandosPrincipal::Nuevo(*principal);
     ASSERT_EQ(s.mensajes.Pedidos().size(), 1);
     EXPECT_EQ(s.mensajes.Ultimo().titulo, QStringLiteral("ORVEX TRAZALVO: cerrar componentes"));
-    EXPECT_EQ(Ventanas::Componentes, v);
+    EXPECT_EQ(VentanaCargada<frmComponentes>(), v);
     EXPECT_EQ(Modelo.NumComponentes, ValorOpcional::DeNumero(1));
     EXPECT_EQ(Modelo.Componentes[1].Nombre, QStringLiteral("Motor"));
     EXPECT_EQ(v->Arbol().Hijos(SinNodo).size(), 2u);
@@ -205,7 +205,7 @@ TEST_F(EditoresEnPrincipal, GuardarArbolMarcaHechoSinCerrar)
     v->GuardarArbol();
     EXPECT_FALSE(Negrita(2));
     EXPECT_EQ(Modelo.NumComponentes, ValorOpcional::DeNumero(1));
-    EXPECT_EQ(Ventanas::Componentes, v);
+    EXPECT_EQ(VentanaCargada<frmComponentes>(), v);
 }
 
 TEST_F(EditoresEnPrincipal, ListaDeEtapasMarcaSuEntradaDelMenuLateral)
@@ -215,7 +215,7 @@ TEST_F(EditoresEnPrincipal, ListaDeEtapasMarcaSuEntradaDelMenuLateral)
     EXPECT_TRUE(Negrita(3));
     QTest::mouseClick(v->cmdAceptar, Qt::LeftButton);
     QApplication::processEvents();
-    EXPECT_EQ(Ventanas::Etapas, nullptr);
+    EXPECT_EQ(VentanaCargada<frmEtapas>(), nullptr);
     EXPECT_TRUE(principal->mdiArea->subWindowList().isEmpty());
     EXPECT_TRUE(Rojo(3));
     EXPECT_TRUE(Negrita(3));

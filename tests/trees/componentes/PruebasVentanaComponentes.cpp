@@ -2,7 +2,7 @@
 #include "ApoyoVentanas.h"
 #include "ServiciosGuionados.h"
 #include "model/Registros.h"
-#include "shell/Ventanas.h"
+#include "shell/RegistroVentanas.h"
 #include "trees/ImagenesNodo.h"
 #include "trees/PanelNivel.h"
 #include "trees/frmComponentes.h"
@@ -32,7 +32,7 @@ protected:
             // Sin preguntas pendientes: se destruye sin pasar por el cierre.
             delete ventana.data();
         }
-        EXPECT_EQ(Ventanas::Componentes, nullptr);
+        EXPECT_EQ(VentanaCargada<frmComponentes>(), nullptr);
     }
     frmComponentes *Abrir()
     {
@@ -110,7 +110,7 @@ void Escribir(QComboBox *lista, const char *texto)
 TEST_F(VentanaComponentes, ModeloSinComponentesAbreUnArbolVacio)
 {
     frmComponentes *v = Abrir();
-    EXPECT_EQ(Ventanas::Componentes, v);
+    EXPECT_EQ(VentanaCargada<frmComponentes>(), v);
     EXPECT_EQ(v->windowTitle(), QStringLiteral("Configuración del árbol de opciones"));
     EXPECT_EQ(v->MaxKey(), 0);
     EXPECT_EQ(v->tvwArbol->topLevelItemCount(), 0);
@@ -229,7 +229,7 @@ TEST_F(VentanaComponentes, ElUsuarioConstruyeElArbolYAlAceptarLoEncuentraEnElMod
     EXPECT_EQ(Modelo.Componentes[2].Nombre, QStringLiteral("Componente"));
     EXPECT_EQ(Modelo.Componentes[2].NumSubcomponentes, 0);
     QApplication::processEvents();
-    EXPECT_EQ(Ventanas::Componentes, nullptr);
+    EXPECT_EQ(VentanaCargada<frmComponentes>(), nullptr);
 }
 
 TEST_F(VentanaComponentes, CerrarPreguntaSiempreYNoDejaLaVentanaAbierta)
@@ -246,7 +246,7 @@ TEST_F(VentanaComponentes, CerrarPreguntaSiempreYNoDejaLaVentanaAbierta)
     EXPECT_EQ(p.titulo, QStringLiteral("ORVEX TRAZALVO: cerrar componentes"));
     EXPECT_EQ(p.botones, Mensajes::Botones::SiNo);
     EXPECT_EQ(p.icono, Mensajes::Icono::Pregunta);
-    EXPECT_EQ(Ventanas::Componentes, v);
+    EXPECT_EQ(VentanaCargada<frmComponentes>(), v);
     EXPECT_TRUE(v->isVisible());
 
     // Tras un cambio, Sí descarta: el modelo conserva lo que tenía.
@@ -256,7 +256,7 @@ TEST_F(VentanaComponentes, CerrarPreguntaSiempreYNoDejaLaVentanaAbierta)
     s.mensajes.Responder(Respuesta::Si);
     EXPECT_TRUE(v->Cerrar());
     EXPECT_EQ(s.mensajes.Pedidos().size(), 2);
-    EXPECT_EQ(Ventanas::Componentes, nullptr);
+    EXPECT_EQ(VentanaCargada<frmComponentes>(), nullptr);
     EXPECT_EQ(Modelo.NumComponentes.Cuenta(), 2);
     EXPECT_EQ(Modelo.Componentes[2].Nombre, QStringLiteral("Fachada"));
     QApplication::processEvents();

@@ -1,7 +1,7 @@
 #include "ApoyoVentanas.h"
 #include "ServiciosGuionados.h"
 #include "model/Registros.h"
-#include "shell/Ventanas.h"
+#include "shell/RegistroVentanas.h"
 #include "trees/frmEtapas.h"
 #include "trees/frmNuevaEtapa.h"
 
@@ -71,7 +71,7 @@ protected:
     void TearDown() override
     {
         delete ventana.data();
-        EXPECT_EQ(Ventanas::Etapas, nullptr);
+        EXPECT_EQ(VentanaCargada<frmEtapas>(), nullptr);
     }
     frmEtapas *Abrir(const QStringList &etapas)
     {
@@ -89,7 +89,7 @@ protected:
 TEST_F(VentanaEtapas, CargaLaListaSinSeleccionYConLosBotonesIniciales)
 {
     frmEtapas *v = Abrir({QStringLiteral("Diseño"), QStringLiteral("Uso")});
-    EXPECT_EQ(Ventanas::Etapas, v);
+    EXPECT_EQ(VentanaCargada<frmEtapas>(), v);
     EXPECT_EQ(v->windowTitle(), QStringLiteral("Selección del ciclo de vida"));
     EXPECT_EQ(v->EtapasEnLista(), (QStringList{QStringLiteral("Diseño"), QStringLiteral("Uso")}));
     EXPECT_TRUE(v->lstEtapas->selectedItems().isEmpty());
@@ -168,7 +168,7 @@ TEST_F(VentanaEtapas, DosSubidasOrdenanCABYLosBotonesSiguenALaSeleccion)
                                               QStringLiteral("B")}));
     EXPECT_EQ(Modelo.NumEtapas, ValorOpcional::DeNumero(3));
     QApplication::processEvents();
-    EXPECT_EQ(Ventanas::Etapas, nullptr);
+    EXPECT_EQ(VentanaCargada<frmEtapas>(), nullptr);
 }
 
 TEST_F(VentanaEtapas, AñadirDejaLosBotonesDeMoverSegunLaSeleccion)
@@ -216,7 +216,7 @@ TEST_F(VentanaEtapas, CerrarSinAceptarNoTocaLasEtapasPeroQuedaModificado)
     EXPECT_TRUE(v->close());
     EXPECT_EQ(EtapasDelModelo(), QStringList{QStringLiteral("Uso")});
     EXPECT_TRUE(Modelo.Modificado);
-    EXPECT_EQ(Ventanas::Etapas, nullptr);
+    EXPECT_EQ(VentanaCargada<frmEtapas>(), nullptr);
     EXPECT_TRUE(s.mensajes.Pedidos().isEmpty());
 }
 
@@ -227,5 +227,5 @@ TEST_F(VentanaEtapas, LlamaLlenarEtapasEscribeSinCerrar)
     v->LlamaLlenarEtapas();
     EXPECT_EQ(EtapasDelModelo(), QStringList{QStringLiteral("Uso")});
     EXPECT_TRUE(v->isVisible());
-    EXPECT_EQ(Ventanas::Etapas, v);
+    EXPECT_EQ(VentanaCargada<frmEtapas>(), v);
 }

@@ -1,0 +1,14 @@
+// Las ventanas que tiene el programa. Una ventana nueva se da de alta aquí con una línea: su
+// nombre y cómo se abre; lo demás (cargada, cierre, refrescos) lo dice ella misma a través de
+// VentanaRegistrada. Lo que no está aquí no existe para los pasos, los menús ni las órdenes.
+#include "RegistroVentanas.h"
+
+#include "frmEjes.h"
+
+void RegistrarVentanas(RegistroVentanas &registro)
+{
+    registro.Registrar(IdVentana::Ejes, [] { frmEjes::Cargar(); });
+    registro.Registrar(IdVentana::Requerimientos, [] { frmEjes::AbrirRequerimientos(); });
+    registro.Registrar(IdVentana::Componentes, [] { frmEjes::AbrirComponentes(); });
+    registro.Registrar(IdVentana::Etapas, [] { frmEjes::AbrirEtapas(); });
+}

@@ -1,0 +1,59 @@
+#include "EscalaSaaty.h"
+
+namespace {
+
+// La etiqueta de "1/4" lleva un blanco entre "1/" y "5", tal como la ve el usuario.
+const char *const kEtiquetas[kOpcionesSaaty] = {
+    "Igual importancia",
+    "Intermedio entre 1 y 3",
+    "Moderadamente más importante",
+    "Intermedio entre 3 y 5",
+    "Más importante",
+    "Intermedio entre 5 y 7",
+    "Mucho más importante",
+    "Intermedio entre 7 y 9",
+    "Extremadamente más importante",
+    "Igual importancia",
+    "Intermedio entre 1 y 1/3",
+    "Moderadamente menos importante",
+    "Intermedio entre 1/3 y 1/ 5",
+    "Menos importante",
+    "Intermedio entre 1/5 y 1/7",
+    "Mucho menos importante",
+    "Intermedio entre 1/7 y 1/9",
+    "Extremadamente menos importante",
+};
+
+bool EnEscala(int k) { return k >= 0 && k < kOpcionesSaaty; }
+
+} // namespace
+
+QString TituloOpcionSaaty(int k)
+{
+    if (!EnEscala(k))
+        return QString();
+    return k < 9 ? QString::number(k + 1) : QStringLiteral("1/%1").arg(k - 8);
+}
+
+QString EtiquetaOpcionSaaty(int k)
+{
+    return EnEscala(k) ? QString::fromUtf8(kEtiquetas[k]) : QString();
+}
+
+double ValorOpcionSaaty(int k)
+{
+    if (!EnEscala(k))
+        return 0.0;
+    return k < 9 ? static_cast<double>(k + 1) : 1.0 / static_cast<double>(k - 8);
+}
+
+int OpcionPreseleccionada(const QString &textoCelda)
+{
+    if (textoCelda.isEmpty())
+        return 0;
+    for (int k = 0; k < kOpcionesSaaty; ++k) {
+        if (TituloOpcionSaaty(k) == textoCelda)
+            return k;
+    }
+    return -1;
+}
