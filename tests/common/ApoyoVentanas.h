@@ -8,6 +8,7 @@
 #include "shell/RegistroVentanas.h"
 #include "shell/frmConfigEjes.h"
 #include "shell/frmPrincipal.h"
+#include "weighting/frmPesos.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -23,11 +24,13 @@
 
 // EstadoLimpio y, además, lo que sólo existe con ventanas: un registro de ventanas sin
 // ventana principal, sin ventanas cargadas y sin clases registradas, y ningún servicio de
-// impresión (cada diálogo se da por cancelado). Al terminar, una ventana que la prueba dejó
+// impresión (cada diálogo se da por cancelado); la ventana de pesos mira el reloj del sistema. Al terminar, una ventana que la prueba dejó
 // cargada es un fallo y se destruye aquí, para que no la encuentre la siguiente prueba.
 class EstadoLimpioVentanas : public EstadoLimpio {
 public:
-    EstadoLimpioVentanas() : m_impresion(DialogoImpresion::Actual())
+    EstadoLimpioVentanas()
+        : m_impresion(DialogoImpresion::Actual()),
+          m_segundo(std::exchange(frmPesos::SegundoActual, &frmPesos::SegundoDelSistema))
     {
         DialogoImpresion::Instalar(nullptr);
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -55,6 +58,7 @@ public:
                 w->hide();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         DialogoImpresion::Instalar(m_impresion);
+        frmPesos::SegundoActual = m_segundo;
     }
 
     // La ventana principal y las ventanas que constan como cargadas en el registro.
@@ -71,6 +75,7 @@ public:
 
 private:
     DialogoImpresion::Servicio *m_impresion;
+    frmPesos::FuncionSegundo m_segundo;
 };
 
 // Base de las pruebas de ventanas con estado de partida.
