@@ -1,3 +1,4 @@
+#include "EstadoLimpio.h"
 #include "model/Registros.h"
 
 #include <QLocale>
@@ -30,6 +31,7 @@ TEST(ValorOpcional, CuentasVaciasCeroYMenosUnoSonListasVacias)
 
 TEST(ValorOpcional, TextoYNumeroConElSeparadorDelUsuario)
 {
+    EstadoLimpio estado; // devuelve la configuración regional aunque algo falle
     QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
     EXPECT_DOUBLE_EQ(ValorOpcional::DeTexto(QStringLiteral("2,5")).Numero(), 2.5);
     EXPECT_DOUBLE_EQ(ValorOpcional::DeTexto(QStringLiteral("2.5")).Numero(), 2.5);
