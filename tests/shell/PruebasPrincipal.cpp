@@ -235,7 +235,18 @@ TEST_F(Principal_, MenuLateralConSusRotulosYAspectos)
     principal.EstablecerAspectoMenu(6, AspectoMenu::Negro);
     EXPECT_EQ(ColorActivo(principal.lblMenu[6]), QColor(Qt::black));
     EXPECT_FALSE(principal.lblMenu[6]->font().bold());
-    principal.EstablecerAspectoMenu(9, AspectoMenu::Negro); // fuera de la lista: nada
+    // Fuera de la lista (antes de la primera entrada o tras la última): nada cambia.
+    auto aspectos_ = [&] {
+        QStringList l;
+        for (const QLabel *lbl : principal.lblMenu)
+            l << ColorActivo(lbl).name() + (lbl->font().bold() ? QStringLiteral(" negrita") : QString())
+                     + (lbl->font().underline() ? QStringLiteral(" subrayado") : QString());
+        return l;
+    };
+    const QStringList antes = aspectos_();
+    for (int fuera : {-1, 9})
+        principal.EstablecerAspectoMenu(fuera, AspectoMenu::Pendiente);
+    EXPECT_EQ(aspectos_(), antes);
 }
 
 TEST_F(Principal_, ElMenuLateralSeApilaSegunElTamañoDeLetra)
