@@ -293,6 +293,15 @@ bool CargarFuncionValor(DatosFuncionValor &funcion, const QString &ruta)
 {
     try {
         const TextoLineas texto = LeerArchivo(ruta);
+        // Sin la cabecera de un bloque de función no es una plantilla: leerlo daría una función
+        // en blanco como si fuese buena.
+        bool conCabecera = false;
+        for (int i = 0; i < texto.Cantidad() && !conCabecera; ++i)
+            conCabecera = texto.Linea(i).startsWith(QByteArrayView("*****FUNCION VALOR "));
+        if (!conCabecera) {
+            AvisarPlantillaIlegible(QStringLiteral("No se ha podido cargar la función de valor."));
+            return false;
+        }
         LectorClaves l(texto);
         funcion = DatosFuncionValor();
         LeerFuncionValor(l, funcion);
