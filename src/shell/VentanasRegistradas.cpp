@@ -4,6 +4,7 @@
 #include "RegistroVentanas.h"
 
 #include "frmEjes.h"
+#include "valuefunctions/frmFuncionValor.h"
 
 void RegistrarVentanas(RegistroVentanas &registro)
 {
@@ -11,4 +12,5 @@ void RegistrarVentanas(RegistroVentanas &registro)
     registro.Registrar(IdVentana::Requerimientos, [] { frmEjes::AbrirRequerimientos(); });
     registro.Registrar(IdVentana::Componentes, [] { frmEjes::AbrirComponentes(); });
     registro.Registrar(IdVentana::Etapas, [] { frmEjes::AbrirEtapas(); });
+    registro.Registrar(IdVentana::FuncionValor, [] { frmFuncionValor::AbrirDesdeRequerimientos(); });
 }

@@ -248,6 +248,12 @@ void frmRequerimientos::showEvent(QShowEvent *evento)
 
 void frmRequerimientos::closeEvent(QCloseEvent *evento)
 {
+    // Un editor de funciones de valor abierto sobre estos datos de nodo se cierra antes, con su
+    // propia pregunta; si se niega, este editor tampoco se cierra.
+    if (Registro().Cargada(IdVentana::FuncionValor) && !Registro().Cerrar(IdVentana::FuncionValor)) {
+        evento->ignore();
+        return;
+    }
     if (!Editor.SinCambios) {
         const auto respuesta = Mensajes::Mostrar(
             QStringLiteral("Está seguro que quiere descartar los cambios realizados en el árbol de requerimientos?"),

@@ -129,12 +129,12 @@ TEST_F(PanelesVentana, SeleccionarUnCriterioMuestraSuCamino)
     QTest::keyClick(editor->tvwArbol, Qt::Key_Down);
     EXPECT_EQ(Arbol().Seleccionado(), N("R2C2I1"));
     EXPECT_EQ(editor->Editor.TipoNodoSeleccionado, 4);
-    // Sin editor de funciones de valor el botón no se ofrece; con él, en un indicador sí.
-    EXPECT_FALSE(editor->cmdFuncion->isEnabled());
-    Registro().Registrar(IdVentana::FuncionValor, [] {});
-    editor->ActualizarCombos(Arbol().Seleccionado());
+    // En un indicador el botón de la función de valor se ofrece; sin editor de funciones de
+    // valor registrado, no.
     EXPECT_TRUE(editor->cmdFuncion->isEnabled());
     Registro().Quitar(IdVentana::FuncionValor);
+    editor->ActualizarCombos(Arbol().Seleccionado());
+    EXPECT_FALSE(editor->cmdFuncion->isEnabled());
     EXPECT_EQ(P(4)->Titulo(), QStringLiteral("Indicadores del criterio 2"));
 }
 

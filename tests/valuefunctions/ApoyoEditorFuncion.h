@@ -1,0 +1,63 @@
+#pragma once
+
+#include "CarpetaTemporal.h"
+#include "model/ArchivoModelo.h"
+#include "ServiciosGuionados.h"
+#include "model/Registros.h"
+#include "shell/frmPrincipal.h"
+#include "trees/frmRequerimientos.h"
+#include "valuefunctions/frmFuncionValor.h"
+
+#include <QImage>
+#include <QLineEdit>
+#include <QString>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+// Base de las pruebas del editor de funciones de valor: un modelo con un requerimiento, un
+// criterio y el indicador "Longitud", la ventana principal, el editor de requerimientos sobre
+// ese indicador y, al pulsar su botón, el editor de funciones de valor.
+class EditorFuncion : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Pone en el modelo el indicador con esta función, abre el editor de requerimientos, elige el
+    // indicador y pulsa "Función de valor / Indicadores optativos".
+    frmFuncionValor *AbrirCon(const DatosFuncionValor &funcion);
+    // Vuelve a abrir el editor de funciones sobre el indicador con el editor de requerimientos ya
+    // abierto.
+    frmFuncionValor *PulsarFuncion();
+
+    // Lo que hace el usuario: escribir en una caja y salir de ella con Tab, o confirmar con Intro.
+    void Escribir(QLineEdit *caja, const QString &texto);
+    void EscribirYSalir(QLineEdit *caja, const QString &texto);
+    void Salir(QLineEdit *caja);
+    void Clic(QWidget *w);
+    void ElegirTipo(const QString &texto);
+
+    // La función del indicador en el modelo y en el dato de nodo del editor de requerimientos.
+    const DatosFuncionValor &FuncionDelModelo() const;
+    DatosFuncionValor &FuncionDelNodo();
+
+    // Píxeles azules (la función) de la gráfica viva.
+    int PixelesAzules() const;
+
+    // Títulos y textos de los mensajes pedidos desde la última vez que se olvidaron.
+    QStringList Titulos() const;
+    QStringList Textos() const;
+
+    CarpetaProgramaTemporal carpeta;
+    ServiciosDePrueba servicios;
+    std::unique_ptr<frmPrincipal> principal;
+    frmRequerimientos *requerimientos = nullptr;
+    frmFuncionValor *ventana = nullptr;
+};
+
+// Función de prueba vacía de un indicador nuevo.
+DatosFuncionValor FuncionNueva();
+
+// La función tal como la deja un archivo: se exporta como plantilla y se vuelve a leer.
+DatosFuncionValor ComoEnArchivo(const DatosFuncionValor &funcion, const QString &carpeta);
