@@ -3,6 +3,7 @@
 #include "ControlesFuncionValor.h"
 #include "DibujoFuncion.h"
 #include "IntervalosEscalon.h"
+#include "PanelOptativos.h"
 #include "ReglasLimites.h"
 #include "TitulosFuncionValor.h"
 #include "frmAvisoFuncionValor.h"
@@ -550,6 +551,8 @@ void frmFuncionValor::cmdAceptar_Click()
         ElegirTipo(0);
     }
     if (ErrorMinMax())
+        return;
+    if (!FVOptativos && chkOptativos->isChecked() && !panelOptativos->DescripcionesCompletas())
         return;
     if (FVOptativos) {
         GuardarControlesEnOptativa();
