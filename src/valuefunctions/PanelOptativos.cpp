@@ -64,6 +64,8 @@ PanelOptativos::PanelOptativos(frmFuncionValor *ventana, QWidget *parent)
     grdOptativos->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     grdOptativos->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grdOptativos->setSelectionMode(QAbstractItemView::NoSelection);
+    // Sin esto, ocultar el cuadro flotante pasaría el foco con un Tab que mueve la celda actual.
+    grdOptativos->setTabKeyNavigation(false);
     grdOptativos->installEventFilter(this);
     txtValorOpt = new QLineEdit(grdOptativos->viewport());
     txtValorOpt->setObjectName(QStringLiteral("txtValorOpt"));
@@ -199,6 +201,7 @@ bool PanelOptativos::DescripcionesCompletas()
 
 void PanelOptativos::DibujarFila(int fila)
 {
+
     if (fila >= 1 && fila <= Total() && FuncionesOptativas.Contiene(fila))
         pctGraficaOptativos->Mostrar(DibujarMiniatura(FuncionesOptativas[fila]));
 }
@@ -432,11 +435,6 @@ void frmFuncionValor::AbrirFuncionOptativa()
     segunda->Form_Load(ConvertirFuncionOptativa(FuncionesOptativas[fila]));
     segunda->setWindowTitle(windowTitle() + QStringLiteral(" - Función del indicador optativo ")
                             + QString::number(fila));
-    // Al cerrarse, la miniatura muestra la copia de trabajo tal como haya quedado.
-    connect(segunda, &QObject::destroyed, this, [this, fila] {
-        panelOptativos->DibujarFila(fila);
-        Form_Activate();
-    });
     segunda->setWindowModality(Qt::ApplicationModal);
     segunda->show();
     segunda->raise();
@@ -461,4 +459,7 @@ void frmFuncionValor::GuardarControlesEnOptativa()
     DatosFuncionValor editada = ConvertirFuncionOptativa(FuncionesOptativas[FilaOptativa]);
     GuardarControlesEnFuncion(editada);
     GuardarFuncionEnOptativa(editada, FuncionesOptativas[FilaOptativa]);
+    // La miniatura de la primera ventana muestra ya la función aceptada.
+    if (auto *abridor = qobject_cast<frmFuncionValor *>(parentWidget()))
+        abridor->panelOptativos->DibujarFila(FilaOptativa);
 }

@@ -114,6 +114,8 @@ void PanelPuntuacion::PrepararRejilla(Rejilla &r)
     g->horizontalHeader()->setFixedHeight(Ancho(600));
     g->setEditTriggers(QAbstractItemView::NoEditTriggers);
     g->setSelectionMode(QAbstractItemView::NoSelection);
+    // Sin esto, ocultar el cuadro flotante pasaría el foco con un Tab que mueve la celda actual.
+    g->setTabKeyNavigation(false);
     g->setColumnWidth(0, Ancho(400));
     g->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     const QList<int> anchos = r.booleanos ? QList<int>{1450, 1450} : QList<int>{1050, 1050, 1500, 1500};
