@@ -21,13 +21,14 @@ QList<BotonQt> BotonesDe(Mensajes::Botones botones)
         return {{QMessageBox::Ok, "Aceptar", M::Aceptar}};
     case Mensajes::Botones::AceptarCancelar:
         return {{QMessageBox::Ok, "Aceptar", M::Aceptar},
-                {QMessageBox::Cancel, "Cancelar", M::Cancelar}};
+                {QMessageBox::Cancel, "&Cancelar", M::Cancelar}};
+    // Las letras subrayadas son las de la traducción española de Qt: S, N y C contestan.
     case Mensajes::Botones::SiNo:
-        return {{QMessageBox::Yes, "Sí", M::Si}, {QMessageBox::No, "No", M::No}};
+        return {{QMessageBox::Yes, "&Sí", M::Si}, {QMessageBox::No, "&No", M::No}};
     case Mensajes::Botones::SiNoCancelar:
-        return {{QMessageBox::Yes, "Sí", M::Si},
-                {QMessageBox::No, "No", M::No},
-                {QMessageBox::Cancel, "Cancelar", M::Cancelar}};
+        return {{QMessageBox::Yes, "&Sí", M::Si},
+                {QMessageBox::No, "&No", M::No},
+                {QMessageBox::Cancel, "&Cancelar", M::Cancelar}};
     case Mensajes::Botones::AnularReintentarOmitir:
         return {{QMessageBox::Abort, "Anular", M::Anular},
                 {QMessageBox::Retry, "Reintentar", M::Reintentar},
@@ -96,7 +97,12 @@ QStringList FiltrosQt(const QString &filtro)
     for (int i = 0; i + 1 < partes.size(); i += 2) {
         QString patron = partes[i + 1];
         patron.replace(u';', u' ');
-        resultado << QStringLiteral("%1 (%2)").arg(partes[i], patron);
+        // Una descripción que ya muestra su patrón entre paréntesis no lo lleva dos veces.
+        const QString entreParentesis = u'(' + patron + u')';
+        if (partes[i].endsWith(entreParentesis))
+            resultado << partes[i];
+        else
+            resultado << QStringLiteral("%1 %2").arg(partes[i], entreParentesis);
     }
     return resultado;
 }

@@ -17,7 +17,6 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPointer>
-#include <QScreen>
 #include <QTranslator>
 
 ServiciosDelPrograma::ServiciosDelPrograma()
@@ -72,9 +71,9 @@ std::unique_ptr<frmPrincipal> Main(const ParametrosArranque &parametros)
         aviso.exec();
     }
 
-    if (const QScreen *pantalla = principal->screen())
-        principal->resize(pantalla->availableGeometry().size());
-    principal->show();
+    // Maximizada, la ventana ocupa el área libre de la pantalla con su marco incluido; darle a
+    // su interior el tamaño de esa área dejaría la barra de estado fuera de la pantalla.
+    principal->showMaximized();
     if (presentacion)
         presentacion->hide();
 

@@ -142,7 +142,7 @@ NavegacionPrincipal::~NavegacionPrincipal()
 {
     // Las acciones pueden sobrevivir a sus compuertas: se sueltan para no apuntar a ellas.
     for (QActionGroup *compuerta : {m_compuertaContinuar, m_compuertaRetroceder,
-                                    m_compuertaCompilar, m_compuertaImprimir}) {
+                                    m_compuertaCompilar, m_compuertaImprimir, m_compuertaModelo}) {
         if (!compuerta)
             continue;
         for (QAction *accion : compuerta->actions())
@@ -172,16 +172,21 @@ void NavegacionPrincipal::CrearCompuertas()
     m_compuertaContinuar = compuerta({p->BotonBarra(9)});
     m_compuertaCompilar = compuerta({p->mnuCompilar, p->BotonBarra(15)});
     m_compuertaImprimir = compuerta({p->mnuImprimir, p->BotonBarra(6)});
+    m_compuertaModelo = compuerta({p->BotonBarra(11), p->BotonBarra(12), p->BotonBarra(13)});
 }
 
 void NavegacionPrincipal::AplicarDisponibilidad()
 {
     frmPrincipal *p = m_principal;
     const Disponibles d = m_pasos.Disponibilidad();
+    // Antes del primer modelo nuevo o abierto no hay árbol ni lista que editar. (Compilar
+    // rechaza por sí mismo un modelo vacío con su propio mensaje.)
+    const bool conModelo = !p->Etapa.isEmpty();
     m_compuertaContinuar->setEnabled(d.Continuar);
     m_compuertaRetroceder->setEnabled(d.Retroceder);
     m_compuertaCompilar->setEnabled(d.Compilar);
     m_compuertaImprimir->setEnabled(d.Imprimir);
+    m_compuertaModelo->setEnabled(conModelo);
     p->cmdContinuar->setEnabled(m_continuarPaso && d.Continuar);
     p->cmdRetroceder->setEnabled(m_retrocederPaso && d.Retroceder);
     for (int i = 0; i < p->lblMenu.size() && i < static_cast<int>(d.Entradas.size()); ++i)
@@ -392,7 +397,10 @@ void NavegacionPrincipal::mnuPermitirSubcriterios_Click()
         return;
     }
 
-    if (HaySubcriterios(Modelo)) {
+    // Los subcriterios que sólo están en el editor abierto se perderían igual que los del modelo.
+    const frmRequerimientos *editor = VentanaCargada<frmRequerimientos>();
+    const bool enEditor = editor && editor->Editor.HaySubcriterios();
+    if (HaySubcriterios(Modelo) || enEditor) {
         const auto respuesta = Mensajes::Mostrar(
             QStringLiteral(
                 "Existen subcriterios en el modelo actual que serán eliminados. Desea continuar?"),

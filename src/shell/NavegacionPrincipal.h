@@ -91,4 +91,6 @@ private:
     QActionGroup *m_compuertaRetroceder = nullptr;
     QActionGroup *m_compuertaCompilar = nullptr;
     QActionGroup *m_compuertaImprimir = nullptr;
+    // Botones de la barra que abren un editor sobre el modelo: apagados mientras no haya uno.
+    QActionGroup *m_compuertaModelo = nullptr;
 };

@@ -7,6 +7,7 @@
 #include "model/Registros.h"
 
 #include <QEvent>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -125,10 +126,14 @@ void frmConfigEjes::cmdCancelar_Click() { Cerrar(); }
 bool frmConfigEjes::eventFilter(QObject *objeto, QEvent *evento)
 {
     if (evento->type() == QEvent::FocusIn) {
-        if (auto *caja = qobject_cast<QLineEdit *>(objeto)) {
-            // Tras el foco Qt coloca el cursor; la selección se hace justo después.
+        auto *caja = qobject_cast<QLineEdit *>(objeto);
+        // Con el teclado, o al abrirse, la caja entra con el cursor al principio y todo su texto
+        // seleccionado. Con el ratón manda el clic, que coloca el cursor donde se pulsó.
+        if (caja && static_cast<QFocusEvent *>(evento)->reason() != Qt::MouseFocusReason) {
+            // Tras el foco Qt coloca el cursor a su modo; la selección se hace justo después.
             QTimer::singleShot(0, caja, [caja] {
-                caja->setSelection(caja->cursorPosition(), caja->text().length());
+                if (caja->hasFocus())
+                    caja->setSelection(caja->text().length(), -caja->text().length());
             });
         }
     }

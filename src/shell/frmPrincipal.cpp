@@ -7,9 +7,13 @@
 #include "NavegacionPrincipal.h"
 #include "Pantalla.h"
 #include "RegistroVentanas.h"
+#include "RotulosLegibles.h"
 #include "platform/Mensajes.h"
 
 #include "Recursos.h"
+
+#include <algorithm>
+
 #include <QAction>
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -138,14 +142,9 @@ frmPrincipal::frmPrincipal(QWidget *parent) : QMainWindow(parent)
     m_panelEstado->setObjectName(QStringLiteral("stbEstadoPanel1"));
     stbEstado->addWidget(m_panelEstado, 1);
 
-    setMinimumSize(Twips(12500, 10650));
-    // Carga: el tamaño de diseño, recortado a la pantalla.
-    QSize tamaño = Twips(12500, 10650);
-    if (const QScreen *pantalla = screen()) {
-        const QSize disponible = pantalla->availableGeometry().size();
-        tamaño = tamaño.boundedTo(disponible);
-    }
-    resize(tamaño);
+    AjustarMinimoAPantalla();
+    // Carga: el tamaño de diseño, recortado a la pantalla como el mínimo.
+    resize(minimumSize());
 
     AjustarControles();
     AvisarFuncionValor = true;
@@ -464,12 +463,25 @@ void frmPrincipal::AjustarControles()
     // Un tamaño fuera de 0..2 no deja hueco negativo entre las etiquetas.
     const int tamaño = qBound(0, Configuracion.TamañoFuente, 2);
     const auto filas = ApilarMenuLateral(kArribaMenu, alturas, tamaño);
+    // Una etiqueta cuyo texto no cabe en su medida de diseño se ensancha dentro del panel, o se
+    // parte en líneas; si así pide más alto, las de debajo bajan lo mismo.
+    const int anchoPanel = Twips(kAnchoPanel);
+    int desplazamiento = 0;
     for (int i = 0; i < 9; ++i) {
         m_alturasMenu[i] = filas[i].alto;
         QLabel *lbl = lblMenu[i];
-        lbl->setFixedHeight(Twips(filas[i].alto));
-        lbl->move(lbl->x(), Twips(filas[i].arriba));
+        const EtiquetaMenu &e = kMenuLateral[i];
+        lbl->setWordWrap(i == 5);
+        // El título de la ponderación va en dos líneas.
+        EnsancharEtiqueta(lbl, Twips(e.ancho), anchoPanel - Twips(e.izquierda) - Twips(60),
+                          i == 5 ? 2 : 1);
+        const int alto = std::max(Twips(filas[i].alto), AltoNecesario(lbl));
+        lbl->setFixedHeight(alto);
+        lbl->move(lbl->x(), Twips(filas[i].arriba) + desplazamiento);
+        desplazamiento += alto - Twips(filas[i].alto);
     }
+    ColocarBotonesVecinos(cmdRetroceder, cmdContinuar, Twips(480, 0, 855, 735),
+                          Twips(1560, 0, 855, 735), anchoPanel);
 }
 
 void frmPrincipal::ColocarPanelLateral()
@@ -498,6 +510,27 @@ void frmPrincipal::AjustarVentanasHijas()
             }
         }
     }
+}
+
+void frmPrincipal::AjustarMinimoAPantalla()
+{
+    QSize minimo = Twips(12500, 10650);
+    if (const QScreen *pantalla = screen()) {
+        // Lo que el marco añade sólo se conoce con la ventana a la vista; antes se supone uno
+        // corriente, con su barra de título.
+        QSize marco = frameGeometry().size() - size();
+        if (!isVisible() || marco.width() <= 0 || marco.height() <= 0)
+            marco = marco.expandedTo(QSize(16, 48));
+        minimo = minimo.boundedTo(pantalla->availableGeometry().size() - marco);
+    }
+    if (minimo != minimumSize())
+        setMinimumSize(minimo);
+}
+
+void frmPrincipal::showEvent(QShowEvent *evento)
+{
+    QMainWindow::showEvent(evento);
+    AjustarMinimoAPantalla();
 }
 
 void frmPrincipal::resizeEvent(QResizeEvent *evento)

@@ -174,11 +174,15 @@ signals:
     void Terminar();
 
 protected:
+    void showEvent(QShowEvent *evento) override;
     void resizeEvent(QResizeEvent *evento) override;
     void closeEvent(QCloseEvent *evento) override;
     bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
+    // Nunca por debajo del tamaño de diseño, salvo en una pantalla que no da para tanto: allí
+    // el mínimo deja que la ventana, con su marco, quepa en el área libre.
+    void AjustarMinimoAPantalla();
     void CrearMenus();
     void CrearBarra();
     void CrearPanelLateral();

@@ -145,7 +145,10 @@ void frmPropiedades::AjustarControles()
 
     for (int k = 0; k < 6; ++k) {
         txtInfo[k]->move(txtInfo[k]->x(), Twips(d.arribaTexto[k]));
-        lblInfo[k]->move(lblInfo[k]->x(), Twips(d.arribaEtiqueta[k]));
+        // La etiqueta va centrada en la altura de su cuadro: su nombre queda a la altura de lo
+        // escrito y su fila de puntos, oculta tras el cuadro, no asoma por debajo de él.
+        lblInfo[k]->move(lblInfo[k]->x(),
+                         txtInfo[k]->y() + (txtInfo[k]->height() - lblInfo[k]->height()) / 2);
     }
     lblInfo[6]->move(lblInfo[6]->x(), Twips(d.arribaEtiqueta[6]));
     txtInfo[6]->move(txtInfo[6]->x(), Twips(d.arribaDescripcion));

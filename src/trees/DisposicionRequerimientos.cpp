@@ -27,25 +27,7 @@ DisposicionRequerimientos DisponerRequerimientos(const EntradaDisposicionRequeri
     const int he = AltoEtiqueta(s);
     const int hc = NoNegativo(e.altoCombo);
 
-    const int margenAncho = NoNegativo(e.margenAncho);
-    const int margenAlto = NoNegativo(e.margenAlto);
-    int exteriorAncho = NoNegativo(e.ancho) + margenAncho;
-    int exteriorAlto = NoNegativo(e.alto) + margenAlto;
-    if (e.estado == EstadoVentana::Normal) {
-        exteriorAlto = std::max(exteriorAlto, kAltoMinimoRequerimientos);
-        exteriorAncho = std::max(exteriorAncho, kAnchoMinimoRequerimientos);
-    }
-    d.ancho = exteriorAncho;
-    d.alto = exteriorAlto;
-    d.colocar = e.estado != EstadoVentana::Minimizada;
-
-    // Lo que el usuario ve de la ventana: ahí viven los controles.
-    const int W = exteriorAncho - margenAncho;
-    const int H = exteriorAlto - margenAlto;
-
-    // Paneles de nivel, apilados desde 120 y pegados al borde derecho.
-    const int izquierda = W - kAnchoPanelNivel;
-    int arriba = 120;
+    // Paneles de nivel: su contenido y su alto dependen de la letra, no del tamaño de la ventana.
     int suma = 0;
     for (int i = 0; i < 4; ++i) {
         DisposicionNivel &n = d.niveles[static_cast<size_t>(i)];
@@ -58,12 +40,38 @@ DisposicionRequerimientos DisponerRequerimientos(const EntradaDisposicionRequeri
         if (i == 2 && !e.subcriteriosVisibles)
             alto = 0;
         if (i == 3) {
-            d.cmdFuncion = {0, n.cbbNodos.Abajo() + 120, kAnchoLista, 600};
+            d.cmdFuncion = {0, n.cbbNodos.Abajo() + 120, kAnchoLista, NoNegativo(e.altoFuncion)};
             alto = d.cmdFuncion.Abajo() + 360;
         }
-        n.panel = {izquierda, arriba, kAnchoPanelNivel, alto};
-        arriba += alto;
+        n.panel.alto = alto;
         suma += alto;
+    }
+
+    const int margenAncho = NoNegativo(e.margenAncho);
+    const int margenAlto = NoNegativo(e.margenAlto);
+    int exteriorAncho = NoNegativo(e.ancho) + margenAncho;
+    int exteriorAlto = NoNegativo(e.alto) + margenAlto;
+    if (e.estado == EstadoVentana::Normal) {
+        // La descripción empieza 480 dentro de su panel, que deja 1620 bajo los de nivel.
+        const int altoParaDescripcion =
+            suma + 1620 + 480 + NoNegativo(e.altoVisibleDescripcion) + margenAlto;
+        exteriorAlto = std::max({exteriorAlto, kAltoMinimoRequerimientos, altoParaDescripcion});
+        exteriorAncho = std::max(exteriorAncho, kAnchoMinimoRequerimientos);
+    }
+    d.ancho = exteriorAncho;
+    d.alto = exteriorAlto;
+    d.colocar = e.estado != EstadoVentana::Minimizada;
+
+    // Lo que el usuario ve de la ventana: ahí viven los controles.
+    const int W = exteriorAncho - margenAncho;
+    const int H = exteriorAlto - margenAlto;
+
+    // Los paneles se apilan desde 120, pegados al borde derecho.
+    const int izquierda = W - kAnchoPanelNivel;
+    int arriba = 120;
+    for (DisposicionNivel &n : d.niveles) {
+        n.panel = {izquierda, arriba, kAnchoPanelNivel, n.panel.alto};
+        arriba += n.panel.alto;
     }
 
     d.fmeDescripcion = {izquierda, arriba, kAnchoPanelNivel, NoNegativo(H - suma - 1620)};

@@ -19,6 +19,8 @@ enum class EstadoVentana { Normal, Minimizada, Maximizada };
 inline constexpr int kAnchoMinimoRequerimientos = 9000;
 inline constexpr int kAltoMinimoRequerimientos = 9885;
 inline constexpr int kAnchoPanelNivel = 4215;
+// Ancho de las listas de nivel y del botón de la función de valor.
+inline constexpr int kAnchoBotonFuncion = 3735;
 
 struct EntradaDisposicionRequerimientos {
     int ancho = 0;              // tamaño propio de la ventana, sin su marco
@@ -29,6 +31,11 @@ struct EntradaDisposicionRequerimientos {
     int tamañoFuente = 0;       // 0 pequeña, 1 mediana, 2 grande
     int altoCombo = 315;        // lo que mide una lista con la letra del tamaño elegido
     bool subcriteriosVisibles = false;
+    // Alto que debe quedar a la vista del cuadro de descripción (unas líneas de su letra); con
+    // la ventana en estado normal, el alto mínimo crece lo que haga falta para darlo.
+    int altoVisibleDescripcion = 0;
+    // Alto del botón de la función de valor: el de diseño, o más si su rótulo va en dos líneas.
+    int altoFuncion = 600;
 };
 
 // Controles de un panel de nivel, relativos al panel.

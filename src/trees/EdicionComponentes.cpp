@@ -138,8 +138,11 @@ DisposicionComponentes DisponerComponentes(int ancho, int alto, bool estadoNorma
     }
     d.ancho = ancho;
     d.alto = alto;
-    d.arbol = {480, 150, std::max(0, ancho - 5360), std::max(0, alto - 1640)};
     d.izquierdaPaneles = ancho - 4935;
+    // El árbol acaba un poco antes de los paneles: con el ancho de diseño, sus marcos le
+    // taparían el borde derecho.
+    d.arbol = {480, 150, std::max(0, d.izquierdaPaneles - kSeparacionArbolPaneles - 480),
+               std::max(0, alto - 1640)};
     d.izquierdaAceptar = ancho - 3000;
     d.arribaAceptar = alto - 1245;
     d.arribaLogo = alto - 1365;

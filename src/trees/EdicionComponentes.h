@@ -61,6 +61,8 @@ struct DisposicionComponentes {
 };
 inline constexpr int kAnchoMinimoComponentes = 9000;
 inline constexpr int kAltoMinimoComponentes = 6300;
+// Hueco entre el borde derecho del árbol y los paneles de nivel, en twips.
+inline constexpr int kSeparacionArbolPaneles = 60;
 // Disposición para un tamaño de ventana en twips; en estado normal sube el tamaño al mínimo.
 DisposicionComponentes DisponerComponentes(int ancho, int alto, bool estadoNormal);
 

@@ -328,6 +328,15 @@ bool EditorRequerimientos::TieneSubcriterios(Nodo nodo) const
     return ::TieneSubcriterios(tvwArbol, nodo);
 }
 
+bool EditorRequerimientos::HaySubcriterios() const
+{
+    for (int i = 1; i <= tvwArbol.Cantidad(); ++i) {
+        if (TipoNodo(tvwArbol, tvwArbol.EnPosicion(i)) == tnSubcriterio)
+            return true;
+    }
+    return false;
+}
+
 Nodo EditorRequerimientos::Ancestro(Nodo nodo, int tipo) const
 {
     for (Nodo n = nodo; n != SinNodo; n = tvwArbol.Padre(n)) {
@@ -556,16 +565,21 @@ void EditorRequerimientos::EliminarSubcriteriosDelNodo(Nodo nodo_test)
             if (!TieneSubcriterios(nodo))
                 continue;
             // Los indicadores suben en su orden, detrás de los propios del criterio.
+            // Los pesos sólo se vacían si el grupo que queda junta varios de los que había.
+            int gruposOrigen = TieneIndicadores(nodo) ? 1 : 0;
             const std::vector<Nodo> hijos = tvwArbol.Hijos(nodo);
             for (Nodo h : hijos) {
                 if (TipoNodo(tvwArbol, h) != tnSubcriterio)
                     continue;
                 const std::vector<Nodo> indicadores = tvwArbol.Hijos(h);
+                if (!indicadores.empty())
+                    ++gruposOrigen;
                 for (Nodo i : indicadores)
                     tvwArbol.CambiarPadre(i, nodo);
                 tvwArbol.Quitar(h);
             }
-            ReiniciarPesosHijos(nodo);
+            if (gruposOrigen > 1)
+                ReiniciarPesosHijos(nodo);
             cambiado = true;
         } else if (TipoNodo(tvwArbol, nodo) != tnIndicador) {
             const std::vector<Nodo> &hijos = tvwArbol.Hijos(nodo);

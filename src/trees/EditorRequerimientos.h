@@ -72,6 +72,8 @@ public:
     // Pruebas que usan el menú contextual y los paneles.
     bool TieneIndicadores(Nodo nodo) const;
     bool TieneSubcriterios(Nodo nodo) const;
+    // Si algún nodo del árbol es un subcriterio, copiado ya al modelo o no.
+    bool HaySubcriterios() const;
     // Tipo del nodo copiado (0 si no hay copia).
     int TipoCopiado() const;
     // Si lo copiado puede ser hijo del nodo (SinNodo: el espacio vacío del árbol).

@@ -39,22 +39,32 @@ void EliminarSubcriterios(DatosModelo &modelo)
                 continue;
             cambiado = true;
 
+            // Grupos de origen que aportan indicadores: si sólo hay uno, el grupo que queda es
+            // el mismo y sus pesos siguen valiendo.
+            int gruposOrigen = 0;
             ListaBase1<DatosIndicador> indicadores;
             const int propios = Recorrer(cri.NumIndicadores, cri.Indicadores);
             for (int k = 1; k <= propios; ++k)
                 indicadores.Anadir(cri.Indicadores[k]);
+            if (propios > 0)
+                ++gruposOrigen;
             const int numS = Recorrer(cri.NumSubcriterios, cri.Subcriterios);
             for (int s = 1; s <= numS; ++s) {
                 const DatosSubcriterio &sub = cri.Subcriterios[s];
                 const int numI = Recorrer(sub.NumIndicadores, sub.Indicadores);
                 for (int k = 1; k <= numI; ++k)
                     indicadores.Anadir(sub.Indicadores[k]);
+                if (numI > 0)
+                    ++gruposOrigen;
             }
+            const bool grupoNuevo = gruposOrigen > 1;
 
             const int g = indicadores.Tamano();
             for (int k = 1; k <= g; ++k) {
                 DatosIndicador &ind = indicadores[k];
                 ind.Codigo = QStringLiteral("I%1C%2R%3").arg(k).arg(j).arg(i);
+                if (!grupoNuevo)
+                    continue;
                 ind.FilaSaaty.Dimensionar(g);
                 for (int e = 1; e <= g; ++e)
                     ind.FilaSaaty[e] = ValorOpcional::DeTexto(QString());

@@ -1,5 +1,6 @@
 #include "frmComponentes.h"
 
+#include "CambiosSecciones.h"
 #include "EnlacePrincipal.h"
 #include "ImagenesNodo.h"
 #include "PanelNivel.h"
@@ -150,20 +151,28 @@ void frmComponentes::MarcarMenu()
 void frmComponentes::cmdAceptar_Click()
 {
     MarcarMenu();
-    LlenarComponentes(Edicion.Arbol, Modelo);
+    LlamaLlenarComponentes();
     m_sinCambios = true;
     // El resumen, la ponderación y el informe cargados vuelven a leer el modelo, en ese orden.
     Registro().Refrescar(ParteModelo::Componentes);
     CerrarVentanaHija(this);
 }
 
-void frmComponentes::LlamaLlenarComponentes() { LlenarComponentes(Edicion.Arbol, Modelo); }
+void frmComponentes::LlamaLlenarComponentes()
+{
+    // Lo que el editor deja en el modelo es un cambio del modelo si difiere de lo que había.
+    const ValorOpcional numAntes = Modelo.NumComponentes;
+    const auto antes = Modelo.Componentes;
+    LlenarComponentes(Edicion.Arbol, Modelo);
+    if (!MismosComponentes(Modelo.NumComponentes, Modelo.Componentes, numAntes, antes))
+        Modelo.Modificado = true;
+}
 
 void frmComponentes::GuardarArbol()
 {
     if (Edicion.Arbol.Cantidad() > 0)
         MarcarMenuLateral(kMenuComponentes, MarcaMenu::Hecho);
-    LlenarComponentes(Edicion.Arbol, Modelo);
+    LlamaLlenarComponentes();
 }
 
 bool frmComponentes::Cerrar() { return CerrarVentanaHija(this); }

@@ -1,5 +1,6 @@
 #include "frmEtapas.h"
 
+#include "CambiosSecciones.h"
 #include "EnlacePrincipal.h"
 #include "EtapasCiclo.h"
 #include "VistaArbol.h"
@@ -160,13 +161,21 @@ void frmEtapas::Mover(int sentido)
     Modelo.Modificado = true;
 }
 
-void frmEtapas::LlamaLlenarEtapas() { LlenarEtapas(Modelo, EtapasEnLista()); }
+void frmEtapas::LlamaLlenarEtapas()
+{
+    // Lo que la lista deja en el modelo es un cambio del modelo si difiere de lo que había.
+    const ValorOpcional numAntes = Modelo.NumEtapas;
+    const auto antes = Modelo.Etapas;
+    LlenarEtapas(Modelo, EtapasEnLista());
+    if (!MismasEtapas(Modelo.NumEtapas, Modelo.Etapas, numAntes, antes))
+        Modelo.Modificado = true;
+}
 
 void frmEtapas::cmdAceptar_Click()
 {
     MarcarMenuLateral(kMenuEtapas,
                       lstEtapas->count() > 0 ? MarcaMenu::Hecho : MarcaMenu::Pendiente);
-    LlenarEtapas(Modelo, EtapasEnLista());
+    LlamaLlenarEtapas();
     // El resumen, la ponderación y el informe cargados vuelven a leer el modelo, en ese orden.
     Registro().Refrescar(ParteModelo::Etapas);
     CerrarVentanaHija(this);

@@ -1,5 +1,6 @@
 #include "frmRequerimientos.h"
 
+#include "CambiosSecciones.h"
 #include "DisposicionRequerimientos.h"
 #include "NivelesRequerimientos.h"
 #include "ImagenesNodo.h"
@@ -10,6 +11,7 @@
 #include "shell/AjustarFuentes.h"
 #include "shell/Configuracion.h"
 #include "shell/Pantalla.h"
+#include "shell/RotulosLegibles.h"
 #include "shell/frmPrincipal.h"
 #include "weighting/GrupoPesos.h"
 
@@ -29,6 +31,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QTextDocument>
 #include <QSignalBlocker>
 #include <QTreeWidget>
 
@@ -37,6 +40,7 @@
 namespace {
 
 const QString kTipoArrastre = QStringLiteral("application/x-trazalvo-requerimiento");
+const QString kRotuloFuncion = QStringLiteral("Función de valor / Indicadores optativos");
 
 QRect Rect(const CajaTwips &c) { return Twips(c.x, c.y, c.ancho, c.alto); }
 
@@ -121,7 +125,7 @@ void frmRequerimientos::CrearControles()
         panel->EleccionSoloConListaAbierta(true);
         fmeNodos.append(panel);
     }
-    cmdFuncion = new QPushButton(QStringLiteral("Función de valor / Indicadores optativos"), fmeNodos[3]);
+    cmdFuncion = new QPushButton(kRotuloFuncion, fmeNodos[3]);
     cmdFuncion->setObjectName(QStringLiteral("cmdFuncion"));
     cmdFuncion->setEnabled(false);
 
@@ -273,9 +277,7 @@ void frmRequerimientos::closeEvent(QCloseEvent *evento)
 void frmRequerimientos::cmdAceptar_Click()
 {
     ColorearMenuLateral();
-    Editor.LlenarRequerimientos(Modelo);
-    Editor.SinCambios = true;
-    TomarInstantanea();
+    LlamaLlenarRequerimientos();
     // El resumen, la ponderación y el informe cargados vuelven a leer el modelo, en ese orden.
     Registro().Refrescar(ParteModelo::Requerimientos);
     if (auto *marco = qobject_cast<QMdiSubWindow *>(parentWidget()))
@@ -300,7 +302,12 @@ void frmRequerimientos::cmdFuncion_Click()
 
 void frmRequerimientos::LlamaLlenarRequerimientos()
 {
+    // La instantánea es la sección tal como el editor la cargó o la escribió: si lo que copia
+    // ahora difiere, el modelo ha cambiado y Nuevo, Abrir y Salir deben preguntar.
     Editor.LlenarRequerimientos(Modelo);
+    if (!MismosRequerimientos(Modelo.NumRequerimientos, Modelo.Requerimientos, m_numInstantanea,
+                              m_instantanea))
+        Modelo.Modificado = true;
     Editor.SinCambios = true;
     TomarInstantanea();
 }
@@ -426,7 +433,8 @@ void frmRequerimientos::AjustarControles()
     AjustarFuentes(this);
     LiberarAltura(txtDescripcion);
     LiberarAltura(imgLogo);
-    Disponer();
+    // Con otra letra o con el nivel de subcriterios a la vista, el mínimo puede haber crecido.
+    Form_Resize();
 }
 
 void frmRequerimientos::resizeEvent(QResizeEvent *evento)
@@ -446,7 +454,10 @@ void frmRequerimientos::Form_Resize()
 {
     QWidget *marco = Marco();
     if (!(marco->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized))) {
-        const QSize minimo = Twips(kAnchoMinimoRequerimientos, kAltoMinimoRequerimientos);
+        // El mínimo crece con la letra y los paneles a la vista, para que la descripción no
+        // desaparezca.
+        const DisposicionRequerimientos d = DisponerRequerimientos(EntradaDisposicion());
+        const QSize minimo = Twips(d.ancho, d.alto);
         if (marco->height() < minimo.height() || marco->width() < minimo.width()) {
             // Se coloca enseguida con el tamaño corregido: al abrirse, el marco cambia el de la
             // ventana sin que llegue otro aviso de cambio de tamaño.
@@ -456,7 +467,7 @@ void frmRequerimientos::Form_Resize()
     Disponer();
 }
 
-void frmRequerimientos::Disponer()
+EntradaDisposicionRequerimientos frmRequerimientos::EntradaDisposicion()
 {
     QWidget *marco = Marco();
     EntradaDisposicionRequerimientos e;
@@ -475,7 +486,32 @@ void frmRequerimientos::Disponer()
     e.tamañoFuente = Configuracion.TamañoFuente;
     e.altoCombo = TwipsDePixeles(fmeNodos[0]->cbbNodos->sizeHint().height());
     e.subcriteriosVisibles = !fmeNodos[2]->isHidden();
-    const DisposicionRequerimientos d = DisponerRequerimientos(e);
+    // Tres líneas de la descripción siempre a la vista, con su marco y sus márgenes.
+    const QFontMetrics fm(txtDescripcion->font());
+    const int margenDocumento = static_cast<int>(std::ceil(txtDescripcion->document()->documentMargin()));
+    e.altoVisibleDescripcion =
+        TwipsDePixeles(3 * fm.lineSpacing() + 2 * txtDescripcion->frameWidth() + 2 * margenDocumento);
+    // Un rótulo que va en dos líneas pide un botón más alto: las dos líneas, su marco y un
+    // margen arriba y abajo.
+    if (FuncionEnDosLineas()) {
+        const QFontMetrics fmBoton(cmdFuncion->font());
+        e.altoFuncion = std::max(600, TwipsDePixeles(fmBoton.height() + fmBoton.lineSpacing() + 12));
+    }
+    return e;
+}
+
+bool frmRequerimientos::FuncionEnDosLineas() const
+{
+    return AnchoBotonParaRotulo(cmdFuncion, kRotuloFuncion) > Twips(kAnchoBotonFuncion);
+}
+
+void frmRequerimientos::Disponer()
+{
+    // El rótulo del botón de la función de valor se parte tras la barra si no cabe entero en
+    // el ancho de diseño con la letra actual.
+    cmdFuncion->setText(FuncionEnDosLineas() ? QStringLiteral("Función de valor /\nIndicadores optativos")
+                                             : kRotuloFuncion);
+    const DisposicionRequerimientos d = DisponerRequerimientos(EntradaDisposicion());
     if (!d.colocar)
         return;
     tvwArbol->setGeometry(Rect(d.tvwArbol));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/RegistroVentanas.h"
+#include "DisposicionRequerimientos.h"
 #include "EditorRequerimientos.h"
 
 #include <QList>
@@ -127,6 +128,10 @@ private:
     // La ventana tal como la ve el usuario: su marco en la ventana principal, o ella misma.
     QWidget *Marco();
     void Disponer();
+    // Lo que la disposición necesita saber de la ventana: tamaños, estado y medidas de la letra.
+    EntradaDisposicionRequerimientos EntradaDisposicion();
+    // Si el rótulo de la función de valor no cabe en una línea con la letra actual.
+    bool FuncionEnDosLineas() const;
     void EmpezarArrastre();
     PanelNivel *Panel(int nivel) const;
     void ConectarMenus();

@@ -1,6 +1,12 @@
 #include "ServiciosGuionados.h"
 #include "platform/ServiciosQt.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
@@ -72,6 +78,61 @@ TEST(ServicioDialogos, ContestaLaRutaYCancelarEsVacio)
 TEST(ServicioDialogos, FiltrosALaFormaDeQt)
 {
     EXPECT_EQ(FiltrosQt(QStringLiteral("Modelos (*.zvm)|*.zvm|Todos|*.zvm;*.zvc")),
-              (QStringList{QStringLiteral("Modelos (*.zvm) (*.zvm)"),
+              (QStringList{QStringLiteral("Modelos (*.zvm)"),
                            QStringLiteral("Todos (*.zvm *.zvc)")}));
+}
+
+// El cuadro real contesta a las letras subrayadas de sus botones, sin Alt, como los de Qt en
+// español.
+TEST(ServicioMensajesQt, LosBotonesContestanASuLetra)
+{
+    struct Fila {
+        Botones botones;
+        Qt::Key tecla;
+        Respuesta esperada;
+    };
+    const Fila filas[] = {
+        {Botones::SiNoCancelar, Qt::Key_S, Respuesta::Si},
+        {Botones::SiNoCancelar, Qt::Key_N, Respuesta::No},
+        {Botones::SiNoCancelar, Qt::Key_C, Respuesta::Cancelar},
+        {Botones::SiNo, Qt::Key_S, Respuesta::Si},
+        {Botones::SiNo, Qt::Key_N, Respuesta::No},
+        {Botones::AceptarCancelar, Qt::Key_C, Respuesta::Cancelar},
+    };
+    ServicioMensajesQt servicio;
+    for (const Fila &f : filas) {
+        SCOPED_TRACE(static_cast<int>(f.tecla));
+        QStringList rotulos;
+        QObject contexto;
+        QTimer reloj;
+        reloj.setInterval(5);
+        int vueltas = 0;
+        QObject::connect(&reloj, &QTimer::timeout, &contexto, [&] {
+            auto *cuadro = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!cuadro)
+                return;
+            if (vueltas++ == 0) {
+                for (QAbstractButton *b : cuadro->buttons())
+                    rotulos << b->text();
+                QTest::keyClick(cuadro, f.tecla);
+            } else if (vueltas > 100) {
+                // La letra no contestó: se cierra para que la prueba falle sin quedarse esperando.
+                reloj.stop();
+                ADD_FAILURE() << "el cuadro no respondió a la tecla";
+                cuadro->done(0);
+            }
+        });
+        reloj.start();
+        Mensajes::Peticion p;
+        p.texto = QStringLiteral("¿Seguro?");
+        p.titulo = QStringLiteral("ORVEX TRAZALVO");
+        p.botones = f.botones;
+        p.icono = Icono::Pregunta;
+        EXPECT_EQ(servicio.Mostrar(p), f.esperada);
+        for (const QString &r : rotulos) {
+            if (r != QLatin1String("Aceptar")) {
+                EXPECT_TRUE(r.startsWith(u'&')) << r.toStdString();
+            }
+        }
+    }
 }

@@ -11,6 +11,9 @@
 
 #include <QCheckBox>
 #include <QFile>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTest>
 
 using Mensajes::Respuesta;
 
@@ -185,4 +188,21 @@ TEST_F(Arranque_, ElProgramaInstalaLosTresServiciosRealesYLosDevuelveAlTerminar)
     EXPECT_EQ(Mensajes::Actual(), mensajes);
     EXPECT_EQ(Dialogos::Actual(), dialogos);
     EXPECT_EQ(DialogoImpresion::Actual(), impresion);
+}
+
+// La ventana principal arranca entera a la vista: su marco, barra de estado incluida, cabe en el
+// área libre de la pantalla.
+TEST_F(Arranque_, LaVentanaPrincipalCabeEnLaPantallaConSuMarco)
+{
+    ArranqueSilencioso();
+    auto principal = Main(Parametros());
+    ASSERT_NE(principal, nullptr);
+    const QScreen *pantalla = principal->screen();
+    ASSERT_NE(pantalla, nullptr);
+    const QRect libre = pantalla->availableGeometry();
+    QTRY_VERIFY(principal->isMaximized());
+    QTRY_VERIFY(libre.contains(principal->frameGeometry()));
+    EXPECT_TRUE(principal->stbEstado->isVisible());
+    const QRect estado(principal->stbEstado->mapToGlobal(QPoint(0, 0)), principal->stbEstado->size());
+    EXPECT_TRUE(libre.contains(estado));
 }

@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QToolBar>
@@ -184,9 +185,9 @@ TEST_F(Principal_, BarraDeQuinceBotonesConElQuintoOculto)
         EXPECT_FALSE(a->icon().isNull());
         EXPECT_EQ(a->isVisible(), i != 5);
         // Retroceder empieza apagado; imprimir y compilar, mientras falten el informe y la
-        // ventana de comprobación.
+        // ventana de comprobación; los tres editores, mientras no haya modelo.
         if (i != 5) {
-            EXPECT_EQ(a->isEnabled(), i != 8 && i != 6 && i != 15);
+            EXPECT_EQ(a->isEnabled(), i != 8 && i != 6 && i != 15 && (i < 11 || i > 13));
         }
     }
     EXPECT_EQ(principal.tlbPrincipal->iconSize(), QSize(32, 32));
@@ -273,8 +274,17 @@ TEST_F(Principal_, ElMenuLateralSeApilaSegunElTamañoDeLetra)
 TEST_F(Principal_, ElTamañoMinimoSeMantiene)
 {
     principal.show();
-    const QSize minimo = Twips(12500, 10650);
-    EXPECT_EQ(principal.minimumSize(), minimo);
+    // El mínimo es el de diseño, salvo donde la pantalla no da para tanto (la de pruebas mide
+    // 800 x 600): allí la ventana con su marco cabe en el área libre.
+    const QSize minimo = principal.minimumSize();
+    const QSize libre = principal.screen()->availableGeometry().size();
+    EXPECT_LE(minimo.width(), Twips(12500));
+    EXPECT_LE(minimo.height(), Twips(10650));
+    EXPECT_LE(principal.frameGeometry().width() - principal.width() + minimo.width(), libre.width());
+    EXPECT_LE(principal.frameGeometry().height() - principal.height() + minimo.height(), libre.height());
+    // En esta pantalla el mínimo no se queda en nada: sigue siendo una ventana de trabajo.
+    EXPECT_GE(minimo.width(), libre.width() * 9 / 10);
+    EXPECT_GE(minimo.height(), libre.height() * 8 / 10);
     principal.resize(300, 200);
     EXPECT_GE(principal.width(), minimo.width());
     EXPECT_GE(principal.height(), minimo.height());

@@ -419,6 +419,8 @@ TEST_F(PanelesVentana, DisposicionPorTamanoDeLetra)
             e.margenAlto = 11025 - alto;
             e.tamañoFuente = s;
             e.altoCombo = P(1)->cbbNodos->height() * 15;
+            // El botón de la función de valor crece si su rótulo va en dos líneas.
+            e.altoFuncion = editor->cmdFuncion->height() * 15;
             e.subcriteriosVisibles = sub;
             const DisposicionRequerimientos d = DisponerRequerimientos(e);
             EXPECT_EQ(d.ancho, 12000);

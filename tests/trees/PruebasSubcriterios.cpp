@@ -133,3 +133,48 @@ TEST(Subcriterios, EliminarSubcriteriosDelNodoEnElEditor)
     EXPECT_FALSE(Modelo.Modificado);
     (void)claves;
 }
+
+// Un criterio cuyos indicadores vienen todos de un mismo grupo (un subcriterio único, o uno
+// solo con indicadores) conserva sus pesos al quitar el nivel: el grupo es el mismo.
+TEST(Subcriterios, UnSoloGrupoConservaSusPesos)
+{
+    for (const QList<int> &tamanos : {QList<int>{3}, QList<int>{0, 3}}) {
+        SCOPED_TRACE(tamanos.size());
+        const DatosModelo original = ModeloConSubcriterios(tamanos);
+        const DatosSubcriterio &grupo = original.Requerimientos[1].Criterios[1].Subcriterios[static_cast<int>(tamanos.size())];
+
+        // En el modelo.
+        DatosModelo m = original;
+        EliminarSubcriterios(m);
+        const DatosCriterio &cri = m.Requerimientos[1].Criterios[1];
+        ASSERT_EQ(cri.NumIndicadores.Cuenta(), 3);
+        for (int k = 1; k <= 3; ++k) {
+            DatosIndicador esperado = grupo.Indicadores[k];
+            esperado.Codigo = QStringLiteral("I%1C1R1").arg(k);
+            EXPECT_TRUE(cri.Indicadores[k] == esperado) << k;
+            EXPECT_NEAR(cri.Indicadores[k].Peso.Numero(), 100.0 / 3, 1e-9);
+        }
+        EXPECT_TRUE(m.Modificado);
+
+        // En el editor, y de vuelta al modelo.
+        Modelo = DatosModelo{};
+        EditorRequerimientos editor;
+        editor.Cargar(original);
+        editor.EliminarSubcriteriosDelNodo(editor.tvwArbol.Primero());
+        DatosModelo destino = original;
+        editor.LlenarRequerimientos(destino);
+        const DatosCriterio &c = destino.Requerimientos[1].Criterios[1];
+        ASSERT_EQ(c.NumSubcriterios.Cuenta(), 0);
+        ASSERT_EQ(c.NumIndicadores.Cuenta(), 3);
+        for (int k = 1; k <= 3; ++k) {
+            const DatosIndicador &antes = grupo.Indicadores[k];
+            const DatosIndicador &ahora = c.Indicadores[k];
+            EXPECT_EQ(ahora.Nombre, antes.Nombre) << k;
+            EXPECT_TRUE(ahora.Peso == antes.Peso) << k;
+            EXPECT_TRUE(ahora.FilaSaaty == antes.FilaSaaty) << k;
+            EXPECT_TRUE(ahora.PuntuacionDirecta == antes.PuntuacionDirecta) << k;
+            EXPECT_TRUE(ahora.RazonConsistencia == antes.RazonConsistencia) << k;
+        }
+        EXPECT_FALSE(editor.SinCambios);
+    }
+}

@@ -191,7 +191,8 @@ TEST_F(VentanaRequerimientos, ElUsuarioConstruyeElArbolConElMenuContextual)
         EXPECT_EQ(req.Criterios[2].NumIndicadores.Cuenta(), 0);
         EXPECT_EQ(req.Criterios[2].Codigo, QStringLiteral("R%1C2").arg(r));
     }
-    EXPECT_FALSE(Modelo.Modificado);
+    // Lo aceptado es un cambio del modelo: Nuevo, Abrir y Salir preguntarán antes de perderlo.
+    EXPECT_TRUE(Modelo.Modificado);
 }
 
 TEST_F(VentanaRequerimientos, CerrarConCambiosPreguntaAntesDeDescartar)

@@ -505,3 +505,50 @@ TEST_F(VentanaFuncionValor, AvisoDeLaGraficaSinDatosYSuCasilla)
     EXPECT_EQ(avisos, tras);
     EXPECT_EQ(PixelesAzules(), 0);
 }
+
+TEST_F(IntervalosFuncionValor, FlechasDelCuadroYEscalonSinIntervalosGuardada)
+{
+    ASSERT_NE(AbrirCon(FuncionNueva()), nullptr);
+    ElegirTipo(QStringLiteral("Escalón"));
+    // Sin intervalos se guarda uno en blanco, nunca el relleno " -", y el archivo lo admite.
+    DatosFuncionValor f;
+    ventana->GuardarControlesEnFuncion(f);
+    ASSERT_EQ(f.Intervalos.Tamano(), 1);
+    EXPECT_TRUE(f.Intervalos[1].Desde.NoAsignado());
+    EXPECT_TRUE(f.Intervalos[1].Valor.NoAsignado());
+    const DatosFuncionValor leida = ComoEnArchivo(f, carpeta.Raiz());
+    EXPECT_EQ(leida.Tipo, fEscalon);
+
+    Flecha(true, 2);
+    QTableWidget *g = ventana->grdIntervalos;
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(0, 1)).center());
+    // Escribir sobre la rejilla abre el cuadro con esa tecla sola.
+    QTest::keyClicks(ventana->txtValor, QStringLiteral("=0"));
+    QTest::keyClick(ventana->txtValor, Qt::Key_Right);
+    EXPECT_EQ(Texto(1, 1), QStringLiteral("=0"));
+    EXPECT_EQ(g->currentColumn(), 2);
+    EXPECT_TRUE(ventana->txtValor->isHidden());
+    g->setFocus();
+    QTest::keyClick(g, Qt::Key_Less);
+    ASSERT_FALSE(ventana->txtValor->isHidden());
+    EXPECT_EQ(ventana->txtValor->text(), QStringLiteral("<"));
+    QTest::keyClicks(ventana->txtValor, QStringLiteral("5"));
+    QTest::keyClick(ventana->txtValor, Qt::Key_Down);
+    EXPECT_EQ(Texto(1, 2), QStringLiteral("<5"));
+    EXPECT_EQ(g->currentRow(), 1);
+    // Un extremo rechazado deja el cuadro abierto con su texto y no mueve la celda.
+    Celda(2, 2, QStringLiteral("<10"));
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(1, 1)).center());
+    QTest::keyClicks(ventana->txtValor, QStringLiteral("=6"));
+    servicios.mensajes.Olvidar();
+    servicios.mensajes.Responder(R::Aceptar);
+    QTest::keyClick(ventana->txtValor, Qt::Key_Right);
+    ASSERT_EQ(servicios.mensajes.Pedidos().size(), 1);
+    EXPECT_TRUE(servicios.mensajes.Ultimo().texto.startsWith(
+        QStringLiteral("El valor inicial de un intervalo debe de ser el mismo que el valor final del intervalo anterior")));
+    EXPECT_FALSE(ventana->txtValor->isHidden());
+    EXPECT_EQ(ventana->txtValor->text(), QStringLiteral("=6"));
+    EXPECT_EQ(g->currentColumn(), 1);
+    QTest::keyClick(ventana->txtValor, Qt::Key_Escape);
+    EXPECT_TRUE(Texto(2, 1).isEmpty());
+}

@@ -270,9 +270,13 @@ TEST_P(DisposicionDialogo, AlturasSegunElTamañoDeLetra)
     Configuracion.TamañoFuente = a.tamaño;
     frmPropiedades dialogo(principal.get());
     EXPECT_EQ(dialogo.txtInfo[0]->y(), Twips(240));
-    EXPECT_EQ(dialogo.lblInfo[0]->y(), Twips(360));
+    // Cada etiqueta queda centrada en la altura de su cuadro.
+    for (int k = 0; k < 6; ++k) {
+        const int centroEtiqueta = 2 * dialogo.lblInfo[k]->y() + dialogo.lblInfo[k]->height();
+        const int centroCaja = 2 * dialogo.txtInfo[k]->y() + dialogo.txtInfo[k]->height();
+        EXPECT_LE(std::abs(centroEtiqueta - centroCaja), 1) << k;
+    }
     EXPECT_EQ(dialogo.txtInfo[5]->y(), Twips(a.arribaTextoFila5));
-    EXPECT_EQ(dialogo.lblInfo[5]->y(), Twips(a.arribaTextoFila5 + 120));
     EXPECT_EQ(dialogo.txtInfo[6]->y(), Twips(a.arribaDescripcion));
     EXPECT_EQ(dialogo.txtInfo[6]->height(), Twips(a.altoDescripcion));
     EXPECT_EQ(dialogo.cmdAceptar->y(), Twips(a.arribaBotones));
@@ -287,3 +291,34 @@ INSTANTIATE_TEST_SUITE_P(Tabla, DisposicionDialogo,
                          ::testing::Values(AlturasPropiedades{0, 2190, 3120, 1900, 5260, 6500},
                                            AlturasPropiedades{1, 2415, 3385, 2850, 6475, 7715},
                                            AlturasPropiedades{2, 2640, 3650, 3800, 7690, 8930}));
+
+// Entrar en una caja de nombre con el teclado deja su texto entero seleccionado, con el cursor
+// al principio; así se escribe encima sin borrar antes.
+TEST_F(Ejes, LaCajaQueRecibeElFocoSeleccionaSuTexto)
+{
+    Modelo.Ejes.EjeX = QStringLiteral("Tiempo");
+    Modelo.Ejes.EjeY = QStringLiteral("Requerimientos");
+    Modelo.Ejes.EjeZ = QStringLiteral("Componentes");
+    frmConfigEjes *dialogo = frmConfigEjes::Mostrar();
+    ASSERT_NE(dialogo, nullptr);
+    QApplication::setActiveWindow(dialogo);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialogo));
+    // La selección se hace tras el foco, en la vuelta siguiente del bucle de eventos.
+    const auto atenderEventos = [] {
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+    };
+    dialogo->txtEjeX->setFocus(Qt::OtherFocusReason);
+    atenderEventos();
+    EXPECT_EQ(dialogo->txtEjeX->selectedText(), QStringLiteral("Tiempo"));
+
+    QTest::keyClick(dialogo->txtEjeX, Qt::Key_Tab);
+    ASSERT_TRUE(dialogo->txtEjeY->hasFocus());
+    atenderEventos();
+    EXPECT_EQ(dialogo->txtEjeY->selectedText(), QStringLiteral("Requerimientos"));
+    EXPECT_EQ(dialogo->txtEjeY->cursorPosition(), 0);
+
+    // Lo que se escribe sustituye el nombre entero.
+    QTest::keyClicks(dialogo->txtEjeY, QStringLiteral("Objetivos"));
+    EXPECT_EQ(dialogo->txtEjeY->text(), QStringLiteral("Objetivos"));
+}

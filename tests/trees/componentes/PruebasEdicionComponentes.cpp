@@ -303,7 +303,8 @@ TEST(EdicionComponentes, DisposicionConTamañoMinimo)
     DisposicionComponentes d = DisponerComponentes(9300, 5000, true);
     EXPECT_EQ(d.alto, 6300);
     EXPECT_EQ(d.arbol.alto, 4660);
-    EXPECT_EQ(d.arbol, (RectTwips{480, 150, 3940, 4660}));
+    // El árbol deja 60 twips libres antes de los paneles, que empiezan en 4365.
+    EXPECT_EQ(d.arbol, (RectTwips{480, 150, 3825, 4660}));
     EXPECT_EQ(d.izquierdaPaneles, 4365);
     EXPECT_EQ(d.izquierdaAceptar, 6300);
     EXPECT_EQ(d.arribaAceptar, 5055);

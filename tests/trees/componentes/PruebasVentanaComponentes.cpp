@@ -410,5 +410,6 @@ TEST_F(VentanaComponentes, TamañoMinimo)
     EXPECT_GE(v->width(), 600);
     EXPECT_GE(v->height(), 420);
     v->resize(620, 420);
-    EXPECT_EQ(v->tvwArbol->geometry(), QRect(32, 10, 263, 311));
+    // 9300 twips de ancho: el árbol acaba 60 antes de los paneles, que empiezan en 4365.
+    EXPECT_EQ(v->tvwArbol->geometry(), QRect(32, 10, 255, 311));
 }
