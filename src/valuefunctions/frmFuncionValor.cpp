@@ -599,8 +599,11 @@ void frmFuncionValor::closeEvent(QCloseEvent *evento)
         }
     }
     AnunciarCerrada();
+    // QDialog::closeEvent volvería a pedir el cierre con reject() y, al estar ya cerrándose, lo
+    // daría por ignorado: la ventana seguiría a la vista (y modal) tras aceptar. Cerrándose, el
+    // foco que sale de una caja ya no lanza su regla.
+    m_enRegla = true;
     evento->accept();
-    QDialog::closeEvent(evento);
 }
 
 // ---- Gráfica ----------------------------------------------------------------------------------

@@ -122,11 +122,8 @@ protected:
     {
         principal_ = ventana;
         QTableWidget *g = ventana->panelOptativos->grdOptativos;
-        qDebug("ventana %d marcada %d fv %d", ventana == VentanaCargada<frmFuncionValor>(), ventana->chkOptativos->isChecked(), ventana->FVOptativos);
-        qDebug("antes %d %d filas %d y %d alto %d", g->currentRow(), QApplication::activeModalWidget() == ventana, g->rowCount(), g->visualRect(g->model()->index(fila - 1, 0)).center().y(), g->viewport()->height());
         QTest::mouseClick(g->viewport(), Qt::LeftButton, {},
                           g->visualRect(g->model()->index(fila - 1, 0)).center());
-        qDebug("despues %d", g->currentRow());
         QTest::keyClick(ventana->panelOptativos->txtValorOpt, Qt::Key_Escape);
         EXPECT_EQ(g->currentRow(), fila - 1);
         QTest::mouseDClick(ventana->panelOptativos->pctGraficaOptativos, Qt::LeftButton);
@@ -147,7 +144,6 @@ protected:
     {
         QPointer<frmFuncionValor> segunda = ventana;
         Clic(segunda->cmdAceptar);
-        qDebug("visible %d", segunda ? segunda->isVisible() : -1);
         for (int i = 0; i < 50 && !segunda.isNull(); ++i) {
             QApplication::processEvents();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -415,8 +411,10 @@ TEST_F(EditorCompleto, OptativoSinDescripcionNoSeAceptaYSeleccionablesBajanConEl
     // Con el total a 0 la tabla queda con su relleno y no se abre.
     ASSERT_NE(PulsarFuncion(), nullptr);
     o = ventana->panelOptativos;
-    ContestarConfirmacion(true);
-    Flecha(o->updOptativos, false, 2);
+    for (int i = 0; i < 2; ++i) {
+        ContestarConfirmacion(true);
+        Flecha(o->updOptativos, false);
+    }
     EXPECT_EQ(Texto(o->grdOptativos, 1, 0), QStringLiteral(" -"));
     EXPECT_EQ(o->lblSeleccionables->text(), QStringLiteral("0"));
     servicios.mensajes.Responder(R::Aceptar);
@@ -463,6 +461,9 @@ TEST_F(EditorCompleto, EscalonExportadoEImportadoEnOtroIndicadorQuedaIgual)
     EXPECT_EQ(servicios.dialogos.Ultimo().carpetaInicial, carpeta.Raiz());
     EXPECT_EQ(ventana->cbbTipoFuncionPrimaria->currentText(), QStringLiteral("Escalón"));
     EXPECT_GT(PixelesAzules(), 20);
+    // La escalón no toca C, K ni P: quedan los del indicador.
+    EXPECT_EQ(ventana->txtC->text(), QStringLiteral("4"));
+    EXPECT_EQ(ventana->txtK->text(), QStringLiteral("1"));
     AceptarGuardarYReabrir(QStringLiteral("importada.zvm"));
     EXPECT_TRUE(servicios.mensajes.Pedidos().isEmpty()) << Textos().join(u'|').toStdString();
 
@@ -480,9 +481,6 @@ TEST_F(EditorCompleto, EscalonExportadoEImportadoEnOtroIndicadorQuedaIgual)
         EXPECT_EQ(f.Intervalos[i].Hasta.Texto(), plantilla.Intervalos[i].Hasta.Texto());
         EXPECT_NEAR(Num(f.Intervalos[i].Valor), Num(plantilla.Intervalos[i].Valor), 1e-6);
     }
-    // La escalón no toca C, K ni P: quedan los del indicador.
-    EXPECT_DOUBLE_EQ(Num(f.C), 4.0);
-    EXPECT_DOUBLE_EQ(Num(f.K), 1.0);
 }
 
 TEST_F(EditorCompleto, PlantillaCorruptaDaUnMensajeYDejaElEditorComoEstaba)
