@@ -1,5 +1,9 @@
-// Guardar y abrir un modelo de 10.000 indicadores frente al suelo: leer los bytes del archivo
-// guardado y descifrarlos, nada más. Imprime el tamaño, los tres tiempos y las dos razones.
+// Guardar y abrir un modelo de 10.000 indicadores frente a dos suelos: el de bytes (leer el
+// archivo en un búfer ya reservado y descifrar cada byte en otro, con la clave empezando de nuevo
+// en cada CRLF) y el de líneas (leer y partir en líneas descifradas, como hace la apertura).
+// Además, dos archivos hechos a propósito frente a la apertura de un archivo normal del mismo
+// tamaño: 32.767 componentes en orden inverso, y un recuento de etapas cuyas claves no están.
+// Imprime los tiempos y las razones.
 
 #include "model/ArchivoModelo.h"
 #include "model/Cifrado.h"
@@ -13,6 +17,11 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <map>
+#include <string>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -91,10 +100,56 @@ DatosModelo ModeloGrande()
     return m;
 }
 
+// Un modelo con sólo componentes: 32.767, en orden o al revés (mismo tamaño).
+QByteArray ModeloComponentes(bool alReves)
+{
+    constexpr int n = 32767;
+    EscritorLineas e(true);
+    e.Cabecera("MODELO");
+    e.Texto("MOD_NOM", QStringLiteral("Componentes"));
+    e.Cabecera("REQUERIMIENTOS");
+    e.Linea("REQ_NUMR", "0");
+    e.Cabecera("COMPONENTES");
+    e.Entero("CMP_NUM", n);
+    for (int k = 1; k <= n; ++k) {
+        const int i = alReves ? n + 1 - k : k;
+        e.Texto(Clave("CMP_C") << i << "_NOM", QStringLiteral("Componente %1").arg(i, 5, 10, QLatin1Char('0')));
+        e.Entero(Clave("CMP_C") << i << "_NUM", 0);
+    }
+    e.Cabecera("ETAPAS");
+    e.Entero("ETA_NUM", 1);
+    e.Texto("ETA_NOM1", QStringLiteral("Uso"));
+    return e.Tomar();
+}
+
+// Un modelo de unos 8 MB con 32.767 etapas: con sus nombres, o con otras claves en su lugar
+// (de modo que ninguna clave de etapa está en el archivo).
+QByteArray ModeloEtapas(bool faltan)
+{
+    constexpr int n = 32767;
+    const QString relleno(230, u'x');
+    EscritorLineas e(true);
+    e.Cabecera("MODELO");
+    e.Texto("MOD_NOM", QStringLiteral("Etapas"));
+    e.Cabecera("REQUERIMIENTOS");
+    e.Linea("REQ_NUMR", "0");
+    e.Cabecera("COMPONENTES");
+    e.Entero("CMP_NUM", 0);
+    e.Cabecera("ETAPAS");
+    e.Entero("ETA_NUM", n);
+    for (int k = 1; k <= n; ++k)
+        e.Texto(Clave(faltan ? "ETA_XXX" : "ETA_NOM") << k, relleno);
+    return e.Tomar();
+}
+
 struct Entorno {
     QTemporaryDir dir;
     DatosModelo modelo = ModeloGrande();
     QString ruta = dir.filePath(QStringLiteral("grande.zvm"));
+    QString componentesEnOrden = dir.filePath(QStringLiteral("componentes.zvm"));
+    QString componentesAlReves = dir.filePath(QStringLiteral("componentes_al_reves.zvm"));
+    QString etapas = dir.filePath(QStringLiteral("etapas.zvm"));
+    QString etapasQueFaltan = dir.filePath(QStringLiteral("etapas_que_faltan.zvm"));
 };
 
 Entorno &Comun()
@@ -103,7 +158,17 @@ Entorno &Comun()
     return entorno;
 }
 
-double Medias[3];
+std::map<std::string, double> Medias;
+
+// Los cuadros de mensaje contestan solos: una medición nunca espera a nadie.
+class MensajesMudos final : public Mensajes::Servicio {
+public:
+    Mensajes::Respuesta Mostrar(const Mensajes::Peticion &p) override
+    {
+        return p.botones == Mensajes::Botones::AnularReintentarOmitir ? Mensajes::Respuesta::Omitir
+                                                                       : Mensajes::Respuesta::Aceptar;
+    }
+};
 
 void BM_Guardar(benchmark::State &estado)
 {
@@ -117,19 +182,25 @@ void BM_Guardar(benchmark::State &estado)
     }
 }
 
-void BM_Abrir(benchmark::State &estado)
+void Abrir(benchmark::State &estado, const QString &ruta)
 {
-    Entorno &e = Comun();
     for (auto _ : estado) {
         DatosModelo m;
         PrepararModeloVacio(m);
-        if (CargarModelo(m, e.ruta) != ResultadoCarga::Correcto)
+        if (CargarModelo(m, ruta) != ResultadoCarga::Correcto)
             estado.SkipWithError("no se pudo abrir");
         benchmark::DoNotOptimize(m);
     }
 }
 
-void BM_Suelo(benchmark::State &estado)
+void BM_Abrir(benchmark::State &estado) { Abrir(estado, Comun().ruta); }
+void BM_AbrirComponentesEnOrden(benchmark::State &estado) { Abrir(estado, Comun().componentesEnOrden); }
+void BM_AbrirComponentesAlReves(benchmark::State &estado) { Abrir(estado, Comun().componentesAlReves); }
+void BM_AbrirEtapas(benchmark::State &estado) { Abrir(estado, Comun().etapas); }
+void BM_AbrirEtapasQueFaltan(benchmark::State &estado) { Abrir(estado, Comun().etapasQueFaltan); }
+
+// Suelo de líneas: leer el archivo y partirlo en líneas descifradas.
+void BM_SueloLineas(benchmark::State &estado)
 {
     Entorno &e = Comun();
     for (auto _ : estado) {
@@ -141,6 +212,51 @@ void BM_Suelo(benchmark::State &estado)
     }
 }
 
+// Los dos búferes del suelo de bytes: reservados y tocados una vez, antes de cualquier medida.
+QByteArray BuferLeido;
+QByteArray BuferDescifrado;
+
+// Suelo de bytes: leer en un búfer reservado antes de medir y descifrar cada byte en otro.
+void BM_SueloBytes(benchmark::State &estado)
+{
+    Entorno &e = Comun();
+    const QByteArray nombre = QFile::encodeName(e.ruta);
+    const qint64 tamano = BuferLeido.size();
+    QByteArray &leido = BuferLeido;
+    QByteArray &descifrado = BuferDescifrado;
+    for (auto _ : estado) {
+        const int fd = ::open(nombre.constData(), O_RDONLY);
+        qint64 total = 0;
+        while (total < tamano) {
+            const ssize_t n = ::read(fd, leido.data() + total, static_cast<size_t>(tamano - total));
+            if (n <= 0)
+                break;
+            total += n;
+        }
+        ::close(fd);
+        const auto *origen = reinterpret_cast<const unsigned char *>(leido.constData());
+        auto *destino = reinterpret_cast<unsigned char *>(descifrado.data());
+        int k = 0;
+        for (qint64 i = 0; i < total; ++i) {
+            const unsigned char c = origen[i];
+            if (c == '\r' && i + 1 < total && origen[i + 1] == '\n') {
+                destino[i] = '\r';
+                destino[++i] = '\n';
+                k = 0;
+                continue;
+            }
+            int v = c - static_cast<unsigned char>(kClaveCifrado[k]);
+            if (v <= 0)
+                v += 255;
+            destino[i] = static_cast<unsigned char>(v);
+            if (++k == kLargoClaveCifrado)
+                k = 0;
+        }
+        benchmark::DoNotOptimize(descifrado.data());
+        benchmark::ClobberMemory();
+    }
+}
+
 // Recoge la media de tiempo real de cada medición para imprimir las razones al final.
 class Informe : public benchmark::ConsoleReporter {
 public:
@@ -149,48 +265,71 @@ public:
         for (const Run &run : runs) {
             if (!run.aggregate_name.empty() && run.aggregate_name != "mean")
                 continue;
-            const double ms = run.GetAdjustedRealTime();
-            const std::string nombre = run.benchmark_name();
-            if (nombre.find("Guardar") != std::string::npos)
-                Medias[0] = ms;
-            else if (nombre.find("Abrir") != std::string::npos)
-                Medias[1] = ms;
-            else if (nombre.find("Suelo") != std::string::npos)
-                Medias[2] = ms;
+            std::string nombre = run.benchmark_name();
+            nombre = nombre.substr(0, nombre.find('/'));
+            Medias[nombre] = run.GetAdjustedRealTime();
         }
         ConsoleReporter::ReportRuns(runs);
     }
 };
 
+double Razon(const char *a, const char *b)
+{
+    const double divisor = Medias[b];
+    return divisor > 0 ? Medias[a] / divisor : 0.0;
+}
+
 } // namespace
 
 BENCHMARK(BM_Guardar)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Abrir)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_Suelo)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SueloLineas)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SueloBytes)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_AbrirComponentesEnOrden)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_AbrirComponentesAlReves)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_AbrirEtapas)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_AbrirEtapasQueFaltan)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char **argv)
 {
     QCoreApplication aplicacion(argc, argv);
     QLocale::setDefault(QLocale::c());
+    MensajesMudos mensajes;
+    Mensajes::Instalar(&mensajes);
     benchmark::Initialize(&argc, argv);
-    // Primer guardado fuera de la medida: deja el archivo que abren las demás mediciones.
+    // Primer guardado fuera de la medida: deja los archivos que abren las demás mediciones.
     {
-        DatosModelo copia = Comun().modelo;
-        if (!GuardarModelo(copia, Comun().ruta)) {
-            std::fprintf(stderr, "No se pudo guardar el modelo de medida\n");
+        Entorno &e = Comun();
+        DatosModelo copia = e.modelo;
+        const auto escribir = [](const QString &ruta, const QByteArray &bytes) {
+            QFile f(ruta);
+            return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+        };
+        if (!GuardarModelo(copia, e.ruta) || !escribir(e.componentesEnOrden, ModeloComponentes(false))
+            || !escribir(e.componentesAlReves, ModeloComponentes(true)) || !escribir(e.etapas, ModeloEtapas(false))
+            || !escribir(e.etapasQueFaltan, ModeloEtapas(true))) {
+            std::fprintf(stderr, "No se pudieron preparar los archivos de medida\n");
             return 1;
         }
     }
+    const qint64 tamanoModelo = QFile(Comun().ruta).size();
+    BuferLeido.fill('\0', tamanoModelo);
+    BuferDescifrado.fill('\0', tamanoModelo);
     Informe informe;
     benchmark::RunSpecifiedBenchmarks(&informe);
-    const qint64 tamano = QFile(Comun().ruta).size();
-    std::printf("\nTamaño del archivo: %lld bytes (%.1f MB)\n", static_cast<long long>(tamano),
-                tamano / 1048576.0);
-    std::printf("Guardar: %.1f ms   Abrir: %.1f ms   Suelo (leer y descifrar): %.1f ms\n", Medias[0],
-                Medias[1], Medias[2]);
-    if (Medias[2] > 0)
-        std::printf("Abrir/suelo: %.2f   Guardar/suelo: %.2f   (objetivo: 3 o menos)\n",
-                    Medias[1] / Medias[2], Medias[0] / Medias[2]);
+    const auto tamano = [](const QString &ruta) { return QFile(ruta).size() / 1048576.0; };
+    const Entorno &e = Comun();
+    std::printf("\nModelo de medida: %.1f MB\n", tamano(e.ruta));
+    std::printf("Guardar: %.1f ms   Abrir: %.1f ms   Suelo de bytes: %.1f ms   Suelo de líneas: %.1f ms\n",
+                Medias["BM_Guardar"], Medias["BM_Abrir"], Medias["BM_SueloBytes"], Medias["BM_SueloLineas"]);
+    std::printf("Abrir/suelo de bytes: %.2f   Guardar/suelo de bytes: %.2f   (objetivo: 6 o menos)\n",
+                Razon("BM_Abrir", "BM_SueloBytes"), Razon("BM_Guardar", "BM_SueloBytes"));
+    std::printf("Abrir/suelo de líneas: %.2f   Guardar/suelo de líneas: %.2f\n", Razon("BM_Abrir", "BM_SueloLineas"),
+                Razon("BM_Guardar", "BM_SueloLineas"));
+    std::printf("Componentes al revés (%.1f MB) / en orden: %.2f\n", tamano(e.componentesAlReves),
+                Razon("BM_AbrirComponentesAlReves", "BM_AbrirComponentesEnOrden"));
+    std::printf("Etapas que faltan (%.1f MB) / etapas presentes (%.1f MB): %.2f\n", tamano(e.etapasQueFaltan),
+                tamano(e.etapas), Razon("BM_AbrirEtapasQueFaltan", "BM_AbrirEtapas"));
     benchmark::Shutdown();
     return 0;
 }

@@ -11,7 +11,13 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <cerrno>
+#include <new>
 #include <optional>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -36,34 +42,171 @@ ErrorArchivo ErrorDeDispositivo(const QFileDevice &archivo, int porDefecto)
     return ErrorArchivo{numero, ErroresArchivo::Descripcion(numero)};
 }
 
-TextoLineas LeerArchivo(const QString &ruta)
+// Una falta de memoria al leer o escribir es un error más del archivo, nunca el fin del programa.
+template <typename Cuerpo>
+void SinMemoriaEsError(Cuerpo &&cuerpo)
 {
-    QFile archivo(ruta);
-    if (!archivo.exists())
-        ErroresArchivo::Lanzar(ErroresArchivo::kNoEncontrado);
-    if (!archivo.open(QIODevice::ReadOnly))
-        throw ErrorDeDispositivo(archivo, ErroresArchivo::kAcceso);
-    QByteArray datos = archivo.readAll();
-    if (archivo.error() != QFileDevice::NoError)
-        throw ErrorDeDispositivo(archivo, ErroresArchivo::kEntradaSalida);
-    return DecodificarTexto(std::move(datos));
+    try {
+        cuerpo();
+    } catch (const std::bad_alloc &) {
+        ErroresArchivo::Lanzar(ErroresArchivo::kMemoria);
+    }
 }
 
-// Cifra el texto en memoria y lo deja en la ruta de una vez: el archivo anterior sólo se
-// sustituye cuando el nuevo está entero en disco.
-void EscribirArchivo(const QString &ruta, QByteArrayView plano)
+// Un archivo que no puede ser un modelo ni una plantilla: demasiado grande, no regular (una
+// tubería o un dispositivo) o sin la cabecera de lo que se abre. Se rechaza sin leerlo más.
+struct ArchivoNoValido {};
+
+// Ningún modelo ni plantilla se acerca a este tamaño (un modelo de 10.000 indicadores ocupa
+// unos 17 MB): un archivo mayor se rechaza antes de leerlo.
+constexpr qint64 kTamanoMaximo = qint64(512) * 1024 * 1024;
+
+// Cierra el descriptor al salir del ámbito.
+struct Descriptor {
+    int fd;
+    ~Descriptor()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+};
+
+// Lee el archivo entero, con un solo búfer del tamaño del archivo.
+QByteArray LeerBytesArchivo(const QString &ruta)
 {
-    const QByteArray cifrado = CodificarTexto(plano);
+    const QByteArray nombre = QFile::encodeName(ruta);
+    // Sin bloqueo: abrir una tubería con nombre no debe esperar a quien escriba en ella.
+    const Descriptor archivo{::open(nombre.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
+    if (archivo.fd < 0) {
+        switch (errno) {
+        case ENOENT:
+        case ENOTDIR:
+            ErroresArchivo::Lanzar(ErroresArchivo::kNoEncontrado);
+        case EACCES:
+        case EPERM:
+            ErroresArchivo::Lanzar(ErroresArchivo::kPermiso);
+        case ENOMEM:
+            ErroresArchivo::Lanzar(ErroresArchivo::kMemoria);
+        default:
+            ErroresArchivo::Lanzar(ErroresArchivo::kAcceso);
+        }
+    }
+    struct stat estado {};
+    if (::fstat(archivo.fd, &estado) != 0)
+        ErroresArchivo::Lanzar(ErroresArchivo::kEntradaSalida);
+    if (!S_ISREG(estado.st_mode) || estado.st_size > kTamanoMaximo)
+        throw ArchivoNoValido{};
+    QByteArray datos(static_cast<qsizetype>(estado.st_size), Qt::Uninitialized);
+    qsizetype leidos = 0;
+    while (leidos < datos.size()) {
+        const ssize_t n = ::read(archivo.fd, datos.data() + leidos, static_cast<size_t>(datos.size() - leidos));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            ErroresArchivo::Lanzar(errno == EISDIR ? ErroresArchivo::kAcceso : ErroresArchivo::kEntradaSalida);
+        if (n == 0)
+            break;
+        leidos += n;
+    }
+    // Si el archivo menguó mientras se leía, vale lo que había.
+    datos.truncate(leidos);
+    return datos;
+}
+
+// Lee y descifra el archivo. Comprueba que su primera línea empieza por la cabecera de lo que
+// se abre; sin ella no es un archivo del programa.
+TextoLineas LeerArchivo(const QString &ruta, QByteArrayView cabecera, bool cabeceraCompleta)
+{
+    std::optional<TextoLineas> texto;
+    SinMemoriaEsError([&] { texto = DecodificarTexto(LeerBytesArchivo(ruta)); });
+    const QByteArrayView primera = texto->Cantidad() > 0 ? texto->Linea(0) : QByteArrayView();
+    if (cabeceraCompleta ? primera != cabecera : !primera.startsWith(cabecera))
+        throw ArchivoNoValido{};
+    return std::move(*texto);
+}
+
+// Deja el texto ya cifrado en la ruta de una vez: el archivo anterior sólo se sustituye cuando
+// el nuevo está entero en disco.
+void EscribirArchivo(const QString &ruta, QByteArrayView cifrado)
+{
     QSaveFile archivo(ruta);
     if (!archivo.open(QIODevice::WriteOnly))
         throw ErrorDeDispositivo(archivo, ErroresArchivo::kAcceso);
-    if (archivo.write(cifrado) != cifrado.size()) {
+    if (archivo.write(cifrado.data(), cifrado.size()) != cifrado.size()) {
         const ErrorArchivo error = ErrorDeDispositivo(archivo, ErroresArchivo::kEntradaSalida);
         archivo.cancelWriting();
         throw error;
     }
     if (!archivo.commit())
         throw ErrorDeDispositivo(archivo, ErroresArchivo::kEntradaSalida);
+}
+
+// El búfer de un guardado sirve al siguiente: guardar de nuevo un modelo grande no vuelve a
+// pedir ni a estrenar memoria. Uno desmesurado no se conserva.
+constexpr qsizetype kBuferConservado = qsizetype(64) * 1024 * 1024;
+
+QByteArray &BuferDeGuardado()
+{
+    static QByteArray bufer;
+    return bufer;
+}
+
+EscritorLineas EscritorDeArchivo() { return EscritorLineas(true, std::move(BuferDeGuardado())); }
+
+void ConservarBufer(EscritorLineas &e)
+{
+    QByteArray bufer = e.Tomar();
+    if (bufer.capacity() <= kBuferConservado) {
+        bufer.resize(0);
+        BuferDeGuardado() = std::move(bufer);
+    }
+}
+
+// Tamaño aproximado del archivo de un modelo, para reservar el búfer de una vez: unos 48 bytes
+// por línea de clave más los textos. Si se queda corto, el búfer crece.
+constexpr qsizetype kBytesPorLinea = 48;
+
+template <typename Funcion>
+qsizetype TamanoFuncionComun(const Funcion &f)
+{
+    return kBytesPorLinea * (12 + 5 * static_cast<qsizetype>(f.Intervalos.Tamano())) + f.Unidad.size();
+}
+
+qsizetype TamanoNodo(const CabeceraNodo &nodo)
+{
+    return kBytesPorLinea * (6 + static_cast<qsizetype>(nodo.FilaSaaty.Tamano())) + nodo.Nombre.size()
+           + nodo.Descripcion.size();
+}
+
+qsizetype TamanoIndicadores(const ListaBase1<DatosIndicador> &indicadores)
+{
+    qsizetype total = kBytesPorLinea;
+    for (int i = 1; i <= indicadores.Tamano(); ++i) {
+        const DatosIndicador &indicador = indicadores[i];
+        const DatosFuncionValor &f = indicador.FuncionValor;
+        total += TamanoNodo(indicador) + TamanoFuncionComun(f) + 6 * kBytesPorLinea * f.Elementos.Tamano();
+        for (int k = 1; k <= f.Optativos.Tamano(); ++k)
+            total += kBytesPorLinea + TamanoFuncionComun(f.Optativos[k].Funcion);
+    }
+    return total;
+}
+
+qsizetype TamanoPrevisto(const DatosModelo &m)
+{
+    qsizetype total = 4096 + m.Descripcion.size();
+    for (int r = 1; r <= m.Requerimientos.Tamano(); ++r) {
+        const DatosRequerimiento &req = m.Requerimientos[r];
+        total += TamanoNodo(req);
+        for (int c = 1; c <= req.Criterios.Tamano(); ++c) {
+            const DatosCriterio &crit = req.Criterios[c];
+            total += TamanoNodo(crit) + TamanoIndicadores(crit.Indicadores);
+            for (int s = 1; s <= crit.Subcriterios.Tamano(); ++s)
+                total += TamanoNodo(crit.Subcriterios[s]) + TamanoIndicadores(crit.Subcriterios[s].Indicadores);
+        }
+    }
+    for (int i = 1; i <= m.Componentes.Tamano(); ++i)
+        total += kBytesPorLinea * (2 + static_cast<qsizetype>(m.Componentes[i].Subcomponentes.Tamano()));
+    return total + kBytesPorLinea * static_cast<qsizetype>(m.Etapas.Tamano());
 }
 
 void AvisarGuardado(const ErrorArchivo &error, Ambito ambito)
@@ -106,15 +249,44 @@ void AvisarGuardado(const ErrorArchivo &error, Ambito ambito)
 template <typename Escribir>
 bool GuardarPlantilla(const QString &ruta, Ambito ambito, Escribir &&escribir)
 {
-    EscritorLineas escritor;
+    EscritorLineas escritor = EscritorDeArchivo();
     try {
-        escribir(escritor);
-        EscribirArchivo(ruta, escritor.Datos());
+        SinMemoriaEsError([&] {
+            escribir(escritor);
+            EscribirArchivo(ruta, escritor.Datos());
+        });
+        ConservarBufer(escritor);
         return true;
     } catch (const ErrorArchivo &error) {
+        ConservarBufer(escritor);
         AvisarGuardado(error, error.ambito == Ambito::Ninguno ? ambito : error.ambito);
         return false;
     }
+}
+
+// Lee una plantilla entera con el lector dado; false si no se pudo leer (sin avisar).
+template <typename Leer>
+bool LeerPlantilla(const QString &ruta, QByteArrayView cabecera, bool cabeceraCompleta, Leer &&leer)
+{
+    try {
+        bool correcto = false;
+        SinMemoriaEsError([&] {
+            const TextoLineas texto = LeerArchivo(ruta, cabecera, cabeceraCompleta);
+            LectorClaves l(texto);
+            correcto = leer(l);
+        });
+        return correcto;
+    } catch (const ErrorArchivo &) {
+        return false;
+    } catch (const ArchivoNoValido &) {
+        return false;
+    }
+}
+
+void AvisarArchivoNoValido()
+{
+    Mensajes::Mostrar(QStringLiteral("Fichero no válido o formato de datos incorrecto."), Mensajes::Botones::Aceptar,
+                      Mensajes::Icono::Critico, QStringLiteral("ORVEX: Error."));
 }
 
 void AvisarPlantillaIlegible(const QString &segundaLinea)
@@ -124,39 +296,64 @@ void AvisarPlantillaIlegible(const QString &segundaLinea)
                       QStringLiteral("ORVEX: Error."));
 }
 
+// Las trece claves de la cabecera del modelo.
+void LeerCabecera(LectorClaves &l, DatosModelo &modelo)
+{
+    modelo.VersionAplicacion = l.Texto("MOD_APL");
+    modelo.Nombre = l.Texto("MOD_NOM");
+    modelo.FechaElaboracion = l.Texto("MOD_DAT");
+    modelo.RealizadoPor = l.Texto("MOD_POR");
+    modelo.NumeroVersion = l.Texto("MOD_VER");
+    modelo.Localizacion = l.Texto("MOD_LOC");
+    modelo.Referencia = l.Texto("MOD_REF");
+    modelo.Descripcion = l.Texto("MOD_DSC");
+    modelo.Compilacion.RutaCompilado = l.Texto("MOD_FCP");
+    modelo.Ejes.EjeX = l.Texto("MOD_EJX");
+    modelo.Ejes.EjeY = l.Texto("MOD_EJY");
+    modelo.Ejes.EjeZ = l.Texto("MOD_EJZ");
+    const QByteArrayView permiso = l.BuscarClave("MOD_PERM_USU_VER");
+    modelo.PermitirVerPesos = permiso == "Verdadero" || permiso == "True";
+}
+
 } // namespace
 
-bool GuardarModelo(DatosModelo &modelo, const QString &ruta)
+bool GuardarModelo(DatosModelo &modelo, const QString &ruta, MarcaModificado marca)
 {
-    EscritorLineas e;
+    EscritorLineas e = EscritorDeArchivo();
     try {
-        e.Cabecera("MODELO");
-        e.Texto("MOD_APL", modelo.VersionAplicacion);
-        e.Texto("MOD_NOM", modelo.Nombre);
-        e.Texto("MOD_DAT", modelo.FechaElaboracion);
-        e.Texto("MOD_POR", modelo.RealizadoPor);
-        e.Texto("MOD_VER", modelo.NumeroVersion);
-        e.Texto("MOD_LOC", modelo.Localizacion);
-        e.Texto("MOD_REF", modelo.Referencia);
-        e.Texto("MOD_DSC", modelo.Descripcion);
-        e.Texto("MOD_FCP", modelo.Compilacion.RutaCompilado);
-        e.Texto("MOD_EJX", modelo.Ejes.EjeX);
-        e.Texto("MOD_EJY", modelo.Ejes.EjeY);
-        e.Texto("MOD_EJZ", modelo.Ejes.EjeZ);
-        e.Linea("MOD_PERM_USU_VER", modelo.PermitirVerPesos ? "Verdadero" : "Falso");
-        EscribirRequerimientos(e, modelo);
-        EscribirComponentes(e, modelo);
-        EscribirEtapas(e, modelo);
-        EscribirArchivo(ruta, e.Datos());
+        SinMemoriaEsError([&] {
+            e.Reservar(TamanoPrevisto(modelo));
+            e.Cabecera("MODELO");
+            e.Texto("MOD_APL", modelo.VersionAplicacion);
+            e.Texto("MOD_NOM", modelo.Nombre);
+            e.Texto("MOD_DAT", modelo.FechaElaboracion);
+            e.Texto("MOD_POR", modelo.RealizadoPor);
+            e.Texto("MOD_VER", modelo.NumeroVersion);
+            e.Texto("MOD_LOC", modelo.Localizacion);
+            e.Texto("MOD_REF", modelo.Referencia);
+            e.Texto("MOD_DSC", modelo.Descripcion);
+            e.Texto("MOD_FCP", modelo.Compilacion.RutaCompilado);
+            e.Texto("MOD_EJX", modelo.Ejes.EjeX);
+            e.Texto("MOD_EJY", modelo.Ejes.EjeY);
+            e.Texto("MOD_EJZ", modelo.Ejes.EjeZ);
+            e.Linea("MOD_PERM_USU_VER", modelo.PermitirVerPesos ? "Verdadero" : "Falso");
+            EscribirRequerimientos(e, modelo);
+            EscribirComponentes(e, modelo);
+            EscribirEtapas(e, modelo);
+            EscribirArchivo(ruta, e.Datos());
+        });
     } catch (const ErrorArchivo &error) {
+        ConservarBufer(e);
         // Los errores de componentes y etapas llegan a quien guarda el modelo entero.
         const bool propio = error.ambito == Ambito::Ninguno || error.ambito == Ambito::Componentes
                             || error.ambito == Ambito::Etapas;
         AvisarGuardado(error, propio ? Ambito::Modelo : error.ambito);
         return false;
     }
+    ConservarBufer(e);
     NormalizarRequerimientosEscritos(modelo);
-    modelo.Modificado = false;
+    if (marca == MarcaModificado::Limpiar)
+        modelo.Modificado = false;
     return true;
 }
 
@@ -168,7 +365,7 @@ ResultadoCarga CargarModelo(DatosModelo &modelo, const QString &ruta)
     auto paso = [&](auto &&cuerpo) {
         for (;;) {
             try {
-                cuerpo();
+                SinMemoriaEsError(cuerpo);
                 return Decision::Seguir;
             } catch (const ErrorArchivo &error) {
                 const auto respuesta = Mensajes::Mostrar(
@@ -188,25 +385,19 @@ ResultadoCarga CargarModelo(DatosModelo &modelo, const QString &ruta)
     };
 
     std::optional<TextoLineas> texto;
-    // Sin el contenido del archivo no queda nada que leer: Omitir equivale a Anular.
-    if (paso([&] { texto = LeerArchivo(ruta); }) != Decision::Seguir)
+    // Sin el contenido del archivo no queda nada que leer: Omitir equivale a Anular. Un archivo
+    // que no es un modelo se rechaza sin tocar nada.
+    try {
+        if (paso([&] { texto = LeerArchivo(ruta, "*****MODELO*****", true); }) != Decision::Seguir)
+            return ResultadoCarga::Anulado;
+    } catch (const ArchivoNoValido &) {
+        AvisarArchivoNoValido();
         return ResultadoCarga::Anulado;
+    }
 
     LectorClaves l(*texto);
-    modelo.VersionAplicacion = l.Texto("MOD_APL");
-    modelo.Nombre = l.Texto("MOD_NOM");
-    modelo.FechaElaboracion = l.Texto("MOD_DAT");
-    modelo.RealizadoPor = l.Texto("MOD_POR");
-    modelo.NumeroVersion = l.Texto("MOD_VER");
-    modelo.Localizacion = l.Texto("MOD_LOC");
-    modelo.Referencia = l.Texto("MOD_REF");
-    modelo.Descripcion = l.Texto("MOD_DSC");
-    modelo.Compilacion.RutaCompilado = l.Texto("MOD_FCP");
-    modelo.Ejes.EjeX = l.Texto("MOD_EJX");
-    modelo.Ejes.EjeY = l.Texto("MOD_EJY");
-    modelo.Ejes.EjeZ = l.Texto("MOD_EJZ");
-    const QByteArrayView permiso = l.BuscarClave("MOD_PERM_USU_VER");
-    modelo.PermitirVerPesos = permiso == "Verdadero" || permiso == "True";
+    if (paso([&] { LeerCabecera(l, modelo); }) == Decision::Anular)
+        return ResultadoCarga::Anulado;
 
     const qint64 presupuesto = l.Presupuesto();
     if (paso([&] {
@@ -215,12 +406,14 @@ ResultadoCarga CargarModelo(DatosModelo &modelo, const QString &ruta)
         })
         == Decision::Anular)
         return ResultadoCarga::Anulado;
-    if (!LeerComponentes(l, modelo))
-        huboErrores = true;
-    if (!LeerEtapas(l, modelo))
-        huboErrores = true;
+    // Componentes y etapas avisan de sus propios errores; aquí sólo queda la falta de memoria.
+    if (paso([&] { huboErrores |= !LeerComponentes(l, modelo); }) == Decision::Anular)
+        return ResultadoCarga::Anulado;
+    if (paso([&] { huboErrores |= !LeerEtapas(l, modelo); }) == Decision::Anular)
+        return ResultadoCarga::Anulado;
     return huboErrores ? ResultadoCarga::Parcial : ResultadoCarga::Correcto;
 }
+
 
 bool GuardarRequerimientos(const DatosModelo &modelo, const QString &ruta)
 {
@@ -248,66 +441,57 @@ bool GuardarFuncionValor(const DatosFuncionValor &funcion, const QString &ruta)
 
 bool CargarRequerimientos(DatosModelo &modelo, const QString &ruta)
 {
-    try {
-        const TextoLineas texto = LeerArchivo(ruta);
-        LectorClaves l(texto);
-        LeerRequerimientos(l, modelo);
+    if (LeerPlantilla(ruta, "*****REQUERIMIENTOS*****", true, [&](LectorClaves &l) {
+            LeerRequerimientos(l, modelo);
+            return true;
+        }))
         return true;
-    } catch (const ErrorArchivo &) {
-        AvisarPlantillaIlegible(QStringLiteral("No se ha podido cargar el árbol de requerimientos."));
-        return false;
-    }
+    AvisarPlantillaIlegible(QStringLiteral("No se ha podido cargar el árbol de requerimientos."));
+    return false;
 }
 
+// Componentes y etapas avisan ellos mismos de lo que no pueden leer y dejan la sección vacía.
 bool CargarComponentes(DatosModelo &modelo, const QString &ruta)
 {
-    std::optional<TextoLineas> texto;
-    try {
-        texto = LeerArchivo(ruta);
-    } catch (const ErrorArchivo &) {
+    bool avisado = false;
+    if (LeerPlantilla(ruta, "*****COMPONENTES*****", true, [&](LectorClaves &l) {
+            avisado = !LeerComponentes(l, modelo);
+            return !avisado;
+        }))
+        return true;
+    if (!avisado)
         AvisarComponentesIlegibles();
-        modelo.NumComponentes = ValorOpcional::DeNumero(0);
-        modelo.Componentes.Dimensionar(1);
-        return false;
-    }
-    LectorClaves l(*texto);
-    return LeerComponentes(l, modelo);
+    modelo.NumComponentes = ValorOpcional::DeNumero(0);
+    modelo.Componentes.Dimensionar(1);
+    return false;
 }
 
 bool CargarEtapas(DatosModelo &modelo, const QString &ruta)
 {
-    std::optional<TextoLineas> texto;
-    try {
-        texto = LeerArchivo(ruta);
-    } catch (const ErrorArchivo &) {
+    bool avisado = false;
+    if (LeerPlantilla(ruta, "*****ETAPAS*****", true, [&](LectorClaves &l) {
+            avisado = !LeerEtapas(l, modelo);
+            return !avisado;
+        }))
+        return true;
+    if (!avisado)
         AvisarEtapasIlegibles();
-        modelo.NumEtapas = ValorOpcional::DeNumero(0);
-        modelo.Etapas.Dimensionar(1);
-        return false;
-    }
-    LectorClaves l(*texto);
-    return LeerEtapas(l, modelo);
+    modelo.NumEtapas = ValorOpcional::DeNumero(0);
+    modelo.Etapas.Dimensionar(1);
+    return false;
 }
 
 bool CargarFuncionValor(DatosFuncionValor &funcion, const QString &ruta)
 {
-    try {
-        const TextoLineas texto = LeerArchivo(ruta);
-        // Sin la cabecera de un bloque de función no es una plantilla: leerlo daría una función
-        // en blanco como si fuese buena.
-        bool conCabecera = false;
-        for (int i = 0; i < texto.Cantidad() && !conCabecera; ++i)
-            conCabecera = texto.Linea(i).startsWith(QByteArrayView("*****FUNCION VALOR "));
-        if (!conCabecera) {
-            AvisarPlantillaIlegible(QStringLiteral("No se ha podido cargar la función de valor."));
-            return false;
-        }
-        LectorClaves l(texto);
-        funcion = DatosFuncionValor();
-        LeerFuncionValor(l, funcion);
+    // La cabecera de una plantilla de función lleva detrás un identificador (vacío).
+    DatosFuncionValor leida;
+    if (LeerPlantilla(ruta, "*****FUNCION VALOR ", false, [&](LectorClaves &l) {
+            LeerFuncionValor(l, leida);
+            return true;
+        })) {
+        funcion = std::move(leida);
         return true;
-    } catch (const ErrorArchivo &) {
-        AvisarPlantillaIlegible(QStringLiteral("No se ha podido cargar la función de valor."));
-        return false;
     }
+    AvisarPlantillaIlegible(QStringLiteral("No se ha podido cargar la función de valor."));
+    return false;
 }

@@ -17,10 +17,17 @@ enum class ResultadoCarga {
     Anulado,   // el usuario eligió Anular (o el archivo no se pudo leer en absoluto)
 };
 
-// Escribe el modelo completo. Si todo va bien pone modelo.Modificado a falso y devuelve true.
-// Si falla, muestra el mensaje de error, deja el archivo anterior como estaba y no toca
-// Modificado.
-bool GuardarModelo(DatosModelo &modelo, const QString &ruta);
+// Qué hace una escritura completa con el indicador de cambios pendientes.
+enum class MarcaModificado {
+    Limpiar,   // el modelo queda guardado: Modificado a falso
+    Conservar, // una copia aparte (el compilado): el modelo sigue sin guardar si lo estaba
+};
+
+// Escribe el modelo completo. Si todo va bien pone modelo.Modificado a falso (salvo que se pida
+// conservarlo) y devuelve true. Si falla, muestra el mensaje de error, deja el archivo anterior
+// como estaba y no toca Modificado.
+bool GuardarModelo(DatosModelo &modelo, const QString &ruta,
+                   MarcaModificado marca = MarcaModificado::Limpiar);
 
 // Lee el modelo completo sobre el registro dado (que el llamador ha inicializado antes).
 // Los errores preguntan Anular/Reintentar/Omitir. Quien abre un modelo lee sobre una copia y

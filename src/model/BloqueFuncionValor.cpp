@@ -1,6 +1,9 @@
 #include "BloqueFuncionValor.h"
 
 #include "platform/Codificacion.h"
+#include "platform/Entorno.h"
+
+#include <charconv>
 
 #include <limits>
 
@@ -18,8 +21,10 @@ QByteArray Raiz(const QString &identificador)
 
 ValorOpcional Vacio() { return ValorOpcional::DeTexto(QString()); }
 
-// Signo y número de un límite o extremo de intervalo escrito como texto.
-void EscribirExtremo(EscritorLineas &e, const QByteArray &raiz, const char *sufijoNumero,
+// Signo y número de un límite o extremo de intervalo escrito como texto. El signo sólo puede
+// ser "=", "<" o ">"; un extremo sin signo (un intervalo leído sin palabra de signo) se escribe
+// con la palabra vacía, que es como se volverá a leer.
+void EscribirExtremo(EscritorLineas &e, QByteArrayView raiz, const char *sufijoNumero,
                      const char *sufijoSigno, const ValorOpcional &extremo, bool signoSiempre)
 {
     if (extremo.NoAsignado()) {
@@ -29,37 +34,79 @@ void EscribirExtremo(EscritorLineas &e, const QByteArray &raiz, const char *sufi
         return;
     }
     const QString texto = extremo.Texto();
+    const QChar signo = texto.at(0);
+    const bool conSigno = signo == u'=' || signo == u'<' || signo == u'>';
     bool ok = false;
-    const double numero = InterpretarNumero(texto.mid(1), &ok);
-    if (!ok || texto.size() < 2)
+    const double numero = InterpretarNumero(conSigno ? texto.mid(1) : texto, &ok);
+    if (!ok || texto.size() < (conSigno ? 2 : 1))
         ErroresArchivo::Lanzar(ErroresArchivo::kTipos);
     e.Entero(Clave(raiz) << sufijoNumero, MillonesimasHaciaAbajo(numero));
-    const QChar signo = texto.at(0);
     if (signo == u'=')
         e.Linea(Clave(raiz) << sufijoSigno, "igual");
+    else if (conSigno)
+        e.Linea(Clave(raiz) << sufijoSigno, signo == u'<' ? "<" : ">");
     else
-        e.Linea(Clave(raiz) << sufijoSigno, Codificacion::AWindows1252(QString(signo)));
+        e.Linea(Clave(raiz) << sufijoSigno, {});
 }
 
-// Palabra de signo leída a su carácter; vacía da el signo por defecto (ninguno en un intervalo).
-QString SignoDePalabra(const QString &palabra, const QString &porDefecto)
+// Palabra de signo leída a su carácter. Vacía, o cualquier palabra que no sea un signo, da el
+// signo por defecto (ninguno en un intervalo).
+QString SignoDePalabra(QByteArrayView palabra, const QString &porDefecto)
 {
-    if (palabra.isEmpty())
-        return porDefecto;
-    if (palabra == QLatin1String("igual"))
+    if (palabra == "igual" || palabra == "=")
         return QStringLiteral("=");
-    return palabra;
+    if (palabra == "<" || palabra == ">")
+        return QString(QLatin1Char(palabra[0]));
+    return porDefecto;
 }
 
-ValorOpcional LeerExtremo(LectorClaves &l, const QByteArray &raiz, const char *sufijoNumero,
+// Texto de un número leído en millonésimas, el mismo que da TextoDeNumero: con menos de 15
+// cifras, "%.15g" devuelve las cifras del entero leído, que se escriben sin convertir el real.
+QString TextoDeLeido(QByteArrayView valor, double numero)
+{
+    qint64 n = 0;
+    const QByteArrayView v = RecortarBlancos(valor);
+    const auto r = std::from_chars(v.data(), v.data() + v.size(), n);
+    if (r.ec != std::errc() || r.ptr != v.data() + v.size() || (n != 0 && (n > -100 && n < 100))
+        || n <= -1000000000000000 || n >= 1000000000000000)
+        return TextoDeNumero(numero);
+    char bytes[32];
+    char *p = bytes;
+    if (n < 0)
+        *p++ = '-';
+    const quint64 absoluto = n < 0 ? static_cast<quint64>(-n) : static_cast<quint64>(n);
+    p = std::to_chars(p, bytes + sizeof bytes, absoluto / 1000000).ptr;
+    quint64 fraccion = absoluto % 1000000;
+    if (fraccion != 0) {
+        *p++ = '.';
+        int cifras = 6;
+        while (fraccion % 10 == 0) {
+            fraccion /= 10;
+            --cifras;
+        }
+        for (int i = cifras - 1; i >= 0; --i) {
+            p[i] = static_cast<char>('0' + fraccion % 10);
+            fraccion /= 10;
+        }
+        p += cifras;
+    }
+    QString texto = QString::fromLatin1(bytes, p - bytes);
+    const QChar separador = Entorno::SeparadorDecimalSistema();
+    if (separador != u'.')
+        texto.replace(u'.', separador);
+    return texto;
+}
+
+ValorOpcional LeerExtremo(LectorClaves &l, QByteArrayView raiz, const char *sufijoNumero,
                           const char *sufijoSigno, const QString &signoPorDefecto)
 {
     const QByteArrayView valor = l.BuscarClave(Clave(raiz) << sufijoNumero);
     if (valor.isEmpty())
         return Vacio();
     const double numero = NumeroDeValor(valor) / 1000000.0;
-    const QString signo = SignoDePalabra(l.Texto(Clave(raiz) << sufijoSigno), signoPorDefecto);
-    return ValorOpcional::DeTexto(signo + TextoDeNumero(numero));
+    const QString texto = TextoDeLeido(valor, numero);
+    const QString signo = SignoDePalabra(l.BuscarClave(Clave(raiz) << sufijoSigno), signoPorDefecto);
+    return ValorOpcional::DeTexto(signo + texto);
 }
 
 template <typename Funcion>
@@ -118,8 +165,8 @@ void EscribirIntervalos(EscritorLineas &e, const QByteArray &raiz,
         const DatosIntervalo &intervalo = intervalos[k];
         Clave base(raiz);
         base << "_ESC" << k;
-        EscribirExtremo(e, base.Vista().toByteArray(), "_VINI", "_SINI", intervalo.Desde, true);
-        EscribirExtremo(e, base.Vista().toByteArray(), "_VFIN", "_SFIN", intervalo.Hasta, true);
+        EscribirExtremo(e, base.Vista(), "_VINI", "_SINI", intervalo.Desde, true);
+        EscribirExtremo(e, base.Vista(), "_VFIN", "_SFIN", intervalo.Hasta, true);
         e.Real(Clave(base) << "_VAL", intervalo.Valor);
     }
 }
@@ -142,8 +189,9 @@ ValorOpcional LeerExtremoIntervalo(LectorClaves &l, const Clave &base, const cha
     if (valor.isEmpty())
         return Vacio();
     const double numero = NumeroDeValor(valor) / 1000000.0;
-    const QString signo = SignoDePalabra(l.Texto(Clave(base) << sufijoSigno), QString());
-    return ValorOpcional::DeTexto(signo + TextoDeNumero(numero));
+    const QString texto = TextoDeLeido(valor, numero);
+    const QString signo = SignoDePalabra(l.BuscarClave(Clave(base) << sufijoSigno), QString());
+    return ValorOpcional::DeTexto(signo + texto);
 }
 
 void LeerIntervalos(LectorClaves &l, const QByteArray &raiz, ListaBase1<DatosIntervalo> &intervalos)
@@ -270,9 +318,11 @@ void EscribirFuncionOptativa(EscritorLineas &e, const DatosFuncionOptativa &f,
 void LeerFuncionOptativa(LectorClaves &l, DatosFuncionOptativa &f)
 {
     // Todas las claves del bloque se forman con el identificador que puso quien llama,
-    // aunque la línea "_IND" lo sustituya.
+    // aunque la línea "_IND" lo sustituya; sin esa línea, se queda el de quien llama.
     const QByteArray raiz = Raiz(f.Identificador);
-    f.Identificador = l.Texto(Clave(raiz) << "_IND");
+    const QString leido = l.Texto(Clave(raiz) << "_IND");
+    if (!leido.isEmpty())
+        f.Identificador = leido;
     LeerComunes(l, raiz, f);
     const QByteArrayView tipo = l.BuscarClave(Clave(raiz) << "_TIP");
     if (!LeerTipoBasico(l, raiz, tipo, f))
@@ -336,8 +386,13 @@ void EscribirFuncionValor(EscritorLineas &e, const DatosFuncionValor &f, const Q
 
 void LeerFuncionValor(LectorClaves &l, DatosFuncionValor &f)
 {
-    f.Identificador = l.Texto(Clave(Raiz(f.Identificador)) << "_IND");
-    const QByteArray raiz = Raiz(f.Identificador);
+    // Como en los optativos: las claves llevan el identificador de quien llama (el código del
+    // indicador, o vacío en una plantilla), también cuando falta la línea "_IND".
+    const QString propio = f.Identificador;
+    const QByteArray raiz = Raiz(propio);
+    const QString leido = l.Texto(Clave(raiz) << "_IND");
+    if (!leido.isEmpty())
+        f.Identificador = leido;
     LeerComunes(l, raiz, f);
     const QByteArrayView tipo = l.BuscarClave(Clave(raiz) << "_TIP");
     if (LeerTipoBasico(l, raiz, tipo, f))
@@ -352,7 +407,7 @@ void LeerFuncionValor(LectorClaves &l, DatosFuncionValor &f)
             DatosIndicadorOptativo &optativo = f.Optativos[k];
             optativo.Nombre = l.Texto(Clave(raiz) << "_OPT" << k << "_NOM");
             optativo.Funcion = DatosFuncionOptativa();
-            optativo.Funcion.Identificador = IdentificadorOptativo(k, f.Identificador);
+            optativo.Funcion.Identificador = IdentificadorOptativo(k, propio);
             LeerFuncionOptativa(l, optativo.Funcion);
         }
     } else if (tipo == "fPuntuacion") {

@@ -1,88 +1,45 @@
 #include "Cifrado.h"
 #include "Lineas.h"
 
+#include <array>
 #include <cstring>
+#include <limits>
 
 namespace {
 
-inline unsigned char Cifrar(unsigned char c, int i)
-{
-    int v = c + static_cast<unsigned char>(kClaveCifrado[i]);
-    if (v > 255)
-        v -= 255;
-    return static_cast<unsigned char>(v);
-}
+// Tablas de cifrado y descifrado por columna de la clave: una consulta por byte.
+struct Tablas {
+    std::array<std::array<unsigned char, 256>, kLargoClaveCifrado> cifrar{};
+    std::array<std::array<unsigned char, 256>, kLargoClaveCifrado> descifrar{};
+    constexpr Tablas()
+    {
+        for (int k = 0; k < kLargoClaveCifrado; ++k) {
+            const int letra = static_cast<unsigned char>(kClaveCifrado[k]);
+            for (int c = 0; c < 256; ++c) {
+                int v = c + letra;
+                if (v > 255)
+                    v -= 255;
+                cifrar[k][c] = static_cast<unsigned char>(v);
+                int w = c - letra;
+                if (w <= 0)
+                    w += 255;
+                descifrar[k][c] = static_cast<unsigned char>(w);
+            }
+        }
+    }
+};
 
-inline unsigned char Descifrar(unsigned char c, int i)
-{
-    int v = c - static_cast<unsigned char>(kClaveCifrado[i]);
-    if (v <= 0)
-        v += 255;
-    return static_cast<unsigned char>(v);
-}
+constexpr Tablas kTablas;
 
-void CifrarEn(const char *origen, qsizetype largo, char *destino)
+void Traducir(const std::array<std::array<unsigned char, 256>, kLargoClaveCifrado> &tabla, const char *origen,
+              qsizetype largo, char *destino)
 {
     int k = 0;
     for (qsizetype i = 0; i < largo; ++i) {
-        destino[i] = static_cast<char>(Cifrar(static_cast<unsigned char>(origen[i]), k));
+        destino[i] = static_cast<char>(tabla[k][static_cast<unsigned char>(origen[i])]);
         if (++k == kLargoClaveCifrado)
             k = 0;
     }
-}
-
-void DescifrarEn(const char *origen, qsizetype largo, char *destino)
-{
-    int k = 0;
-    for (qsizetype i = 0; i < largo; ++i) {
-        destino[i] = static_cast<char>(Descifrar(static_cast<unsigned char>(origen[i]), k));
-        if (++k == kLargoClaveCifrado)
-            k = 0;
-    }
-}
-
-// Una línea escrita por el programa empieza por una clave (mayúsculas, cifras, "_") o por "*".
-bool InicioDeLineaValido(unsigned char cifrado)
-{
-    const unsigned char c = Descifrar(cifrado, 0);
-    return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '*';
-}
-
-// Fin del registro que empieza en "inicio": la posición del CRLF CRLF que lo cierra, o el final.
-// Una línea cifrada puede contener los códigos 13 y 10, así que sólo cuenta como cierre el
-// CRLF CRLF tras el cual empieza otra línea: el final del archivo, o un byte que no es CR ni
-// LF y que descifrado puede empezar una línea. Si ninguno cumple lo último, vale el primero
-// que cumple lo anterior.
-qsizetype FinDeRegistro(const char *base, qsizetype total, qsizetype inicio)
-{
-    constexpr int kCandidatosMaximos = 8;
-    qsizetype reserva = -1;
-    int candidatos = 0;
-    qsizetype desde = inicio;
-    while (desde < total) {
-        const void *p = std::memchr(base + desde, '\r', static_cast<size_t>(total - desde));
-        if (!p)
-            break;
-        const qsizetype e = static_cast<const char *>(p) - base;
-        if (e + 4 > total || base[e + 1] != '\n' || base[e + 2] != '\r' || base[e + 3] != '\n') {
-            desde = e + 1;
-            continue;
-        }
-        const qsizetype siguiente = e + 4;
-        if (siguiente >= total)
-            return e;
-        const auto b = static_cast<unsigned char>(base[siguiente]);
-        if (b != '\r' && b != '\n') {
-            if (InicioDeLineaValido(b))
-                return e;
-            if (reserva < 0)
-                reserva = e;
-            if (++candidatos >= kCandidatosMaximos)
-                return reserva;
-        }
-        desde = e + 1;
-    }
-    return reserva >= 0 ? reserva : total;
 }
 
 } // namespace
@@ -90,33 +47,33 @@ qsizetype FinDeRegistro(const char *base, qsizetype total, qsizetype inicio)
 QByteArray CodificarLinea(QByteArrayView linea)
 {
     QByteArray salida(linea.size(), Qt::Uninitialized);
-    CifrarEn(linea.data(), linea.size(), salida.data());
+    Traducir(kTablas.cifrar, linea.data(), linea.size(), salida.data());
     return salida;
 }
 
 QByteArray DecodificarLinea(QByteArrayView linea)
 {
     QByteArray salida(linea.size(), Qt::Uninitialized);
-    DescifrarEn(linea.data(), linea.size(), salida.data());
+    Traducir(kTablas.descifrar, linea.data(), linea.size(), salida.data());
     return salida;
 }
 
+void CifrarEnSuSitio(char *linea, qsizetype largo) { Traducir(kTablas.cifrar, linea, largo, linea); }
+
 QByteArray CodificarTexto(QByteArrayView plano)
 {
-    // Cada CRLF del texto plano pasa a ser CRLF CRLF: dos bytes más por línea.
-    qsizetype lineas = 0;
-    for (qsizetype i = 0; i < plano.size(); ++i)
-        lineas += plano[i] == '\n';
-    QByteArray salida(plano.size() + 2 * lineas + 4, Qt::Uninitialized);
+    // Primero el tamaño exacto: cada línea, sin su fin, más cuatro bytes.
+    qsizetype tamano = 0;
+    RecorrerLineas(plano, [&](qsizetype, qsizetype largo) { tamano += largo + 4; });
+    QByteArray salida(tamano, Qt::Uninitialized);
     char *destino = salida.data();
     const char *base = plano.data();
     RecorrerLineas(plano, [&](qsizetype inicio, qsizetype largo) {
-        CifrarEn(base + inicio, largo, destino);
+        Traducir(kTablas.cifrar, base + inicio, largo, destino);
         destino += largo;
         std::memcpy(destino, "\r\n\r\n", 4);
         destino += 4;
     });
-    salida.truncate(destino - salida.constData());
     return salida;
 }
 
@@ -128,19 +85,34 @@ TextoLineas DecodificarTexto(QByteArray datos)
         ErroresArchivo::Lanzar(ErroresArchivo::kFinDeArchivo);
     if (EsTextoPlano(datos))
         return TextoLineas::DePlano(std::move(datos));
+    if (datos.size() > std::numeric_limits<quint32>::max())
+        ErroresArchivo::Lanzar(ErroresArchivo::kFormato);
 
     TextoLineas texto;
-    const char *base = datos.constData();
-    const qsizetype total = datos.size();
-    texto.Reservar(total, total / 16 + 1);
+    texto.m_datos = std::move(datos);
+    char *base = texto.m_datos.data();
+    const qsizetype total = texto.m_datos.size();
+    // Una línea escrita por el programa ocupa de media bastante más de 16 bytes.
+    texto.m_lineas.reserve(static_cast<size_t>(total / 16 + 16));
     qsizetype inicio = 0;
-    while (inicio < total) {
-        const qsizetype fin = FinDeRegistro(base, total, inicio);
-        const qsizetype largo = fin - inicio;
-        // Las líneas vacías del archivo cifrado no son datos.
-        if (largo > 0)
-            DescifrarEn(base + inicio, largo, texto.NuevaLinea(largo));
-        inicio = fin + 4;
+    qsizetype i = 0;
+    int k = 0;
+    while (i < total) {
+        const auto c = static_cast<unsigned char>(base[i]);
+        if (c == '\r' && i + 1 < total && base[i + 1] == '\n') {
+            if (i > inicio)
+                texto.m_lineas.push_back({static_cast<quint32>(inicio), static_cast<quint32>(i - inicio)});
+            i += 2;
+            inicio = i;
+            k = 0;
+            continue;
+        }
+        base[i] = static_cast<char>(kTablas.descifrar[k][c]);
+        if (++k == kLargoClaveCifrado)
+            k = 0;
+        ++i;
     }
+    if (total > inicio)
+        texto.m_lineas.push_back({static_cast<quint32>(inicio), static_cast<quint32>(total - inicio)});
     return texto;
 }

@@ -1,5 +1,7 @@
 #include "Lineas.h"
 
+#include "Cifrado.h"
+
 #include "platform/Codificacion.h"
 
 #include <charconv>
@@ -7,6 +9,7 @@
 #include <cstring>
 #include <limits>
 #include <string.h>
+#include <algorithm>
 #include <string_view>
 
 namespace ErroresArchivo {
@@ -21,6 +24,8 @@ QString Descripcion(int numero)
     switch (numero) {
     case kDesbordamiento:
         return QStringLiteral("Desbordamiento");
+    case kMemoria:
+        return QStringLiteral("Memoria insuficiente");
     case kSubindice:
         return QStringLiteral("Subíndice fuera del intervalo");
     case kTipos:
@@ -95,47 +100,46 @@ QString TextoDeBytes(QByteArrayView bytes)
     return QString::fromLatin1(bytes);
 }
 
-bool NecesitaEscape(const QString &texto)
+namespace {
+
+int ValorHex(char c)
 {
-    for (const QChar c : texto) {
-        if (c == u'\r' || c == u'\n')
-            return true;
-    }
-    return false;
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    return -1;
 }
 
-QString Escapar(const QString &texto)
-{
-    QString salida;
-    salida.reserve(texto.size() + 8);
-    for (const QChar c : texto) {
-        if (c == u'\\')
-            salida += QStringLiteral("\\\\");
-        else if (c == u'\r')
-            salida += QStringLiteral("\\r");
-        else if (c == u'\n')
-            salida += QStringLiteral("\\n");
-        else
-            salida += c;
-    }
-    return salida;
-}
+} // namespace
 
-QString Desescapar(const QString &texto)
+QByteArray DesescaparBytes(QByteArrayView valor)
 {
-    QString salida;
-    salida.reserve(texto.size());
-    for (qsizetype i = 0; i < texto.size(); ++i) {
-        const QChar c = texto[i];
-        if (c == u'\\' && i + 1 < texto.size()) {
-            const QChar s = texto[i + 1];
-            if (s == u'\\' || s == u'r' || s == u'n') {
-                salida += s == u'r' ? QChar(u'\r') : s == u'n' ? QChar(u'\n') : QChar(u'\\');
+    QByteArray salida;
+    salida.reserve(valor.size());
+    const qsizetype n = valor.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char c = valor[i];
+        if (c == '\\' && i + 1 < n) {
+            const char s = valor[i + 1];
+            if (s == '\\' || s == 'r' || s == 'n') {
+                salida.append(s == 'r' ? '\r' : s == 'n' ? '\n' : '\\');
                 ++i;
                 continue;
             }
+            if (s == 'x' && i + 3 < n) {
+                const int alto = ValorHex(valor[i + 2]);
+                const int bajo = ValorHex(valor[i + 3]);
+                if (alto >= 0 && bajo >= 0) {
+                    salida.append(static_cast<char>(alto * 16 + bajo));
+                    i += 3;
+                    continue;
+                }
+            }
         }
-        salida += c;
+        salida.append(c);
     }
     return salida;
 }
@@ -153,10 +157,13 @@ Clave &Clave::operator<<(qint64 numero)
 
 TextoLineas TextoLineas::DePlano(QByteArray datos)
 {
+    if (datos.size() > std::numeric_limits<quint32>::max())
+        ErroresArchivo::Lanzar(ErroresArchivo::kFormato);
     TextoLineas t;
     t.m_datos = std::move(datos);
     RecorrerLineas(t.m_datos, [&t](qsizetype inicio, qsizetype largo) {
-        t.m_lineas.push_back({inicio, largo});
+        if (largo > 0)
+            t.m_lineas.push_back({static_cast<quint32>(inicio), static_cast<quint32>(largo)});
     });
     return t;
 }
@@ -165,37 +172,143 @@ void TextoLineas::AnadirLinea(QByteArrayView linea)
 {
     const qsizetype inicio = m_datos.size();
     m_datos.append(linea.data(), linea.size());
-    // El separador sólo sirve para que una clave no se lea a caballo entre dos líneas.
     m_datos.append('\n');
-    m_lineas.push_back({inicio, linea.size()});
+    if (!linea.isEmpty())
+        m_lineas.push_back({static_cast<quint32>(inicio), static_cast<quint32>(linea.size())});
 }
 
-char *TextoLineas::NuevaLinea(qsizetype largo)
+int TextoLineas::LineaDelByte(qsizetype posicion) const
 {
-    const qsizetype inicio = m_datos.size();
-    m_datos.resize(inicio + largo + 1);
-    m_datos[inicio + largo] = '\n';
-    m_lineas.push_back({inicio, largo});
-    return m_datos.data() + inicio;
-}
-
-void TextoLineas::Reservar(qsizetype bytes, qsizetype lineas)
-{
-    m_datos.reserve(bytes);
-    m_lineas.reserve(static_cast<size_t>(lineas));
-}
-
-bool TextoLineas::ApareceEnAlgunaParte(QByteArrayView secuencia) const
-{
-    if (secuencia.isEmpty())
-        return true;
-    return memmem(m_datos.constData(), static_cast<size_t>(m_datos.size()), secuencia.data(),
-                  static_cast<size_t>(secuencia.size()))
-           != nullptr;
+    const auto it = std::upper_bound(m_lineas.begin(), m_lineas.end(), posicion,
+                                     [](qsizetype p, const Tramo &t) { return p < static_cast<qsizetype>(t.inicio); });
+    return static_cast<int>(it - m_lineas.begin()) - 1;
 }
 
 // ---------------------------------------------------------------------------------------------
+// Índice de claves exactas: las claves de todas las líneas, ordenadas por clave y por línea.
+
+class IndiceClaves {
+public:
+    explicit IndiceClaves(const TextoLineas &texto)
+    {
+        const int n = texto.Cantidad();
+        m_siguienteConClave.resize(static_cast<size_t>(n) + 1);
+        m_siguienteConClave[static_cast<size_t>(n)] = n;
+        for (int i = n - 1; i >= 0; --i) {
+            const QByteArrayView clave = ClaveDeLinea(texto.Linea(i));
+            if (!clave.isEmpty())
+                m_entradas.push_back({clave, i});
+            m_siguienteConClave[static_cast<size_t>(i)] =
+                clave.isEmpty() ? m_siguienteConClave[static_cast<size_t>(i) + 1] : i;
+        }
+        std::sort(m_entradas.begin(), m_entradas.end(), Menor);
+    }
+
+    // Primera línea desde "desde" cuya clave es exactamente esa, o -1.
+    int Primera(QByteArrayView clave, int desde) const
+    {
+        const Entrada buscada{clave, desde};
+        const auto it = std::lower_bound(m_entradas.begin(), m_entradas.end(), buscada, Menor);
+        return it != m_entradas.end() && it->clave == clave ? it->linea : -1;
+    }
+    // Primera línea con clave desde "desde", o el número de líneas si no hay ninguna.
+    int SiguienteConClave(int desde) const { return m_siguienteConClave[static_cast<size_t>(desde)]; }
+
+private:
+    struct Entrada {
+        QByteArrayView clave;
+        int linea;
+    };
+    static bool Menor(const Entrada &a, const Entrada &b)
+    {
+        const int c = a.clave.compare(b.clave);
+        return c != 0 ? c < 0 : a.linea < b.linea;
+    }
+    std::vector<Entrada> m_entradas;
+    std::vector<int> m_siguienteConClave;
+};
+
+// ---------------------------------------------------------------------------------------------
 // LectorClaves
+
+namespace {
+
+// Pasadas completas por el texto que pueden costar las búsquedas de una lectura.
+constexpr qint64 kPasadasRecorriendo = 4;
+constexpr qint64 kRecorridoMinimo = 1 << 20;
+
+const char *Buscar(const char *desde, const char *hasta, QByteArrayView clave)
+{
+    if (hasta - desde < clave.size())
+        return nullptr;
+    return static_cast<const char *>(memmem(desde, static_cast<size_t>(hasta - desde), clave.data(),
+                                            static_cast<size_t>(clave.size())));
+}
+
+} // namespace
+
+LectorClaves::LectorClaves(const TextoLineas &texto)
+    : m_texto(texto), m_presupuesto(texto.Cantidad()),
+      m_recorrido(kPasadasRecorriendo * texto.Datos().size() + kRecorridoMinimo)
+{
+}
+
+LectorClaves::~LectorClaves() = default;
+
+// La búsqueda tal cual: por subcadena en cada línea, hacia delante y luego desde el principio.
+int LectorClaves::BuscarRecorriendo(QByteArrayView clave, int inicio)
+{
+    const int total = m_texto.Cantidad();
+    const QByteArrayView primera = m_texto.Linea(inicio);
+    m_recorrido -= primera.size() + 1;
+    if (Contiene(primera, clave))
+        return inicio;
+    const char *base = m_texto.Datos().constData();
+    const char *fin = base + m_texto.Datos().size();
+    if (inicio + 1 < total) {
+        const char *desde = base + m_texto.Inicio(inicio + 1);
+        const char *hallado = Buscar(desde, fin, clave);
+        m_recorrido -= (hallado ? hallado : fin) - desde;
+        if (hallado)
+            return m_texto.LineaDelByte(hallado - base);
+    }
+    // Vuelta desde el principio hasta la línea que contiene la primera clave vista.
+    int conClave = inicio;
+    QByteArrayView primeraClave;
+    for (; conClave < total; ++conClave) {
+        const QByteArrayView linea = m_texto.Linea(conClave);
+        m_recorrido -= linea.size() + 1;
+        primeraClave = ClaveDeLinea(linea);
+        if (!primeraClave.isEmpty())
+            break;
+    }
+    if (primeraClave.isEmpty())
+        return Contiene(m_texto.Linea(0), clave) ? 0 : -1;
+    const char *tope = Buscar(base, fin, primeraClave);
+    m_recorrido -= (tope ? tope : fin) - base;
+    if (!tope)
+        return -1;
+    const int lineaTope = m_texto.LineaDelByte(tope - base);
+    const QByteArrayView ultima = m_texto.Linea(lineaTope);
+    const char *hallado = Buscar(base, ultima.data() + ultima.size(), clave);
+    return hallado ? m_texto.LineaDelByte(hallado - base) : -1;
+}
+
+// La misma búsqueda sobre las claves exactas de las líneas.
+int LectorClaves::BuscarEnIndice(QByteArrayView clave, int inicio)
+{
+    if (!m_indice)
+        m_indice = std::make_unique<IndiceClaves>(m_texto);
+    const int adelante = m_indice->Primera(clave, inicio);
+    if (adelante >= 0)
+        return adelante;
+    const int conClave = m_indice->SiguienteConClave(inicio);
+    if (conClave >= m_texto.Cantidad())
+        return ClaveDeLinea(m_texto.Linea(0)) == clave ? 0 : -1;
+    const int tope = m_indice->Primera(ClaveDeLinea(m_texto.Linea(conClave)), 0);
+    const int atras = m_indice->Primera(clave, 0);
+    return atras >= 0 && atras <= tope ? atras : -1;
+}
 
 QByteArrayView LectorClaves::BuscarClave(QByteArrayView clave)
 {
@@ -203,45 +316,12 @@ QByteArrayView LectorClaves::BuscarClave(QByteArrayView clave)
     const int total = m_texto.Cantidad();
     if (m_posicion >= total)
         return {};
-    const int inicio = m_posicion;
-    QByteArrayView primeraClave;
-    bool anotada = false;
-    int hallada = -1;
-    // Tras unas pocas líneas sin la clave se mira de una vez si está en el archivo: así una
-    // clave que falta no cuesta recorrer las líneas una a una.
-    constexpr int kLineasAntesDeComprobar = 8;
-    int leidas = 0;
-    for (int i = inicio; i < total; ++i) {
-        const QByteArrayView linea = m_texto.Linea(i);
-        if (!anotada) {
-            const QByteArrayView k = ClaveDeLinea(linea);
-            if (!k.isEmpty()) {
-                primeraClave = k;
-                anotada = true;
-            }
-        }
-        if (Contiene(linea, clave)) {
-            hallada = i;
-            break;
-        }
-        if (++leidas == kLineasAntesDeComprobar && !m_texto.ApareceEnAlgunaParte(clave))
-            return QByteArrayView("", 0);
-    }
-    if (hallada < 0) {
-        for (int i = 0; i < total; ++i) {
-            const QByteArrayView linea = m_texto.Linea(i);
-            if (Contiene(linea, clave)) {
-                hallada = i;
-                break;
-            }
-            if (Contiene(linea, primeraClave))
-                break;
-        }
-    }
-    if (hallada < 0) {
-        m_posicion = inicio;
+    // Las claves las forma el programa y nunca llevan fines de línea.
+    if (clave.contains('\r') || clave.contains('\n'))
         return QByteArrayView("", 0);
-    }
+    const int hallada = m_recorrido > 0 ? BuscarRecorriendo(clave, m_posicion) : BuscarEnIndice(clave, m_posicion);
+    if (hallada < 0)
+        return QByteArrayView("", 0);
     m_posicion = hallada + 1;
     const QByteArrayView linea = m_texto.Linea(hallada);
     const qsizetype igual = linea.indexOf('=');
@@ -263,8 +343,8 @@ void LectorClaves::ReservarElementos(qint64 elementos, int lineasPorElemento)
 
 QString LectorClaves::Texto(QByteArrayView clave)
 {
-    QString texto = TextoDeBytes(BuscarClave(clave));
-    return m_escapado ? Desescapar(texto) : texto;
+    const QByteArrayView valor = BuscarClave(clave);
+    return m_escapado ? TextoDeBytes(DesescaparBytes(valor)) : TextoDeBytes(valor);
 }
 
 ValorOpcional LectorClaves::Real(QByteArrayView clave)
@@ -361,47 +441,110 @@ double NumeroDeOpcional(const ValorOpcional &valor)
 // ---------------------------------------------------------------------------------------------
 // EscritorLineas
 
+void EscritorLineas::Fin()
+{
+    if (m_cifrar) {
+        CifrarEnSuSitio(m_datos.data() + m_inicioLinea, m_usado - m_inicioLinea);
+        Poner(QByteArrayView("\r\n\r\n", 4));
+    } else {
+        Poner(QByteArrayView("\r\n", 2));
+    }
+    m_inicioLinea = m_usado;
+}
+
 void EscritorLineas::Cabecera(QByteArrayView titulo)
 {
-    m_datos.append("*****", 5);
-    m_datos.append(titulo.data(), titulo.size());
-    m_datos.append("*****", 5);
+    Poner("*****");
+    Poner(titulo);
+    Poner("*****");
     Fin();
 }
 
 void EscritorLineas::Cabecera(QByteArrayView inicio, const QString &resto, QByteArrayView fin)
 {
-    m_datos.append("*****", 5);
-    m_datos.append(inicio.data(), inicio.size());
-    m_datos.append(Codificacion::AWindows1252(resto));
-    m_datos.append(fin.data(), fin.size());
-    m_datos.append("*****", 5);
+    // La cabecera no tiene valor que escapar: su parte variable es siempre un identificador.
+    for (const QChar c : resto) {
+        if (c.unicode() < 0x20 || c.unicode() >= 0x7F)
+            ErroresArchivo::Lanzar(ErroresArchivo::kTipos);
+    }
+    Poner("*****");
+    Poner(inicio);
+    Poner(resto.toLatin1());
+    Poner(fin);
+    Poner("*****");
     Fin();
 }
 
 void EscritorLineas::Inicio(QByteArrayView clave)
 {
-    m_datos.append(clave.data(), clave.size());
-    m_datos.append(" = ", 3);
+    Poner(clave);
+    Poner(QByteArrayView(" = ", 3));
 }
 
 void EscritorLineas::Linea(QByteArrayView clave, QByteArrayView valor)
 {
     Inicio(clave);
-    m_datos.append(valor.data(), valor.size());
+    Poner(valor);
     Fin();
+}
+
+void EscritorLineas::AnadirEscapado(QByteArrayView bytes, qsizetype columna)
+{
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    for (const char b : bytes) {
+        const auto u = static_cast<unsigned char>(b);
+        if (b == '\\') {
+            Poner(QByteArrayView("\\\\", 2));
+            columna += 2;
+        } else if (b == '\r') {
+            Poner(QByteArrayView("\\r", 2));
+            columna += 2;
+        } else if (b == '\n') {
+            Poner(QByteArrayView("\\n", 2));
+            columna += 2;
+        } else if (CifraEnRetorno(u, columna)) {
+            const char escape[4] = {'\\', 'x', kHex[u >> 4], kHex[u & 0xF]};
+            Poner(QByteArrayView(escape, 4));
+            columna += 4;
+        } else {
+            Poner(b);
+            ++columna;
+        }
+    }
 }
 
 void EscritorLineas::Texto(QByteArrayView clave, const QString &texto)
 {
-    if (!NecesitaEscape(texto)) {
-        Inicio(clave);
-        m_datos.append(Codificacion::AWindows1252(texto));
+    Inicio(clave);
+    const qsizetype inicioValor = m_usado;
+    // Casi todos los textos son Latin-1 sin los códigos 0x80-0x9F: se copian sin convertir.
+    bool latin1 = true;
+    for (const QChar c : texto) {
+        if (c.unicode() >= 0x80 && (c.unicode() < 0xA0 || c.unicode() > 0xFF)) {
+            latin1 = false;
+            break;
+        }
+    }
+    if (latin1) {
+        char *destino = Hueco(texto.size());
+        for (const QChar c : texto)
+            *destino++ = static_cast<char>(c.unicode());
     } else {
-        m_datos.append(clave.data(), clave.size());
-        m_datos.append(" =", 2);
-        m_datos.append(kMarcaEscape);
-        m_datos.append(Codificacion::AWindows1252(Escapar(texto)));
+        Poner(Codificacion::AWindows1252(texto));
+    }
+    const qsizetype columnaValor = inicioValor - m_inicioLinea;
+    const char *valor = m_datos.constData() + inicioValor;
+    const qsizetype largo = m_usado - inicioValor;
+    bool escapar = false;
+    for (qsizetype i = 0; i < largo && !escapar; ++i) {
+        const auto u = static_cast<unsigned char>(valor[i]);
+        escapar = u == '\r' || u == '\n' || CifraEnRetorno(u, columnaValor + i);
+    }
+    if (escapar) {
+        const QByteArray bytes(valor, largo);
+        m_usado = inicioValor;
+        m_datos[inicioValor - 1] = kMarcaEscape;
+        AnadirEscapado(bytes, columnaValor);
     }
     Fin();
 }

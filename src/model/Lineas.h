@@ -7,8 +7,10 @@
 #include <QString>
 #include <QVarLengthArray>
 
+#include <algorithm>
 #include <cstring>
 
+#include <memory>
 #include <vector>
 
 // Sintaxis de las líneas "CLAVE = valor" de los archivos del modelo y búsqueda de claves sobre
@@ -39,6 +41,7 @@ void ConAmbito(ErrorArchivo::Ambito ambito, Cuerpo &&cuerpo)
 
 namespace ErroresArchivo {
 constexpr int kDesbordamiento = 6;
+constexpr int kMemoria = 7;
 constexpr int kSubindice = 9;
 constexpr int kTipos = 13;
 constexpr int kNoEncontrado = 53;
@@ -54,8 +57,10 @@ constexpr int kFormato = 321;
 QString Descripcion(int numero);
 } // namespace ErroresArchivo
 
-// Marca que sigue al "=" en lugar del blanco cuando el texto lleva saltos de línea escapados;
-// un texto sin saltos de línea se escribe tal cual, con el blanco.
+// Marca que sigue al "=" en lugar del blanco cuando el valor de un texto va escapado; un texto
+// que no lo necesita se escribe tal cual, con el blanco. Van escapados los textos con saltos de
+// línea y los que tienen algún carácter que, cifrado en su columna, daría un retorno de carro:
+// así una línea cifrada nunca contiene el código 13 y el lector parte el archivo en cada CRLF.
 constexpr char kMarcaEscape = '\x7F';
 
 // Parte de clave y parte de valor (sin recortar) de una línea.
@@ -67,10 +72,9 @@ QByteArrayView RecortarBlancos(QByteArrayView texto);
 // Texto de unos bytes Windows-1252.
 QString TextoDeBytes(QByteArrayView bytes);
 
-// Codificación de textos: con saltos de línea se escapan "\" , CR y LF.
-bool NecesitaEscape(const QString &texto);
-QString Escapar(const QString &texto);
-QString Desescapar(const QString &texto);
+// Bytes de un valor escapado: "\\", "\r", "\n" y "\xHH" vuelven a su carácter; cualquier
+// otra barra queda como está.
+QByteArray DesescaparBytes(QByteArrayView valor);
 
 // Clave construida por piezas sin reservar memoria en el caso normal.
 class Clave {
@@ -92,7 +96,6 @@ private:
     QVarLengthArray<char, 96> m_bytes;
 };
 
-// El texto plano de un archivo del modelo, partido en líneas (sin el fin de línea).
 // Recorre las líneas de un texto plano, acabadas en LF o en CRLF (la última puede no tener fin),
 // y llama a alLinea(inicio, largo) con cada una sin su fin de línea.
 template <typename AlLinea>
@@ -112,16 +115,17 @@ void RecorrerLineas(QByteArrayView texto, AlLinea alLinea)
     }
 }
 
+// El texto plano de un archivo del modelo, partido en líneas (sin el fin de línea). Las líneas
+// vacías no se guardan: no tienen clave ni pueden contener ninguna. Entre dos líneas queda
+// siempre al menos un CR o un LF, así que una clave (que no los tiene) nunca se encuentra a
+// caballo entre dos.
 class TextoLineas {
 public:
     TextoLineas() = default;
-    // Parte un texto plano por LF (quitando el CR que lo precede); las líneas vacías se conservan.
+    // Parte un texto plano por LF (quitando el CR que lo precede).
     static TextoLineas DePlano(QByteArray datos);
 
     void AnadirLinea(QByteArrayView linea);
-    // Añade una línea de ese largo y devuelve dónde escribir sus bytes.
-    char *NuevaLinea(qsizetype largo);
-    void Reservar(qsizetype bytes, qsizetype lineas);
 
     int Cantidad() const { return static_cast<int>(m_lineas.size()); }
     QByteArrayView Linea(int i) const
@@ -129,30 +133,39 @@ public:
         const Tramo &t = m_lineas[static_cast<size_t>(i)];
         return QByteArrayView(m_datos.constData() + t.inicio, t.largo);
     }
-    // Si la secuencia aparece en algún lugar del texto (también a caballo entre dos líneas).
-    bool ApareceEnAlgunaParte(QByteArrayView secuencia) const;
+    qsizetype Inicio(int i) const { return m_lineas[static_cast<size_t>(i)].inicio; }
+    // Línea que contiene el byte en esa posición de Datos() (o la anterior, si es un separador).
+    int LineaDelByte(qsizetype posicion) const;
     const QByteArray &Datos() const { return m_datos; }
 
 private:
+    friend TextoLineas DecodificarTexto(QByteArray datos);
+    // Los archivos están limitados muy por debajo de 4 GB: 8 bytes por línea bastan.
     struct Tramo {
-        qsizetype inicio;
-        qsizetype largo;
+        quint32 inicio;
+        quint32 largo;
     };
     QByteArray m_datos;
     std::vector<Tramo> m_lineas;
 };
 
+class IndiceClaves;
+
 // Lectura por claves sobre un TextoLineas: la posición de lectura avanza tras cada clave hallada.
 class LectorClaves {
 public:
-    explicit LectorClaves(const TextoLineas &texto)
-        : m_texto(texto), m_presupuesto(texto.Cantidad())
-    {
-    }
+    explicit LectorClaves(const TextoLineas &texto);
+    ~LectorClaves();
+    LectorClaves(const LectorClaves &) = delete;
+    LectorClaves &operator=(const LectorClaves &) = delete;
 
     // Valor (recortado) de la primera línea que contiene la clave, buscando desde la posición
     // actual hasta el final y luego una vez desde el principio hasta la primera clave vista.
     // Si no la encuentra devuelve vacío y deja la posición como estaba.
+    // La búsqueda por subcadena recorre el texto; para que ningún archivo cueste más que un
+    // número fijo de pasadas, cuando lo recorrido supera ese número la lectura sigue sobre un
+    // índice de las claves exactas de cada línea. Un archivo escrito por el programa, leído en
+    // orden, nunca llega a ese punto.
     QByteArrayView BuscarClave(QByteArrayView clave);
     // Si el último valor devuelto lleva los saltos de línea escapados.
     bool UltimoEscapado() const { return m_escapado; }
@@ -176,10 +189,19 @@ public:
     void IrA(int posicion) { m_posicion = posicion; }
     int LineasRestantes() const { return m_texto.Cantidad() - m_posicion; }
     const TextoLineas &Fuente() const { return m_texto; }
+    // Si las búsquedas ya van por el índice, y el paso a él sin esperar (para las pruebas).
+    bool PorIndice() const { return m_recorrido <= 0; }
+    void PasarAlIndice() { m_recorrido = 0; }
 
 private:
+    int BuscarRecorriendo(QByteArrayView clave, int inicio);
+    int BuscarEnIndice(QByteArrayView clave, int inicio);
+
     const TextoLineas &m_texto;
     qint64 m_presupuesto;
+    // Bytes que las búsquedas pueden aún recorrer antes de pasar al índice.
+    qint64 m_recorrido;
+    std::unique_ptr<IndiceClaves> m_indice;
     int m_posicion = 0;
     bool m_escapado = false;
 };
@@ -196,16 +218,29 @@ qint64 MillonesimasHaciaAbajo(double x);
 // Millonésimas de una puntuación: redondeo al más cercano, la mitad al par; debe caber en 32 bits.
 qint32 MillonesimasPuntuacion(double x);
 
-// Escritura de líneas en memoria, en Windows-1252 con CRLF.
+// Escritura de líneas en memoria, en Windows-1252 con CRLF. Cifrando, cada línea se cifra en su
+// sitio en cuanto se acaba y va seguida de CRLF y de una línea vacía: el archivo sale entero en
+// un solo búfer. Sin cifrar queda el texto plano que, cifrado, da esos mismos bytes.
 class EscritorLineas {
 public:
-    void Reservar(qsizetype bytes) { m_datos.reserve(bytes); }
+    explicit EscritorLineas(bool cifrar = false) : m_cifrar(cifrar) {}
+    // Escribe en un búfer ya reservado (el de un guardado anterior), sin lo que tuviera.
+    EscritorLineas(bool cifrar, QByteArray bufer) : m_datos(std::move(bufer)), m_cifrar(cifrar)
+    {
+        m_datos.resize(m_datos.capacity());
+    }
+    void Reservar(qsizetype bytes)
+    {
+        if (bytes > m_datos.size())
+            m_datos.resize(bytes);
+    }
     // "*****titulo*****"
     void Cabecera(QByteArrayView titulo);
+    // "*****" inicio resto fin "*****"; resto debe ser ASCII imprimible (es un identificador).
     void Cabecera(QByteArrayView inicio, const QString &resto, QByteArrayView fin);
-    // "CLAVE = valor" con el valor en bytes ya preparados.
+    // "CLAVE = valor" con el valor en bytes ya preparados (números y palabras, en ASCII).
     void Linea(QByteArrayView clave, QByteArrayView valor);
-    // Un texto: tal cual si no tiene saltos de línea; si los tiene, escapado tras la marca.
+    // Un texto: tal cual si se puede; si no, escapado tras la marca.
     void Texto(QByteArrayView clave, const QString &texto);
     // Un real en millonésimas hacia abajo, o nada si no está asignado.
     void Real(QByteArrayView clave, const ValorOpcional &valor);
@@ -213,13 +248,43 @@ public:
     void Puntuacion(QByteArrayView clave, const ValorOpcional &valor);
     void Entero(QByteArrayView clave, qint64 numero);
 
-    const QByteArray &Datos() const { return m_datos; }
-    QByteArray Tomar() { return std::move(m_datos); }
+    const QByteArray &Datos() const
+    {
+        m_datos.truncate(m_usado);
+        return m_datos;
+    }
+    QByteArray Tomar()
+    {
+        m_datos.truncate(m_usado);
+        m_usado = 0;
+        m_inicioLinea = 0;
+        return std::move(m_datos);
+    }
 
 private:
+    // Sitio para n bytes más al final de lo escrito.
+    char *Hueco(qsizetype n)
+    {
+        if (m_usado + n > m_datos.size())
+            m_datos.resize(std::max(m_usado + n, 2 * m_datos.size() + 256));
+        char *p = m_datos.data() + m_usado;
+        m_usado += n;
+        return p;
+    }
+    void Poner(QByteArrayView bytes)
+    {
+        if (!bytes.isEmpty())
+            std::memcpy(Hueco(bytes.size()), bytes.data(), static_cast<size_t>(bytes.size()));
+    }
+    void Poner(char c) { *Hueco(1) = c; }
     void Inicio(QByteArrayView clave);
-    void Fin() { m_datos.append("\r\n", 2); }
-    QByteArray m_datos;
+    void Fin();
+    void AnadirEscapado(QByteArrayView bytes, qsizetype columna);
+    // El búfer es más largo que lo escrito (m_usado bytes) hasta que alguien pide los datos.
+    mutable QByteArray m_datos;
+    qsizetype m_usado = 0;
+    qsizetype m_inicioLinea = 0;
+    bool m_cifrar;
 };
 
 // El número de un valor asignado (un número o un texto numérico); lanza tipos si no lo es.

@@ -2,6 +2,7 @@
 
 #include "platform/Entorno.h"
 
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -82,8 +83,52 @@ bool ValorOpcional::operator==(const ValorOpcional &otro) const
     return false;
 }
 
+namespace {
+
+// Camino corto de InterpretarNumero para los textos ASCII breves (casi todos): el mismo número
+// sin copias del texto. Devuelve false si no está seguro; entonces decide el camino general.
+bool NumeroCorto(const QString &texto, QChar separador, double &numero)
+{
+    constexpr qsizetype kMaximo = 64;
+    qsizetype inicio = 0;
+    qsizetype fin = texto.size();
+    const auto blanco = [](char16_t u) { return u == u' ' || (u >= u'\t' && u <= u'\r'); };
+    while (inicio < fin && blanco(texto[inicio].unicode()))
+        ++inicio;
+    while (fin > inicio && blanco(texto[fin - 1].unicode()))
+        --fin;
+    if (fin == inicio || fin - inicio > kMaximo)
+        return false;
+    char bytes[kMaximo];
+    qsizetype n = 0;
+    for (qsizetype i = inicio; i < fin; ++i) {
+        const QChar c = texto[i];
+        if (c.unicode() >= 0x80 || c == u'+')
+            return false;
+        char b = static_cast<char>(c.unicode());
+        if (c == separador)
+            b = '.';
+        else if (b == 'D')
+            b = 'E';
+        else if (b == 'd')
+            b = 'e';
+        bytes[n++] = b;
+    }
+    const auto r = std::from_chars(bytes, bytes + n, numero);
+    return r.ec == std::errc() && r.ptr == bytes + n && std::isfinite(numero);
+}
+
+} // namespace
+
 double InterpretarNumero(const QString &texto, bool *ok)
 {
+    const QChar separadorSistema = Entorno::SeparadorDecimalSistema();
+    double corto = 0.0;
+    if (NumeroCorto(texto, separadorSistema, corto)) {
+        if (ok)
+            *ok = true;
+        return corto;
+    }
     QString t = texto.trimmed();
     const QChar separador = Entorno::SeparadorDecimalSistema();
     if (separador != u'.')

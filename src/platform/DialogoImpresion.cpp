@@ -39,6 +39,7 @@ bool ServicioDialogoImpresionQt::PedirImpresora(QPrinter &impresora,
 {
     QPrintDialog dialogo(&impresora, VentanaPadreDialogos());
     dialogo.setOption(QAbstractPrintDialog::PrintSelection, peticion.permitirSeleccion);
+    dialogo.setOption(QAbstractPrintDialog::PrintPageRange, peticion.ofrecerIntervalo);
     if (peticion.intervaloPaginas)
         impresora.setPrintRange(QPrinter::PageRange);
     return dialogo.exec() == QDialog::Accepted;

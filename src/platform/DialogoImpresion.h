@@ -15,6 +15,8 @@ struct Peticion {
     bool permitirSeleccion = false;
     // Dejar elegido de entrada el intervalo de páginas.
     bool intervaloPaginas = true;
+    // Ofrecer en el diálogo la elección de páginas.
+    bool ofrecerIntervalo = true;
 };
 
 class Servicio {

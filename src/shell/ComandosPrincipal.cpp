@@ -131,16 +131,13 @@ void MostrarPanelYEjes(frmPrincipal &principal)
     principal.mnuModelo->menuAction()->setVisible(true);
 }
 
-// Botones de la barra al entrar en los ejes con un modelo nuevo o abierto: Continuar encendido
-// y los de los editores a la vista; Retroceder sólo se apaga con un modelo nuevo.
-void AjustarBarraEjes(bool apagarRetroceder)
+// Un modelo nuevo o abierto empieza en los ejes como un paso normal a ellos: los elementos del
+// diseño y "I&mportar" encendidos, "Retroceder" apagado, los botones de los editores a la vista.
+void EntrarEnEjes(frmPrincipal &principal)
 {
-    AjustePaso ajuste;
-    if (apagarRetroceder)
-        ajuste.Barra8 = false;
-    ajuste.Barra9 = true;
-    ajuste.Barra10a13 = true;
-    AplicarAjustePaso(ajuste);
+    AplicarAjustePaso(Ajustes::A());
+    principal.mnuImportar->menuAction()->setEnabled(true);
+    EstablecerEtapaPaso(QStringLiteral("Ejes"));
 }
 
 AspectoMenu AspectoLista(const ValorOpcional &recuento)
@@ -174,8 +171,7 @@ void Nuevo(frmPrincipal &principal)
         propiedades.exec();
     }
     MostrarPanelYEjes(principal);
-    AjustarBarraEjes(true);
-    EstablecerEtapaPaso(QStringLiteral("Ejes"));
+    EntrarEnEjes(principal);
     EscribirPosicion(principal);
 }
 
@@ -222,8 +218,7 @@ bool AbrirModelo(frmPrincipal &principal)
         Registro().Refrescar(IdVentana::Resumen, ParteModelo::Todo);
     } else {
         MostrarPanelYEjes(principal);
-        AjustarBarraEjes(false);
-        EstablecerEtapaPaso(QStringLiteral("Ejes"));
+        EntrarEnEjes(principal);
     }
     EscribirPosicion(principal);
     principal.pctFondo->hide();
@@ -266,8 +261,10 @@ bool Imprimir(frmPrincipal &principal)
 
     QPrinter impresora(QPrinter::HighResolution);
     DialogoImpresion::Peticion peticion;
+    // Se imprime siempre el informe entero: el diálogo no ofrece elegir páginas.
     peticion.permitirSeleccion = false;
-    peticion.intervaloPaginas = true;
+    peticion.intervaloPaginas = false;
+    peticion.ofrecerIntervalo = false;
     if (!DialogoImpresion::PedirImpresora(impresora, peticion)) {
         if (!estabaCargado)
             Registro().Cerrar(IdVentana::Informe);
@@ -275,10 +272,14 @@ bool Imprimir(frmPrincipal &principal)
     }
     QString error;
     if (!informe->Imprimir(impresora, &error)) {
-        // Tras un fallo el informe sigue cargado, aunque lo cargase esta orden.
-        Mensajes::Mostrar(QStringLiteral("Error %1 al realizar la impresión.").arg(kErrorImpresora)
-                              + QChar(13) + error,
-                          Mensajes::Botones::Aceptar, Mensajes::Icono::Critico,
+        // El informe que esta orden abrió sólo para imprimir no se queda abierto tras el fallo.
+        QString texto = QStringLiteral("Error %1 al realizar la impresión.").arg(kErrorImpresora)
+                        + QChar(13) + error;
+        if (!estabaCargado) {
+            Registro().Cerrar(IdVentana::Informe);
+            texto += QChar(13) + QStringLiteral("Se ha cerrado el informe abierto para imprimir.");
+        }
+        Mensajes::Mostrar(texto, Mensajes::Botones::Aceptar, Mensajes::Icono::Critico,
                           QStringLiteral("ORVEX TRAZALVO: imprimir modelo"));
         return false;
     }

@@ -6,16 +6,21 @@
 
 void Esperar(int cambios)
 {
+    Esperar(cambios, [] { return QTime::currentTime().second(); });
+}
+
+void Esperar(int cambios, const std::function<int()> &segundero)
+{
     if (cambios <= 0)
         return;
     int vistos = 0;
-    int segundo = QTime::currentTime().second();
+    int segundo = segundero();
     QEventLoop bucle;
     QTimer reloj;
     // Mira el reloj a menudo sin ocupar el procesador entre vistazo y vistazo.
     reloj.setInterval(50);
     QObject::connect(&reloj, &QTimer::timeout, &bucle, [&] {
-        const int ahora = QTime::currentTime().second();
+        const int ahora = segundero();
         if (ahora == segundo)
             return;
         segundo = ahora;

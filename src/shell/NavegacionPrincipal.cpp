@@ -276,7 +276,14 @@ bool NavegacionPrincipal::Cargada(VentanaPaso ventana) const
     return Registro().Cargada(Id(ventana));
 }
 
-void NavegacionPrincipal::Abrir(VentanaPaso ventana) { Registro().Abrir(Id(ventana)); }
+void NavegacionPrincipal::Abrir(VentanaPaso ventana)
+{
+    // Entrar en el informe con la ventana ya cargada (se quedó detrás del resumen o de la
+    // ponderación) la rehace: muestra el modelo de ahora, no el de cuando se abrió.
+    if (ventana == VentanaPaso::Informe && Registro().Cargada(IdVentana::Informe))
+        Registro().Refrescar(IdVentana::Informe, ParteModelo::Todo);
+    Registro().Abrir(Id(ventana));
+}
 
 void NavegacionPrincipal::Cerrar(VentanaPaso ventana) { Registro().Cerrar(Id(ventana)); }
 
@@ -284,10 +291,12 @@ void NavegacionPrincipal::Aceptar(VentanaPaso editor) { Registro().Aceptar(Id(ed
 
 void NavegacionPrincipal::AbrirEditor(VentanaPaso editor) { Registro().Mostrar(Id(editor)); }
 
-// El diálogo de permisos, modal, hace él mismo el paso a la ponderación.
-void NavegacionPrincipal::PreguntarPonderacion()
+// El diálogo de permisos, modal, hace él mismo el paso a la ponderación. Su "Aceptar" cierra
+// siempre el resumen; cerrado de otro modo, el resumen sigue cargado.
+bool NavegacionPrincipal::PreguntarPonderacion()
 {
     Registro().Abrir(IdVentana::PreguntarPonderacion);
+    return !Registro().Cargada(IdVentana::Resumen);
 }
 
 void NavegacionPrincipal::Compilar() { m_principal->Compilar(); }
@@ -337,6 +346,8 @@ void NavegacionPrincipal::mnuImportarR_Click()
     m_principal->EstablecerAspectoMenu(1, AspectoMenu::Normal);
     // Con el resumen abierto se rehace su árbol. Si no, un editor abierto se rellena solo al
     // ver que el modelo cambió, y uno cerrado se abre.
+    // La rejilla de ponderación describe siempre el árbol del modelo.
+    Registro().Refrescar(IdVentana::Ponderacion, ParteModelo::Requerimientos);
     if (Registro().Cargada(IdVentana::Resumen))
         Registro().Refrescar(IdVentana::Resumen, ParteModelo::Requerimientos);
     else
@@ -413,6 +424,7 @@ void NavegacionPrincipal::mnuPermitirSubcriterios_Click()
     Modelo.PermitirSubcriterios = false;
     EliminarSubcriterios(Modelo);
     Registro().Refrescar(IdVentana::Resumen, ParteModelo::Requerimientos);
+    Registro().Refrescar(IdVentana::Ponderacion, ParteModelo::Requerimientos);
     // El editor de requerimientos abierto sigue el cambio por su cuenta: quita los nodos de
     // subcriterio de su árbol y su panel.
 }

@@ -53,7 +53,7 @@ public:
     void Cerrar(VentanaPaso ventana) override;
     void Aceptar(VentanaPaso editor) override;
     void AbrirEditor(VentanaPaso editor) override;
-    void PreguntarPonderacion() override;
+    bool PreguntarPonderacion() override;
     void Compilar() override;
     void Aplicar(const AjustePaso &ajuste) override;
     void HabilitarImportar(bool habilitado) override;

@@ -55,6 +55,16 @@ QString TextoGuardeYCierre()
 
 QString TituloFinalModelo() { return QStringLiteral("ORVEX TRAZALVO: final de modelo"); }
 
+bool PreguntarPonderacionVacia()
+{
+    return Mensajes::Mostrar(QStringLiteral("Imposible ponderar. El modelo está vacío.") + QChar(10)
+                                 + QStringLiteral("Desea volver a la pantalla de diseño del árbol de "
+                                                  "requerimientos?"),
+                             Mensajes::Botones::SiNo, Mensajes::Icono::Critico,
+                             QStringLiteral("ORVEX TRAZALVO: Ponderación"))
+           == Mensajes::Respuesta::Si;
+}
+
 NavegacionPasos::NavegacionPasos(InterfazPasos &ventanas, DatosModelo &modelo)
     : m_v(ventanas), m_modelo(modelo)
 {
@@ -147,7 +157,9 @@ void NavegacionPasos::Continuar()
         } else if (etapa == kResumen) {
             m_v.Aplicar(Ajustes::W());
             m_v.HabilitarImportar(false);
-            m_v.PreguntarPonderacion();
+            // Cerrar el diálogo sin aceptar deja el programa en el resumen tal como estaba.
+            if (!m_v.PreguntarPonderacion())
+                m_v.HabilitarImportar(true);
         } else if (etapa == kPonderacion) {
             m_v.Aplicar(Ajustes::W());
             m_v.Cerrar(VentanaPaso::Ponderacion);
@@ -156,6 +168,41 @@ void NavegacionPasos::Continuar()
         } else if (etapa == kInforme) {
             FinalDiseno();
         }
+    }
+    Estado();
+}
+
+void NavegacionPasos::AceptarPermisos(bool permitirVerPesos)
+{
+    m_v.Cerrar(VentanaPaso::Resumen);
+    if (m_modelo.PermitirVerPesos != permitirVerPesos) {
+        m_modelo.PermitirVerPesos = permitirVerPesos;
+        m_modelo.Modificado = true;
+    }
+    m_v.Abrir(VentanaPaso::Ponderacion);
+    // Con el modelo vacío la vista no se abre y su pregunta ya ha elegido el paso.
+    if (m_v.Cargada(VentanaPaso::Ponderacion))
+        m_v.EstablecerEtapa(kPonderacion);
+    Estado();
+}
+
+void NavegacionPasos::RechazarPonderacionVacia()
+{
+    if (PreguntarPonderacionVacia()) {
+        m_v.Aplicar(Ajustes::A());
+        m_v.HabilitarImportar(true);
+        m_v.Abrir(VentanaPaso::Ejes);
+        m_v.Abrir(VentanaPaso::Requerimientos);
+        m_v.EstablecerEtapa(kEjes);
+    } else {
+        AjustePaso informe;
+        informe.Elementos = false;
+        informe.Barra8 = true;
+        informe.Barra9 = true;
+        informe.Barra10a13 = false;
+        m_v.Aplicar(informe);
+        m_v.Abrir(VentanaPaso::Informe);
+        m_v.EstablecerEtapa(kInforme);
     }
     Estado();
 }

@@ -65,8 +65,9 @@ public:
     virtual void Aceptar(VentanaPaso editor) = 0;
     // AbrirRequerimientos, AbrirComponentes o AbrirEtapas de la pantalla de ejes.
     virtual void AbrirEditor(VentanaPaso editor) = 0;
-    // Diálogo de permisos, modal; su "Aceptar" hace el paso a la ponderación.
-    virtual void PreguntarPonderacion() = 0;
+    // Diálogo de permisos, modal; su "Aceptar" hace el paso a la ponderación. Devuelve si se
+    // aceptó.
+    virtual bool PreguntarPonderacion() = 0;
     virtual void Compilar() = 0;
 
     virtual void Aplicar(const AjustePaso &ajuste) = 0;
@@ -96,6 +97,10 @@ QString TextoDisenoCompletado();
 QString TextoGuardeYCierre();
 QString TituloFinalModelo();
 
+// Pregunta de la vista de ponderación ante un modelo sin requerimientos; verdadero si el usuario
+// quiere volver a la pantalla de diseño.
+bool PreguntarPonderacionVacia();
+
 class NavegacionPasos {
 public:
     NavegacionPasos(InterfazPasos &ventanas, DatosModelo &modelo);
@@ -104,6 +109,13 @@ public:
     void Retroceder();
     // Clic en la entrada indice (0 a 8) del menú lateral.
     void lblMenu_Click(int indice);
+
+    // "Aceptar" del diálogo de permisos: cierra el resumen, guarda el permiso de ver los pesos y
+    // abre la vista de ponderación; el paso sólo es "Ponderacion" si la vista quedó abierta.
+    void AceptarPermisos(bool permitirVerPesos);
+    // La vista de ponderación no se abre con el modelo vacío: pregunta y lleva el programa a
+    // los ejes, como un paso normal a ellos, o al informe.
+    void RechazarPonderacionVacia();
 
     // Si el movimiento desde el paso actual tiene ya sus ventanas.
     bool PuedeContinuar() const;

@@ -312,13 +312,20 @@ void frmRequerimientos::LlamaLlenarRequerimientos()
     TomarInstantanea();
 }
 
+void frmRequerimientos::CopiarAlModelo()
+{
+    LlamaLlenarRequerimientos();
+    // La rejilla de ponderación debe describir siempre el árbol del modelo.
+    Registro().Refrescar(IdVentana::Ponderacion, ParteModelo::Requerimientos);
+}
+
 void frmRequerimientos::GuardarArbol()
 {
     if (Arbol().Cantidad() > 0) {
         if (frmPrincipal *p = VentanaPrincipal())
             p->EstablecerAspectoMenu(1, AspectoMenu::Normal);
     }
-    LlamaLlenarRequerimientos();
+    CopiarAlModelo();
 }
 
 void frmRequerimientos::ActualizarCombos(Nodo nodo_test)

@@ -29,7 +29,8 @@ public:
     // VentanaRegistrada
     QWidget *Widget() override { return this; }
     void Aceptar() override { cmdAceptar_Click(); }
-    void CopiarAlModelo() override { LlamaLlenarRequerimientos(); }
+    // Copia el árbol al modelo y sigue abierto (antes de guardar o de comprobar).
+    void CopiarAlModelo() override;
 
     explicit frmRequerimientos(QWidget *parent = nullptr);
     ~frmRequerimientos() override;

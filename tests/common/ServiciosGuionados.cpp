@@ -23,6 +23,26 @@ Mensajes::Respuesta MensajesGuionados::Mostrar(const Mensajes::Peticion &peticio
     return Mensajes::Respuesta::Cancelar;
 }
 
+const Mensajes::Peticion &MensajesGuionados::Ultimo() const
+{
+    static const Mensajes::Peticion ninguno{};
+    if (m_pedidos.isEmpty()) {
+        ADD_FAILURE() << "Se esperaba un cuadro de mensaje y no se pidió ninguno";
+        return ninguno;
+    }
+    return m_pedidos.constLast();
+}
+
+const Dialogos::PeticionArchivo &DialogosGuionados::Ultimo() const
+{
+    static const Dialogos::PeticionArchivo ninguno{};
+    if (m_pedidos.isEmpty()) {
+        ADD_FAILURE() << "Se esperaba un diálogo de archivo y no se pidió ninguno";
+        return ninguno;
+    }
+    return m_pedidos.constLast();
+}
+
 Dialogos::ResultadoArchivo DialogosGuionados::PedirArchivo(const Dialogos::PeticionArchivo &peticion)
 {
     m_pedidos << peticion;

@@ -15,7 +15,8 @@ public:
     Mensajes::Respuesta Mostrar(const Mensajes::Peticion &peticion) override;
 
     const QList<Mensajes::Peticion> &Pedidos() const { return m_pedidos; }
-    const Mensajes::Peticion &Ultimo() const { return m_pedidos.constLast(); }
+    // El último cuadro pedido; sin ninguno, la prueba falla y se devuelve uno vacío.
+    const Mensajes::Peticion &Ultimo() const;
     qsizetype RespuestasPendientes() const { return m_respuestas.size(); }
     void Olvidar() { m_pedidos.clear(); m_respuestas.clear(); }
 
@@ -36,7 +37,7 @@ public:
     Dialogos::ResultadoArchivo PedirArchivo(const Dialogos::PeticionArchivo &peticion) override;
 
     const QList<Dialogos::PeticionArchivo> &Pedidos() const { return m_pedidos; }
-    const Dialogos::PeticionArchivo &Ultimo() const { return m_pedidos.constLast(); }
+    const Dialogos::PeticionArchivo &Ultimo() const;
     qsizetype RespuestasPendientes() const { return m_respuestas.size(); }
 
 private:

@@ -48,6 +48,16 @@ TEST(BloqueFuncionValor, LimitesYSignos)
                                            "FUN_X_XMX = 5000000\r\nFUN_X_TIP = ninguna\r\n", QStringLiteral("X"));
     EXPECT_EQ(d.LimiteInferior, Txt(QStringLiteral("<3")));
     EXPECT_EQ(d.LimiteSuperior, Txt(QStringLiteral(">5")));
+    // El número del límite se lee como el real que da el número de millonésimas.
+    const char *millonesimas[] = {"0", "1", "-99", "100", "8199999", "-2500000", "120000", "123456789012345",
+                                  "999999999999999", "-1000000000000000", "100000000000000000", "1.5e7", " 42 "};
+    for (const char *n : millonesimas) {
+        const DatosFuncionValor g = LeerBloque(QByteArray("FUN_X_IND = X\r\nFUN_X_XMN = ") + n + "\r\nFUN_X_XMNS = <\r\n",
+                                               QStringLiteral("X"));
+        EXPECT_EQ(g.LimiteInferior,
+                  Txt(QStringLiteral("<") + QString::number(QByteArray(n).trimmed().toDouble() / 1000000.0, 'g', 15)))
+            << n;
+    }
 }
 
 TEST(BloqueFuncionValor, TiposDesconocidosYListasVacias)
@@ -100,19 +110,21 @@ TEST(BloqueFuncionValor, OptativoDeTipoNingunoConYSinLimites)
 
 TEST(BloqueFuncionValor, IdentificadorAusente)
 {
-    // En un bloque anidado sin "_IND" el identificador queda vacío y las demás claves se buscan con él.
-    const DatosFuncionValor f = LeerBloque("FUN__UNI = u\r\nFUN__TIP = fContinua\r\nFUN__C = 1000000\r\n");
-    EXPECT_TRUE(f.Identificador.isEmpty());
+    // Sin la línea "_IND" el bloque se lee entero con el identificador de quien llama.
+    const DatosFuncionValor f = LeerBloque("*****FUNCION VALOR I1C1R1*****\r\nFUN_I1C1R1_UNI = u\r\n"
+                                           "FUN_I1C1R1_TIP = fOptativos\r\nFUN_I1C1R1_OPT_NUM = 1\r\n"
+                                           "FUN_I1C1R1_OPT_SEL = 1\r\nFUN_I1C1R1_OPT1_NOM = uno\r\n"
+                                           "FUN_O1I1C1R1_UNI = v\r\nFUN_O1I1C1R1_TIP = fContinua\r\n"
+                                           "FUN_O1I1C1R1_C = 1000000\r\n");
+    EXPECT_EQ(f.Identificador, QStringLiteral("I1C1R1"));
     EXPECT_EQ(f.Unidad, QStringLiteral("u"));
-    EXPECT_EQ(f.C, Num(1));
-    // En un optativo las claves siguen formándose con el identificador que puso quien llama.
-    const TextoLineas t = TextoLineas::DePlano("FUN_O1A_UNI = v\r\nFUN_O1A_TIP = ninguna\r\n");
-    LectorClaves l(t);
-    DatosFuncionOptativa o;
-    o.Identificador = QStringLiteral("O1A");
-    LeerFuncionOptativa(l, o);
-    EXPECT_TRUE(o.Identificador.isEmpty());
+    EXPECT_EQ(f.Tipo, fOptativos);
+    ASSERT_EQ(f.Optativos.Superior(), 1);
+    EXPECT_EQ(f.Optativos[1].Nombre, QStringLiteral("uno"));
+    const DatosFuncionOptativa &o = f.Optativos[1].Funcion;
+    EXPECT_EQ(o.Identificador, QStringLiteral("O1I1C1R1"));
     EXPECT_EQ(o.Unidad, QStringLiteral("v"));
+    EXPECT_EQ(o.C, Num(1));
 }
 
 TEST(BloqueFuncionValor, PlantillaConIdentificadorVacio)

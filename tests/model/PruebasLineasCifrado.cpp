@@ -2,6 +2,7 @@
 #include "model/Lineas.h"
 
 #include <QByteArray>
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
@@ -29,6 +30,12 @@ TEST(BuscarClave, SubcadenaEnOrdenYPosicionTrasLaLineaHallada)
     // Al final del archivo la búsqueda no lee nada y no se mueve.
     EXPECT_TRUE(l.BuscarClave("ETA_NUM").isEmpty());
     EXPECT_EQ(l.Posicion(), 13);
+    // Sin la primera etapa, su clave es parte de la de la décima, que va antes que la undécima.
+    const TextoLineas sinPrimera = Plano("*****ETAPAS*****\r\nETA_NUM = 11\r\nETA_NOM2 = dos\r\n"
+                                         "ETA_NOM10 = diez\r\nETA_NOM11 = once\r\n");
+    LectorClaves s(sinPrimera);
+    EXPECT_EQ(Valor(s, "ETA_NUM"), "11");
+    EXPECT_EQ(Valor(s, "ETA_NOM1"), "diez");
 }
 
 TEST(BuscarClave, FaltaDevuelveVacioYRestauraLaPosicion)
@@ -146,37 +153,73 @@ TEST(Cifrado, LineaDeTodosLosCodigosVuelveIgual)
     EXPECT_EQ(static_cast<unsigned char>(CodificarLinea("*")[0]), '*' + kClaveCifrado[0]);
 }
 
-TEST(Cifrado, DisposicionDelArchivoYLineasConCodigos13y10)
+// Un archivo tal como lo deja el programa original: cada línea del texto plano cifrada por su
+// cuenta, seguida de CRLF y de una línea vacía; un texto de varias líneas deja líneas sin clave
+// y una línea en blanco deja un par CRLF más.
+TEST(Cifrado, ArchivoDelOriginalConTextosDeVariasLineas)
 {
-    // Textos cuyos caracteres cifrados caen en 13 y 10, incluso seguidos, al final y repetidos.
-    QByteArray conControl = "MOD_NOM = ";
-    for (int i = 0; i < 200; ++i)
-        conControl.append(static_cast<char>(143 + i % 29));
-    for (int k = 0; k < kLargoClaveCifrado; ++k) {
-        QByteArray linea = "MOD_DSC = " + QByteArray(k, 'x');
-        const int pos = linea.size() % kLargoClaveCifrado;
-        linea.append(static_cast<char>(268 - static_cast<unsigned char>(kClaveCifrado[pos])));
-        linea.append(static_cast<char>(265 - static_cast<unsigned char>(kClaveCifrado[(pos + 1) % 50])));
-        conControl += "\r\n" + linea;
-    }
-    const QByteArray plano = "*****MODELO*****\r\n" + conControl + "\r\nMOD_VER = 1\r\n";
+    // Un carácter que cifrado da un salto de línea (LF) suelto no parte la línea.
+    const int columnaLf = 10;
+    const char conLf = static_cast<char>(265 - static_cast<unsigned char>(kClaveCifrado[columnaLf]));
+    const QByteArray plano = QByteArray("*****MODELO*****\r\nMOD_NOM = ") + conLf + "fin\r\n"
+                             "MOD_DSC = primera\r\nsegunda linea\r\n\r\ntercera\r\nMOD_FCP = c.zvc\r\n";
     const QByteArray cifrado = CodificarTexto(plano);
-    EXPECT_TRUE(cifrado.contains('\r' + QByteArray("\n\r\n\r\n")));
+    ASSERT_TRUE(cifrado.contains(CodificarLinea("segunda linea") + "\r\n\r\n\r\n\r\n"));
+    ASSERT_EQ(CodificarLinea(QByteArray("MOD_NOM = ") + conLf)[columnaLf], '\n');
     const TextoLineas texto = DecodificarTexto(cifrado);
-    const TextoLineas esperado = TextoLineas::DePlano(plano);
-    ASSERT_EQ(texto.Cantidad(), esperado.Cantidad());
-    for (int i = 0; i < texto.Cantidad(); ++i)
-        EXPECT_EQ(texto.Linea(i), esperado.Linea(i)) << i;
-    // Cada línea cifrada va seguida de CRLF y de una línea vacía.
-    EXPECT_EQ(CodificarTexto("*****A*****\r\nB = 1\r\n"),
-              CodificarLinea("*****A*****") + "\r\n\r\n" + CodificarLinea("B = 1") + "\r\n\r\n");
+    const QByteArray esperadas[] = {"*****MODELO*****", QByteArray("MOD_NOM = ") + conLf + "fin",
+                                    "MOD_DSC = primera", "segunda linea", "tercera", "MOD_FCP = c.zvc"};
+    ASSERT_EQ(texto.Cantidad(), 6);
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(texto.Linea(i), esperadas[i]) << i;
+    LectorClaves l(texto);
+    EXPECT_EQ(l.Texto("MOD_NOM"), TextoDeBytes(QByteArray(1, conLf) + "fin"));
+    EXPECT_EQ(l.Texto("MOD_DSC"), QStringLiteral("primera"));
+    EXPECT_EQ(l.Texto("MOD_FCP"), QStringLiteral("c.zvc"));
+}
+
+// Lo que escribe este programa: cualquier línea con los códigos 1 a 255, en cualquier columna,
+// vuelve igual, y dentro de una línea cifrada no queda ningún retorno de carro.
+TEST(Cifrado, TextosConTodosLosCodigosVuelvenIgualesEnCualquierColumna)
+{
+    QByteArray todos;
+    for (int c = 1; c <= 255; ++c)
+        todos.append(static_cast<char>(c));
+    QStringList textos;
+    for (int k = 0; k < kLargoClaveCifrado; ++k)
+        textos << QString(k, u'x') + TextoDeBytes(todos) + QStringLiteral("x");
+    // Caracteres de la zona que cifrada da 13 o 10, en cada columna y seguidos.
+    QByteArray alto;
+    for (int i = 0; i < 200; ++i)
+        alto.append(static_cast<char>(143 + i % 29));
+    textos << TextoDeBytes(alto) + QStringLiteral("x");
+    textos << TextoDeBytes("Ca\xA0\xA0\x96\xA8" "0 fin");
+    textos << QStringLiteral("con \\x41 y \\ barra\r\ny salto");
+    EscritorLineas cifrado(true);
+    EscritorLineas plano;
+    cifrado.Cabecera("MODELO");
+    plano.Cabecera("MODELO");
+    for (const QString &t : textos) {
+        cifrado.Texto("MOD_NOM", t);
+        plano.Texto("MOD_NOM", t);
+    }
+    // El escritor cifrando da lo mismo que cifrar después su texto plano.
+    EXPECT_EQ(cifrado.Datos(), CodificarTexto(plano.Datos()));
+    const int lineas = 1 + static_cast<int>(textos.size());
+    EXPECT_EQ(cifrado.Datos().count('\r'), 2 * lineas);
+    const TextoLineas texto = DecodificarTexto(cifrado.Datos());
+    ASSERT_EQ(texto.Cantidad(), lineas);
+    LectorClaves l(texto);
+    for (const QString &t : textos)
+        EXPECT_EQ(l.Texto("MOD_NOM"), t) << l.Posicion();
 }
 
 TEST(Cifrado, ArchivoPlanoSeLeeTalCualYVacioEsError)
 {
+    // Las líneas vacías no tienen clave ni la contienen: no se guardan.
     const TextoLineas t = DecodificarTexto("*****ETAPAS*****\r\n\r\nETA_NUM = 0\r\n");
-    ASSERT_EQ(t.Cantidad(), 3);
-    EXPECT_EQ(t.Linea(1), QByteArrayView(""));
+    ASSERT_EQ(t.Cantidad(), 2);
+    EXPECT_EQ(t.Linea(1), "ETA_NUM = 0");
     // En un archivo cifrado las líneas vacías no son datos.
     const TextoLineas c = DecodificarTexto(CodificarLinea("*****A*****") + "\r\n\r\n\r\n\r\n" + CodificarLinea("B = 1") + "\r\n\r\n");
     ASSERT_EQ(c.Cantidad(), 2);

@@ -1,6 +1,9 @@
+#include "EstadoLimpio.h"
 #include "model/Registros.h"
 
 #include <QLocale>
+
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -28,6 +31,7 @@ TEST(ValorOpcional, CuentasVaciasCeroYMenosUnoSonListasVacias)
 
 TEST(ValorOpcional, TextoYNumeroConElSeparadorDelUsuario)
 {
+    EstadoLimpio estado; // devuelve la configuración regional aunque algo falle
     QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
     EXPECT_DOUBLE_EQ(ValorOpcional::DeTexto(QStringLiteral("2,5")).Numero(), 2.5);
     EXPECT_DOUBLE_EQ(ValorOpcional::DeTexto(QStringLiteral("2.5")).Numero(), 2.5);
@@ -38,6 +42,29 @@ TEST(ValorOpcional, TextoYNumeroConElSeparadorDelUsuario)
     bool ok = true;
     ValorOpcional::DeTexto(QStringLiteral("x")).Numero(&ok);
     EXPECT_FALSE(ok);
+}
+
+// Los números se interpretan igual que con la conversión de Qt, también por el camino corto
+// de los textos breves.
+TEST(ValorOpcional, NumerosComoLosInterpretaQt)
+{
+    QLocale::setDefault(QLocale::c());
+    const char *textos[] = {"1.5", " 2.25 ", "-7", "+3", "1e5", "1E-3", "1D3", "2d-1", ".5", "5.", "1,5",
+                            "abc", "", " ", "1e", "inf", "nan", "0x10", "1 2", "12345678901234567890"};
+    for (const char *t : textos) {
+        QString q = QString::fromLatin1(t).trimmed();
+        q.replace(u'D', u'E').replace(u'd', u'e');
+        bool esperadoOk = false;
+        double esperado = q.isEmpty() ? 0.0 : q.toDouble(&esperadoOk);
+        if (!std::isfinite(esperado))
+            esperadoOk = false;
+        bool ok = !esperadoOk;
+        const double n = InterpretarNumero(QString::fromLatin1(t), &ok);
+        EXPECT_EQ(ok, esperadoOk) << t;
+        if (esperadoOk) {
+            EXPECT_EQ(n, esperado) << t;
+        }
+    }
 }
 
 TEST(ListaBase1, IndicesDesdeUnoYConservar)

@@ -9,6 +9,7 @@
 #include "shell/frmPrincipal.h"
 #include "shell/RegistroVentanas.h"
 
+#include <QTest>
 #include <QCheckBox>
 #include <QFile>
 #include <QScreen>
@@ -156,7 +157,7 @@ TEST_F(Arranque_, LaEleccionInicialMarcadaNoVuelveASalirEnElSiguienteArranque)
         ConductorModal conductor([](QWidget *modal) {
             auto *inicio = qobject_cast<frmInicio *>(modal);
             ASSERT_NE(inicio, nullptr);
-            inicio->chkNoMostrar->click();
+            QTest::mouseClick(inicio->chkNoMostrar, Qt::LeftButton);
             inicio->close();
         });
         auto principal = Main(Parametros());

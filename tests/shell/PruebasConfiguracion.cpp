@@ -1,3 +1,4 @@
+#include "EstadoLimpio.h"
 #include "CarpetaTemporal.h"
 #include "model/Ini.h"
 #include "platform/Codificacion.h"
@@ -11,11 +12,8 @@
 
 namespace {
 
-class Configuracion_ : public ::testing::Test {
+class Configuracion_ : public PruebaLimpia {
 protected:
-    void SetUp() override { Configuracion = DatosConfiguracion{}; }
-    void TearDown() override { Configuracion = DatosConfiguracion{}; }
-
     QString Ini() const { return Entorno::RutaConfiguracion(); }
     void Escribir(const QString &texto) { EscribirBytes(Ini(), Codificacion::AWindows1252(texto)); }
     QString Leer() const { return Codificacion::DesdeWindows1252(LeerBytes(Ini())); }

@@ -184,10 +184,10 @@ TEST_F(Principal_, BarraDeQuinceBotonesConElQuintoOculto)
         EXPECT_EQ(a->toolTip(), QString::fromUtf8(b.ayuda));
         EXPECT_FALSE(a->icon().isNull());
         EXPECT_EQ(a->isVisible(), i != 5);
-        // Retroceder empieza apagado; imprimir y compilar, mientras falten el informe y la
-        // ventana de comprobación; los tres editores, mientras no haya modelo.
+        // Retroceder empieza apagado; los tres editores, mientras no haya modelo. Imprimir y
+        // compilar están encendidos: el programa tiene el informe y la ventana de comprobación.
         if (i != 5) {
-            EXPECT_EQ(a->isEnabled(), i != 8 && i != 6 && i != 15 && (i < 11 || i > 13));
+            EXPECT_EQ(a->isEnabled(), i != 8 && (i < 11 || i > 13));
         }
     }
     EXPECT_EQ(principal.tlbPrincipal->iconSize(), QSize(32, 32));
@@ -216,13 +216,8 @@ TEST_F(Principal_, MenuLateralConSusRotulosYAspectos)
         EXPECT_EQ(lbl->text(), QString::fromUtf8(rotulos[i]));
         EXPECT_EQ(lbl->parentWidget(), principal.pctPrincipal);
         EXPECT_EQ(ColorActivo(lbl), aspectos[i].color);
-        // Resumen, Pesos y Compilación no tienen aún su ventana: se ven apagadas.
-        const bool sinVentana = i == 4 || i == 6 || i == 8;
-        EXPECT_EQ(lbl->isEnabled(), !sinVentana);
-        if (sinVentana) {
-            EXPECT_NE(lbl->palette().color(QPalette::Disabled, QPalette::WindowText),
-                      aspectos[i].color);
-        }
+        // Todas las entradas tienen ya su ventana: ninguna se ve apagada.
+        EXPECT_TRUE(lbl->isEnabled());
         EXPECT_EQ(lbl->font().bold(), aspectos[i].negrita);
         EXPECT_EQ(lbl->font().underline(), aspectos[i].subrayado);
         EXPECT_EQ(lbl->font().family(), QStringLiteral("MS Sans Serif"));
@@ -240,7 +235,18 @@ TEST_F(Principal_, MenuLateralConSusRotulosYAspectos)
     principal.EstablecerAspectoMenu(6, AspectoMenu::Negro);
     EXPECT_EQ(ColorActivo(principal.lblMenu[6]), QColor(Qt::black));
     EXPECT_FALSE(principal.lblMenu[6]->font().bold());
-    principal.EstablecerAspectoMenu(9, AspectoMenu::Negro); // fuera de la lista: nada
+    // Fuera de la lista (antes de la primera entrada o tras la última): nada cambia.
+    auto aspectos_ = [&] {
+        QStringList l;
+        for (const QLabel *lbl : principal.lblMenu)
+            l << ColorActivo(lbl).name() + (lbl->font().bold() ? QStringLiteral(" negrita") : QString())
+                     + (lbl->font().underline() ? QStringLiteral(" subrayado") : QString());
+        return l;
+    };
+    const QStringList antes = aspectos_();
+    for (int fuera : {-1, 9})
+        principal.EstablecerAspectoMenu(fuera, AspectoMenu::Pendiente);
+    EXPECT_EQ(aspectos_(), antes);
 }
 
 TEST_F(Principal_, ElMenuLateralSeApilaSegunElTamañoDeLetra)
@@ -354,8 +360,10 @@ TEST_F(Principal_, LosBotonesDePasoYElMenuLateralAvisan)
     QApplication::sendEvent(principal.lblMenu[2], &soltar);
     ASSERT_EQ(clics.size(), 1);
     EXPECT_EQ(clics.at(0).at(0).toInt(), 2);
-    // Una entrada apagada no avisa.
-    QApplication::sendEvent(principal.lblMenu[6], &soltar);
+    // Una entrada apagada (sin su ventana en el programa) no avisa.
+    Registro().Quitar(IdVentana::Compilacion);
+    ASSERT_FALSE(principal.lblMenu[8]->isEnabled());
+    QApplication::sendEvent(principal.lblMenu[8], &soltar);
     EXPECT_EQ(clics.size(), 1);
 }
 

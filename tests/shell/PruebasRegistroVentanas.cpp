@@ -31,8 +31,6 @@ class Registro_ : public PruebaShell {
 protected:
     void SetUp() override
     {
-        PrepararModeloVacio(Modelo);
-        Modelo.Modificado = false;
         principal = std::make_unique<frmPrincipal>();
         navegacion = NavegacionPrincipal::De(principal.get());
         principal->show();
@@ -44,7 +42,6 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         principal.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        PrepararModeloVacio(Modelo);
         EXPECT_EQ(s.mensajes.RespuestasPendientes(), 0);
         EXPECT_EQ(s.dialogos.RespuestasPendientes(), 0);
     }

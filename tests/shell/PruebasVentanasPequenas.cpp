@@ -11,6 +11,7 @@
 #include "shell/frmPrincipal.h"
 #include "shell/frmSplash.h"
 
+#include <QTest>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -57,7 +58,7 @@ TEST_F(Pequeñas_, AcercaDeMuestraLaVersion)
     EXPECT_FALSE(v.lblDisclaimer->text().isEmpty());
     EXPECT_EQ(v.cmdAceptar->text(), QStringLiteral("Aceptar"));
     v.show();
-    v.cmdAceptar->click();
+    QTest::mouseClick(v.cmdAceptar, Qt::LeftButton);
     EXPECT_FALSE(v.isVisible());
 }
 
@@ -78,13 +79,13 @@ TEST_F(Pequeñas_, AvisoBetaGuardaSuCasillaEnCadaClic)
     EXPECT_FALSE(v.chkAviso->isChecked());
     v.show();
 
-    v.chkAviso->click();
+    QTest::mouseClick(v.chkAviso, Qt::LeftButton);
     EXPECT_FALSE(Configuracion.MostrarAvisoBeta);
     EXPECT_EQ(Clave("MOSTRAR_AVISO_BETA"), QStringLiteral("Falso"));
-    v.chkAviso->click();
+    QTest::mouseClick(v.chkAviso, Qt::LeftButton);
     EXPECT_TRUE(Configuracion.MostrarAvisoBeta);
     EXPECT_EQ(Clave("MOSTRAR_AVISO_BETA"), QStringLiteral("Verdadero"));
-    v.chkAviso->click();
+    QTest::mouseClick(v.chkAviso, Qt::LeftButton);
     // Lo marcado queda guardado aunque la ventana se cierre por la cruz.
     v.close();
     EXPECT_EQ(Clave("MOSTRAR_AVISO_BETA"), QStringLiteral("Falso"));
@@ -109,10 +110,10 @@ TEST_F(Pequeñas_, EleccionInicialGuardaSuCasillaYSeDescargaAlCerrar)
                       || v.focusWidget() == v.cmdNuevo,
                   true);
 
-        v.chkNoMostrar->click();
+        QTest::mouseClick(v.chkNoMostrar, Qt::LeftButton);
         EXPECT_FALSE(Configuracion.MostrarInicio);
         EXPECT_EQ(Clave("MOSTRAR_INICIO"), QStringLiteral("Falso"));
-        v.chkNoMostrar->click();
+        QTest::mouseClick(v.chkNoMostrar, Qt::LeftButton);
         EXPECT_TRUE(Configuracion.MostrarInicio);
         EXPECT_EQ(Clave("MOSTRAR_INICIO"), QStringLiteral("Verdadero"));
 
@@ -158,7 +159,7 @@ TEST_F(Pequeñas_, PreferenciasAceptarReescribeYVuelveADisponerLasVentanas)
     v.show();
     v.cbbTamañoFuente->setCurrentIndex(2);
     v.chkMostrarInicio->setChecked(false);
-    v.cmdAceptar->click();
+    QTest::mouseClick(v.cmdAceptar, Qt::LeftButton);
 
     EXPECT_FALSE(v.isVisible());
     EXPECT_EQ(Configuracion.TamañoFuente, 2);
@@ -186,7 +187,7 @@ TEST_F(Pequeñas_, PreferenciasSinCambiarElTamañoSoloReescribeLosInterruptores)
     principal.lblMenu[2]->setFont(marca);
 
     frmPreferencias v;
-    v.cmdAceptar->click();
+    QTest::mouseClick(v.cmdAceptar, Qt::LeftButton);
     EXPECT_EQ(Codificacion::DesdeWindows1252(LeerBytes(Entorno::RutaConfiguracion())),
               QStringLiteral("[GENERAL]\r\nMOSTRAR_INICIO=Falso\r\n"
                              "MOSTRAR_AVISO_BETA=Falso\r\nTAMAÑO_FUENTE=1\r\n"));
@@ -204,7 +205,7 @@ TEST_F(Pequeñas_, PreferenciasCancelarNoGuardaNada)
     v.cbbTamañoFuente->setCurrentIndex(2);
     v.chkMostrarInicio->setChecked(false);
     v.chkVersionBeta->setChecked(false);
-    v.cmdCancelar->click();
+    QTest::mouseClick(v.cmdCancelar, Qt::LeftButton);
     EXPECT_FALSE(v.isVisible());
     EXPECT_EQ(Configuracion, antes);
     EXPECT_EQ(Codificacion::DesdeWindows1252(LeerBytes(Entorno::RutaConfiguracion())), inicial);

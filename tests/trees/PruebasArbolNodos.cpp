@@ -61,12 +61,18 @@ TEST(VistasModelo, OrdenYClavesDelRellenadoDeRequerimientos)
                                              "S2C1R1", "I1S2C1R1", "I2S2C1R1", "I1C1R1"}));
     EXPECT_EQ(a.Texto(a.Primero()), QStringLiteral("Modelo puente nuevo"));
     EXPECT_EQ(a.Texto(a.Buscar("C1R1")), QStringLiteral("Seguridad"));
+    // Imagen de cada nodo en el orden de la colección: 5 el modelo, 1 requerimiento,
+    // 2 criterio, 3 subcriterio y 4 indicador; la de seleccionado es la misma.
+    const QList<int> imagenes{5, 1, 2, 3, 4, 4, 3, 4, 4, 4};
+    QList<int> vistas, seleccionadas;
     for (int i = 1; i <= a.Cantidad(); ++i) {
         const Nodo n = a.EnPosicion(i);
-        EXPECT_TRUE(a.Expandido(n));
-        EXPECT_EQ(a.Imagen(n), TipoNodo(a, n));
-        EXPECT_EQ(a.ImagenSeleccionada(n), a.Imagen(n));
+        EXPECT_TRUE(a.Expandido(n)) << i;
+        vistas << a.Imagen(n);
+        seleccionadas << a.ImagenSeleccionada(n);
     }
+    EXPECT_EQ(vistas, imagenes);
+    EXPECT_EQ(seleccionadas, imagenes);
 
     LlenarArbolRequerimientos(a, m, true);
     EXPECT_EQ(a.Texto(a.Buscar("C1R1")), QStringLiteral("(C1R1) Seguridad"));

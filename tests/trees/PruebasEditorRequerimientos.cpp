@@ -1,3 +1,4 @@
+#include "EstadoLimpio.h"
 #include "ModelosPrueba.h"
 #include "ServiciosGuionados.h"
 #include "trees/EditorRequerimientos.h"
@@ -50,9 +51,8 @@ QStringList Claves(const ArbolNodos &a)
     return claves;
 }
 
-class EditorPrueba : public ::testing::Test {
+class EditorPrueba : public PruebaLimpia {
 protected:
-    void SetUp() override { Modelo = DatosModelo{}; }
     void Cargar(const DatosModelo &m)
     {
         modelo = m;
@@ -253,7 +253,7 @@ TEST_F(EditorPrueba, EliminarPreguntaYRenumera)
         editor.Eliminar();
     }
     EXPECT_TRUE(servicios.mensajes.Pedidos().isEmpty());
-    EXPECT_EQ(Claves(editor.tvwArbol).first(), QStringLiteral("M"));
+    EXPECT_EQ(Claves(editor.tvwArbol).value(0), QStringLiteral("M"));
     EXPECT_EQ(editor.tvwArbol.Cantidad(), 11);
     EXPECT_TRUE(editor.SinCambios);
 

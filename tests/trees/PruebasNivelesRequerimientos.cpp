@@ -1,9 +1,12 @@
+#include "EstadoLimpio.h"
 #include "ModelosPrueba.h"
 #include "ServiciosGuionados.h"
 #include "trees/DisposicionRequerimientos.h"
 #include "trees/EditorRequerimientos.h"
 #include "trees/NivelesRequerimientos.h"
 #include "trees/VistasModelo.h"
+
+#include <array>
 
 #include <gtest/gtest.h>
 
@@ -104,9 +107,8 @@ TEST(ReglasNivel, MenuPorTipoDeNodo)
 
 // ---- Paneles ------------------------------------------------------------------------------
 
-class Paneles : public ::testing::Test {
+class Paneles : public PruebaLimpia {
 protected:
-    void SetUp() override { Modelo = DatosModelo{}; }
     void Cargar(const DatosModelo &m) { LlenarArbolRequerimientos(arbol, m, false); }
     Nodo N(const char *clave) const { return arbol.Buscar(QString::fromUtf8(clave)); }
     ContenidoPaneles Para(const char *clave, bool permitir) { return CalcularPanelesRequerimientos(arbol, N(clave), permitir); }
@@ -116,6 +118,23 @@ protected:
         for (const ContenidoNivel &n : p.niveles)
             t << n.titulo;
         return t;
+    }
+    // Por panel: "E" si su lista se deja escribir, "L" si la lista está encendida y "C" si lo
+    // está el contador; "-" si nada.
+    static QStringList Estados(const ContenidoPaneles &p)
+    {
+        QStringList e;
+        for (const ContenidoNivel &n : p.niveles) {
+            QString t;
+            if (n.escribible)
+                t += u'E';
+            if (n.listaHabilitada)
+                t += u'L';
+            if (n.contadorHabilitado)
+                t += u'C';
+            e << (t.isEmpty() ? QStringLiteral("-") : t);
+        }
+        return e;
     }
     static QList<int> Cantidades(const ContenidoPaneles &p)
     {
@@ -161,10 +180,12 @@ TEST_F(Paneles, RequerimientoMuestraSusHermanosYSusCriterios)
     EXPECT_EQ(Cantidades(p), QList<int>({4, 3, 0, 0}));
     EXPECT_EQ(Titulos(p), QStringList({"Requerimiento 2", "Criterios del requerimiento 2", "Subcriterios",
                                        "Indicadores"}));
-    EXPECT_TRUE(p.niveles[0].escribible && p.niveles[1].escribible);
-    EXPECT_FALSE(p.niveles[2].escribible || p.niveles[3].escribible);
-    EXPECT_TRUE(p.niveles[1].listaHabilitada && p.niveles[1].contadorHabilitado);
-    EXPECT_FALSE(p.niveles[2].contadorHabilitado);
+    const QStringList estados = Estados(p);
+    EXPECT_EQ(estados.mid(0, 2), QStringList({"ELC", "ELC"}));
+    for (int i : {2, 3}) {
+        EXPECT_FALSE(estados.at(i).contains(u'E')) << i;
+    }
+    EXPECT_FALSE(estados.at(2).contains(u'C'));
 }
 
 TEST_F(Paneles, CriterioConIndicadores)
@@ -176,8 +197,8 @@ TEST_F(Paneles, CriterioConIndicadores)
     EXPECT_EQ(p.niveles[3].NodoMostrado(), N("I1C2R1"));
     EXPECT_EQ(Titulos(p), QStringList({"Requerimiento 1", "Criterios del requerimiento 1",
                                        "Subcriterios del criterio 2", "Indicadores del subcriterio 0"}));
-    EXPECT_FALSE(p.niveles[2].listaHabilitada || p.niveles[2].contadorHabilitado);
-    EXPECT_TRUE(p.niveles[3].listaHabilitada && p.niveles[3].contadorHabilitado);
+    EXPECT_EQ(Estados(p).at(2), QStringLiteral("-"));
+    EXPECT_TRUE(Estados(p).at(3).contains(QStringLiteral("LC")));
 
     p = Para("C2R1", false);
     EXPECT_EQ(Titulos(p), QStringList({"Requerimiento 1", "Criterios del requerimiento 1", "Subcriterios",
@@ -232,11 +253,10 @@ TEST_F(Paneles, MasDeDoscientosCincuentaYCincoNodos)
 
 // ---- Soltar -------------------------------------------------------------------------------
 
-class SoltarPrueba : public ::testing::Test {
+class SoltarPrueba : public PruebaLimpia {
 protected:
     void SetUp() override
     {
-        Modelo = DatosModelo{};
         modelo = ModeloRegular(2, 2, 1);
         editor.Cargar(modelo);
     }
@@ -308,51 +328,84 @@ TEST_F(SoltarPrueba, DestinoQueNoEsDelNivelDeArribaNoPregunta)
 
 TEST(Disposicion, PanelesApiladosPorTamanoDeLetra)
 {
+    // Ventana de 12000 × 11000 por dentro (12120 × 11450 con su marco). Las medidas esperadas
+    // están hechas a mano: con letra s el combo empieza en 495, 675 o 855; cada panel mide lo
+    // que baja su combo más 360, el de indicadores además el botón (120 + 600), y la
+    // descripción se queda con el alto menos los cuatro paneles menos 1620.
     struct Caso {
         int s;
+        bool sub;
         int altoCombo;
-        int arribaCombo;
-        int altoEtiqueta;
-    } casos[] = {{0, 315, 495, 255}, {1, 360, 675, 275}, {2, 420, 855, 295}};
+        CajaTwips lblNodo, lblNumNodos, updNodos, cbbNodos;
+        int arribaCantidad;
+        std::array<CajaTwips, 4> paneles;
+        CajaTwips cmdFuncion, fmeDescripcion, lblDescripcion, txtDescripcion;
+    };
+    const Caso casos[] = {
+        {0, false, 315, {0, 0, 3735, 255}, {2760, 120, 735, 255}, {3480, 120, 255, 255},
+         {0, 495, 3735, 315}, 180,
+         {{{7785, 120, 4215, 1170}, {7785, 1290, 4215, 1170}, {7785, 2460, 4215, 0},
+           {7785, 2460, 4215, 1890}}},
+         {0, 930, 3735, 600}, {7785, 4350, 4215, 5150}, {0, 120, 3735, 255}, {0, 480, 3735, 10745}},
+        {0, true, 315, {0, 0, 3735, 255}, {2760, 120, 735, 255}, {3480, 120, 255, 255},
+         {0, 495, 3735, 315}, 180,
+         {{{7785, 120, 4215, 1170}, {7785, 1290, 4215, 1170}, {7785, 2460, 4215, 1170},
+           {7785, 3630, 4215, 1890}}},
+         {0, 930, 3735, 600}, {7785, 5520, 4215, 3980}, {0, 120, 3735, 255}, {0, 480, 3735, 10745}},
+        {1, false, 360, {0, 60, 3735, 275}, {2760, 280, 735, 275}, {3480, 280, 255, 275},
+         {0, 675, 3735, 360}, 320,
+         {{{7785, 120, 4215, 1395}, {7785, 1515, 4215, 1395}, {7785, 2910, 4215, 0},
+           {7785, 2910, 4215, 2115}}},
+         {0, 1155, 3735, 600}, {7785, 5025, 4215, 4475}, {0, 120, 3735, 275}, {0, 480, 3735, 10725}},
+        {1, true, 360, {0, 60, 3735, 275}, {2760, 280, 735, 275}, {3480, 280, 255, 275},
+         {0, 675, 3735, 360}, 320,
+         {{{7785, 120, 4215, 1395}, {7785, 1515, 4215, 1395}, {7785, 2910, 4215, 1395},
+           {7785, 4305, 4215, 2115}}},
+         {0, 1155, 3735, 600}, {7785, 6420, 4215, 3080}, {0, 120, 3735, 275}, {0, 480, 3735, 10725}},
+        {2, false, 420, {0, 120, 3735, 295}, {2760, 440, 735, 295}, {3480, 440, 255, 295},
+         {0, 855, 3735, 420}, 460,
+         {{{7785, 120, 4215, 1635}, {7785, 1755, 4215, 1635}, {7785, 3390, 4215, 0},
+           {7785, 3390, 4215, 2355}}},
+         {0, 1395, 3735, 600}, {7785, 5745, 4215, 3755}, {0, 120, 3735, 295}, {0, 480, 3735, 10705}},
+        {2, true, 420, {0, 120, 3735, 295}, {2760, 440, 735, 295}, {3480, 440, 255, 295},
+         {0, 855, 3735, 420}, 460,
+         {{{7785, 120, 4215, 1635}, {7785, 1755, 4215, 1635}, {7785, 3390, 4215, 1635},
+           {7785, 5025, 4215, 2355}}},
+         {0, 1395, 3735, 600}, {7785, 7380, 4215, 2120}, {0, 120, 3735, 295}, {0, 480, 3735, 10705}},
+    };
     for (const Caso &c : casos) {
-        for (bool sub : {false, true}) {
-            SCOPED_TRACE(testing::Message() << "s " << c.s << " subcriterios " << sub);
-            EntradaDisposicionRequerimientos e;
-            e.ancho = 12000;
-            e.alto = 11000;
-            // El marco no cuenta: todo se coloca contra el tamaño propio de la ventana.
-            e.margenAncho = 120;
-            e.margenAlto = 450;
-            e.tamañoFuente = c.s;
-            e.altoCombo = c.altoCombo;
-            e.subcriteriosVisibles = sub;
-            const DisposicionRequerimientos d = DisponerRequerimientos(e);
-            EXPECT_EQ(d.ancho, 12120);
-            EXPECT_EQ(d.alto, 11450);
-            const int altoNivel = c.arribaCombo + c.altoCombo + 360;
-            const int altoIndicadores = c.arribaCombo + c.altoCombo + 120 + 600 + 360;
-            for (const DisposicionNivel &n : d.niveles) {
-                EXPECT_EQ(n.lblNodo, (CajaTwips{0, 60 * c.s, 3735, c.altoEtiqueta}));
-                EXPECT_EQ(n.lblCantidad.y, 140 * c.s + 180);
-                EXPECT_EQ(n.lblCantidad.x + n.lblCantidad.ancho, 2655);
-                EXPECT_EQ(n.lblNumNodos, (CajaTwips{2760, 160 * c.s + 120, 735, c.altoEtiqueta}));
-                EXPECT_EQ(n.updNodos, (CajaTwips{3480, 160 * c.s + 120, 255, c.altoEtiqueta}));
-                EXPECT_EQ(n.cbbNodos, (CajaTwips{0, c.arribaCombo, 3735, c.altoCombo}));
-            }
-            EXPECT_EQ(d.niveles[0].panel, (CajaTwips{12000 - 4215, 120, 4215, altoNivel}));
-            EXPECT_EQ(d.niveles[1].panel, (CajaTwips{12000 - 4215, 120 + altoNivel, 4215, altoNivel}));
-            const int alto3 = sub ? altoNivel : 0;
-            EXPECT_EQ(d.niveles[2].panel, (CajaTwips{12000 - 4215, 120 + 2 * altoNivel, 4215, alto3}));
-            EXPECT_EQ(d.niveles[3].panel, (CajaTwips{12000 - 4215, 120 + 2 * altoNivel + alto3, 4215, altoIndicadores}));
-            EXPECT_EQ(d.cmdFuncion, (CajaTwips{0, c.arribaCombo + c.altoCombo + 120, 3735, 600}));
-            const int suma = 2 * altoNivel + alto3 + altoIndicadores;
-            EXPECT_EQ(d.fmeDescripcion, (CajaTwips{12000 - 4215, 120 + suma, 4215, 11000 - suma - 1620}));
-            EXPECT_EQ(d.lblDescripcion, (CajaTwips{0, 120, 3735, c.altoEtiqueta}));
-            EXPECT_EQ(d.txtDescripcion, (CajaTwips{0, 480, 3735, 11000 - c.altoEtiqueta}));
-            EXPECT_EQ(d.tvwArbol, (CajaTwips{240, 150, 12000 - 4760, 11000 - 1640}));
-            EXPECT_EQ(d.cmdAceptar, (CajaTwips{12000 - 2760, 11000 - 1245, 2295, 615}));
-            EXPECT_EQ(d.imgLogo, (CajaTwips{240, 11000 - 1365, 720, 720}));
+        SCOPED_TRACE(testing::Message() << "s " << c.s << " subcriterios " << c.sub);
+        EntradaDisposicionRequerimientos e;
+        e.ancho = 12000;
+        e.alto = 11000;
+        // El marco no cuenta: todo se coloca contra el tamaño propio de la ventana.
+        e.margenAncho = 120;
+        e.margenAlto = 450;
+        e.tamañoFuente = c.s;
+        e.altoCombo = c.altoCombo;
+        e.subcriteriosVisibles = c.sub;
+        const DisposicionRequerimientos d = DisponerRequerimientos(e);
+        EXPECT_EQ(d.ancho, 12120);
+        EXPECT_EQ(d.alto, 11450);
+        for (int i = 0; i < 4; ++i) {
+            SCOPED_TRACE(testing::Message() << "panel " << i + 1);
+            const DisposicionNivel &n = d.niveles[static_cast<size_t>(i)];
+            EXPECT_EQ(n.panel, c.paneles[static_cast<size_t>(i)]);
+            EXPECT_EQ(n.lblNodo, c.lblNodo);
+            EXPECT_EQ(n.lblCantidad.y, c.arribaCantidad);
+            EXPECT_EQ(n.lblCantidad.x + n.lblCantidad.ancho, 2655);
+            EXPECT_EQ(n.lblNumNodos, c.lblNumNodos);
+            EXPECT_EQ(n.updNodos, c.updNodos);
+            EXPECT_EQ(n.cbbNodos, c.cbbNodos);
         }
+        EXPECT_EQ(d.cmdFuncion, c.cmdFuncion);
+        EXPECT_EQ(d.fmeDescripcion, c.fmeDescripcion);
+        EXPECT_EQ(d.lblDescripcion, c.lblDescripcion);
+        EXPECT_EQ(d.txtDescripcion, c.txtDescripcion);
+        // Lo que coloca el cambio de tamaño no depende de la letra.
+        EXPECT_EQ(d.tvwArbol, (CajaTwips{240, 150, 7240, 9360}));
+        EXPECT_EQ(d.cmdAceptar, (CajaTwips{9240, 9755, 2295, 615}));
+        EXPECT_EQ(d.imgLogo, (CajaTwips{240, 9635, 720, 720}));
     }
 }
 
@@ -364,7 +417,9 @@ TEST(Disposicion, TamanoMinimoSoloEnEstadoNormal)
     DisposicionRequerimientos d = DisponerRequerimientos(e);
     EXPECT_EQ(d.ancho, 9000);
     EXPECT_EQ(d.alto, 9885);
-    EXPECT_EQ(d.tvwArbol.alto, 9885 - 1640);
+    EXPECT_EQ(d.tvwArbol, (CajaTwips{240, 150, 4240, 8245}));
+    EXPECT_EQ(d.cmdAceptar, (CajaTwips{6240, 8640, 2295, 615}));
+    EXPECT_EQ(d.niveles[0].panel.x, 4785);
     EXPECT_TRUE(d.colocar);
 
     // Con marco, el mínimo es el de la ventana con él y los controles siguen lo que queda dentro.
@@ -373,10 +428,10 @@ TEST(Disposicion, TamanoMinimoSoloEnEstadoNormal)
     d = DisponerRequerimientos(e);
     EXPECT_EQ(d.ancho, 9000);
     EXPECT_EQ(d.alto, 9885);
-    EXPECT_EQ(d.niveles[0].panel.x + d.niveles[0].panel.ancho, 9000 - 120);
-    EXPECT_EQ(d.fmeDescripcion.x + d.fmeDescripcion.ancho, 9000 - 120);
-    EXPECT_EQ(d.tvwArbol, (CajaTwips{240, 150, 9000 - 120 - 4760, 9885 - 450 - 1640}));
-    EXPECT_EQ(d.cmdAceptar, (CajaTwips{9000 - 120 - 2760, 9885 - 450 - 1245, 2295, 615}));
+    EXPECT_EQ(d.niveles[0].panel.x, 4665);
+    EXPECT_EQ(d.fmeDescripcion.x, 4665);
+    EXPECT_EQ(d.tvwArbol, (CajaTwips{240, 150, 4120, 7795}));
+    EXPECT_EQ(d.cmdAceptar, (CajaTwips{6120, 8190, 2295, 615}));
     e.margenAncho = 0;
     e.margenAlto = 0;
 

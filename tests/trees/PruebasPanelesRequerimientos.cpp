@@ -1,4 +1,5 @@
 #include "ModelosPrueba.h"
+#include "ApoyoVentanas.h"
 #include "ServiciosGuionados.h"
 #include "shell/Configuracion.h"
 #include "shell/Pantalla.h"
@@ -8,6 +9,7 @@
 #include "trees/PanelNivel.h"
 #include "trees/frmRequerimientos.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -30,7 +32,7 @@ namespace {
 using R = Mensajes::Respuesta;
 
 // El editor abierto sobre un modelo de dos requerimientos de tres criterios con dos indicadores.
-class PanelesVentana : public ::testing::Test {
+class PanelesVentana : public PruebaVentanasLimpia {
 protected:
     void SetUp() override
     {
@@ -43,7 +45,6 @@ protected:
     }
     void TearDown() override
     {
-        Configuracion.TamañoFuente = 0;
         if (VentanaCargada<frmRequerimientos>())
             VentanaCargada<frmRequerimientos>()->Editor.SinCambios = true;
         principal->mdiArea->closeAllSubWindows();
@@ -187,9 +188,12 @@ TEST_F(PanelesVentana, ElegirEnLaListaAbiertaSeleccionaEnElArbol)
     Clic(N("R1C3"));
     P(2)->cbbNodos->showPopup();
     EXPECT_EQ(P(2)->cbbNodos->Etiqueta, QStringLiteral("Usuario"));
-    P(2)->cbbNodos->hidePopup();
-    P(2)->cbbNodos->setCurrentIndex(0);
-    emit P(2)->cbbNodos->activated(0);
+    // En la lista abierta, el usuario sube a la primera entrada y la elige con Intro.
+    QAbstractItemView *lista = P(2)->cbbNodos->view();
+    ASSERT_TRUE(lista->isVisible());
+    QTest::keyClick(lista, Qt::Key_Home);
+    QTest::keyClick(lista, Qt::Key_Return);
+    EXPECT_FALSE(lista->isVisible());
     EXPECT_EQ(P(2)->cbbNodos->Etiqueta, QStringLiteral("Auto"));
     EXPECT_EQ(Arbol().Seleccionado(), N("R1C1"));
     // Los paneles no se rehacen con la elección.
@@ -240,7 +244,9 @@ TEST_F(PanelesVentana, PegarEInsertarRehacenLosPaneles)
     EXPECT_EQ(Entradas(2), QStringList({"R2C1", "R2C2", "R2C3", "R1C1"}));
     // Tras el cambio de claves del pegado, el panel sigue nombrando los nodos que muestra.
     Escribir(2, QStringLiteral("Primero"));
-    EXPECT_EQ(Arbol().Texto(Arbol().Hijos(N("R2")).front()), QStringLiteral("Primero"));
+    const std::vector<Nodo> hijos = Arbol().Hijos(N("R2"));
+    ASSERT_FALSE(hijos.empty());
+    EXPECT_EQ(Arbol().Texto(hijos.front()), QStringLiteral("Primero"));
 }
 
 TEST_F(PanelesVentana, ArrastrarUnCriterioAOtroRequerimiento)

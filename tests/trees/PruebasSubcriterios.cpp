@@ -1,3 +1,4 @@
+#include "EstadoLimpio.h"
 #include "ModelosPrueba.h"
 #include "trees/EditorRequerimientos.h"
 #include "trees/Subcriterios.h"
@@ -72,7 +73,7 @@ TEST(Subcriterios, EliminarSubcriteriosSubeLosIndicadoresEnOrden)
 
 TEST(Subcriterios, EliminarSubcriteriosDelNodoEnElEditor)
 {
-    Modelo = DatosModelo{};
+    EstadoLimpio estado;
     DatosModelo m = ModeloConSubcriterios({2, 3});
     m.NumRequerimientos = ValorOpcional::DeNumero(2);
     m.Requerimientos.Conservar(2);
@@ -87,12 +88,7 @@ TEST(Subcriterios, EliminarSubcriteriosDelNodoEnElEditor)
     ArbolNodos &a = editor.tvwArbol;
     const Nodo criterio = a.Buscar("C1R1");
     const int etiquetaS2I3 = a.Etiqueta(a.Buscar("I3S2C1R1"));
-    const QStringList claves = [&] {
-        QStringList c;
-        for (int i = 1; i <= a.Cantidad(); ++i)
-            c << a.Clave(a.EnPosicion(i));
-        return c;
-    }();
+    const QStringList claves = ClavesEnOrden(a);
     const Nodo seleccion = a.Buscar("I1C1R2");
     a.Seleccionar(seleccion);
 
@@ -106,6 +102,14 @@ TEST(Subcriterios, EliminarSubcriteriosDelNodoEnElEditor)
     EXPECT_EQ(a.Etiqueta(a.Buscar("I3S2C1R1")), etiquetaS2I3);
     EXPECT_EQ(DatosNodos[etiquetaS2I3].FuncionValor.Identificador, QStringLiteral("FV S2I3"));
     EXPECT_EQ(a.Seleccionado(), seleccion);
+    // Sólo desaparecen las claves de los tres subcriterios; las demás siguen, sin renumerar.
+    QStringList esperadas = claves;
+    for (const char *subcriterio : {"S1C1R1", "S2C1R1", "S1C2R2"})
+        EXPECT_TRUE(esperadas.removeOne(QLatin1String(subcriterio))) << subcriterio;
+    QStringList despues = ClavesEnOrden(a);
+    esperadas.sort();
+    despues.sort();
+    EXPECT_EQ(despues, esperadas);
     EXPECT_FALSE(editor.SinCambios);
     EXPECT_TRUE(Modelo.Modificado);
 
@@ -131,7 +135,6 @@ TEST(Subcriterios, EliminarSubcriteriosDelNodoEnElEditor)
     EXPECT_EQ(editor.tvwArbol.Cantidad(), 1);
     EXPECT_TRUE(editor.SinCambios);
     EXPECT_FALSE(Modelo.Modificado);
-    (void)claves;
 }
 
 // Un criterio cuyos indicadores vienen todos de un mismo grupo (un subcriterio único, o uno

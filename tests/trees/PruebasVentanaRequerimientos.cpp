@@ -1,4 +1,5 @@
 #include "ModelosPrueba.h"
+#include "ApoyoVentanas.h"
 #include "ServiciosGuionados.h"
 #include "shell/NavegacionPrincipal.h"
 #include "shell/RegistroVentanas.h"
@@ -26,11 +27,10 @@ namespace {
 
 using R = Mensajes::Respuesta;
 
-class VentanaRequerimientos : public ::testing::Test {
+class VentanaRequerimientos : public PruebaVentanasLimpia {
 protected:
     void SetUp() override
     {
-        PrepararModeloVacio(Modelo);
         principal = std::make_unique<frmPrincipal>();
         principal->show();
         editor = frmRequerimientos::Abrir();
@@ -298,7 +298,7 @@ TEST_F(VentanaRequerimientos, NivelDeSubcriteriosSeEnciendeYSeApaga)
         EXPECT_EQ(cri.Indicadores[k].FilaSaaty.Tamano(), 4);
     }
     // Al aceptar, el editor escribe el mismo orden.
-    editor->cmdAceptar_Click();
+    QTest::mouseClick(editor->cmdAceptar, Qt::LeftButton);
     QApplication::processEvents();
     EXPECT_EQ(Modelo.Requerimientos[1].Criterios[1].Indicadores[4].Nombre, QStringLiteral("S2I2"));
 }

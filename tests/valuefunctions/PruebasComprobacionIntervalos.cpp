@@ -1,3 +1,4 @@
+#include "EstadoLimpio.h"
 #include "valuefunctions/ComprobacionIntervalos.h"
 
 #include <QLocale>
@@ -121,6 +122,7 @@ TEST(ValidarCeldaIntervalo, CadaCasoConSuMensaje)
 
 TEST(ValidarCeldaIntervalo, ConComaLosExtremosSeComparanComoNumeros)
 {
+    EstadoLimpio estado; // devuelve la configuración regional aunque algo falle
     const QLocale anterior;
     QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
     // "=5,0" tras "<5" es contiguo.

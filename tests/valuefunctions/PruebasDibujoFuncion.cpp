@@ -1,3 +1,4 @@
+#include "EstadoLimpio.h"
 #include "valuefunctions/DibujoFuncion.h"
 
 #include <QLocale>
@@ -320,6 +321,7 @@ TEST(DibujoFuncion, GraficaVivaRangoPorDefectoYFaltaDeDatos)
 
 TEST(DibujoFuncion, PuntoConComaSeLeeEntero)
 {
+    EstadoLimpio estado; // devuelve la configuración regional aunque algo falle
     // Con coma decimal, "12,5" es 12,5 y no 12.
     const QLocale anterior;
     QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));

@@ -1,3 +1,4 @@
+#include "EstadoLimpio.h"
 #include "weighting/Ahp.h"
 #include "weighting/FormatoPeso.h"
 
@@ -135,6 +136,7 @@ TEST(PruebasAhp, OrdenUnoDaExactamenteCien)
 
 TEST(PruebasAhp, CeldasEscritasComoTexto)
 {
+    EstadoLimpio estado; // devuelve la configuración regional aunque algo falle
     // Así llegan los juicios tecleados: texto tal cual en la celda y el recíproco como número.
     MatrizComparaciones m = Matriz({{1, 3, 5}, {t3, 1, 3}, {0.2, t3, 1}});
     m(1, 2) = ValorOpcional::DeTexto(QStringLiteral("3"));

@@ -1,3 +1,4 @@
+#include "EstadoLimpio.h"
 #include "weighting/FormatoPeso.h"
 
 #include <QLocale>
@@ -7,9 +8,8 @@
 namespace {
 
 // Cada prueba fija el separador del usuario y lo devuelve al de las demás pruebas al acabar.
-class PruebasFormatoPeso : public ::testing::Test {
+class PruebasFormatoPeso : public PruebaLimpia {
 protected:
-    void TearDown() override { QLocale::setDefault(QLocale::c()); }
     static void SeparadorComa() { QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain)); }
 };
 

@@ -1,3 +1,4 @@
+#include "ApoyoVentanas.h"
 #include "CarpetaTemporal.h"
 #include "GruposPrueba.h"
 #include "ServiciosGuionados.h"
@@ -78,7 +79,7 @@ void Marcar(QRadioButton *opcion)
 
 QColor FondoRazon(frmPesos *v) { return v->lblCR->palette().color(QPalette::Window); }
 
-class VentanaPesos : public ::testing::Test {
+class VentanaPesos : public PruebaVentanasLimpia {
 protected:
     void SetUp() override
     {
@@ -89,7 +90,6 @@ protected:
     }
     void TearDown() override
     {
-        frmPesos::SegundoActual = &frmPesos::SegundoDelSistema;
         contexto.reset();
         EXPECT_EQ(servicios.mensajes.RespuestasPendientes(), 0);
     }

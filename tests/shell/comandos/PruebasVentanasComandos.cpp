@@ -1,6 +1,7 @@
 // Órdenes del modelo manejadas desde la ventana principal, con los diálogos contestados de
 // antemano: nuevo, abrir, guardar, guardar como, cierre, compilar e imprimir.
 #include "CarpetaTemporal.h"
+#include "ApoyoVentanas.h"
 #include "ServiciosGuionados.h"
 #include "VentanaFalsa.h"
 #include "model/ArchivoModelo.h"
@@ -34,7 +35,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QTimer>
+#include <QTest>
 
 #include <functional>
 
@@ -47,31 +48,36 @@ namespace CP = ComandosPrincipal;
 
 namespace {
 
-// Actúa sobre el próximo diálogo modal en cuanto aparece.
-void AlAbrirseModal(std::function<void(QWidget *)> accion)
+// Campos en que difieren dos modelos, para que un fallo diga cuál.
+QStringList CamposDistintos(const DatosModelo &a, const DatosModelo &b)
 {
-    auto *reloj = new QTimer;
-    reloj->setInterval(5);
-    QObject::connect(reloj, &QTimer::timeout, reloj, [reloj, accion] {
-        if (QWidget *modal = QApplication::activeModalWidget()) {
-            reloj->stop();
-            reloj->deleteLater();
-            accion(modal);
-        }
-    });
-    reloj->start();
-}
-
-// Acepta el diálogo de propiedades que abre Nuevo, con un nombre de modelo si se da.
-void AceptarPropiedades(const QString &nombre = QString())
-{
-    AlAbrirseModal([nombre](QWidget *modal) {
-        auto *propiedades = qobject_cast<frmPropiedades *>(modal);
-        ASSERT_NE(propiedades, nullptr);
-        if (!nombre.isNull())
-            propiedades->PonerTextoFila(0, nombre);
-        propiedades->cmdAceptar->click();
-    });
+    QStringList d;
+#define TRAZALVO_CAMPO(c) \
+    if (!(a.c == b.c))    \
+        d << QStringLiteral(#c);
+    TRAZALVO_CAMPO(VersionAplicacion)
+    TRAZALVO_CAMPO(RutaArchivo)
+    TRAZALVO_CAMPO(Nombre)
+    TRAZALVO_CAMPO(FechaElaboracion)
+    TRAZALVO_CAMPO(RealizadoPor)
+    TRAZALVO_CAMPO(NumeroVersion)
+    TRAZALVO_CAMPO(Localizacion)
+    TRAZALVO_CAMPO(Referencia)
+    TRAZALVO_CAMPO(Descripcion)
+    TRAZALVO_CAMPO(Ejes)
+    TRAZALVO_CAMPO(PermitirSubcriterios)
+    TRAZALVO_CAMPO(NumRequerimientos)
+    TRAZALVO_CAMPO(Requerimientos)
+    TRAZALVO_CAMPO(NumComponentes)
+    TRAZALVO_CAMPO(Componentes)
+    TRAZALVO_CAMPO(NumEtapas)
+    TRAZALVO_CAMPO(Etapas)
+    TRAZALVO_CAMPO(Compilacion)
+    TRAZALVO_CAMPO(PermitirVerPesos)
+    TRAZALVO_CAMPO(Modificado)
+    TRAZALVO_CAMPO(Compilado)
+#undef TRAZALVO_CAMPO
+    return d;
 }
 
 bool EsPendiente(const QLabel *etiqueta)
@@ -81,23 +87,12 @@ bool EsPendiente(const QLabel *etiqueta)
                   == QColor(255, 0, 0);
 }
 
-class Comandos : public ::testing::Test {
+class Comandos : public PruebaVentanasLimpia {
 protected:
     void SetUp() override
     {
-        Modelo = DatosModelo{};
-        Configuracion = DatosConfiguracion{};
         principal = std::make_unique<frmPrincipal>();
         principal->resize(1000, 800);
-        // Un diálogo modal que nadie contesta haría esperar a la prueba para siempre.
-        vigia.setInterval(2000);
-        QObject::connect(&vigia, &QTimer::timeout, &vigia, [] {
-            if (QWidget *modal = QApplication::activeModalWidget()) {
-                ADD_FAILURE() << "Diálogo modal sin contestar: " << modal->objectName().toStdString();
-                modal->close();
-            }
-        });
-        vigia.start();
     }
 
     void TearDown() override
@@ -113,7 +108,22 @@ protected:
         EXPECT_EQ(s.mensajes.RespuestasPendientes(), 0);
         EXPECT_EQ(s.dialogos.RespuestasPendientes(), 0);
         EXPECT_EQ(impresion.Imprevistos(), 0);
-        Modelo = DatosModelo{};
+    }
+
+    // Actúa sobre el próximo diálogo modal en cuanto aparece; un diálogo sin acción preparada
+    // hace fallar la prueba y se cierra.
+    void AlAbrirseModal(GuionModales::Accion accion) { guion.Al(std::move(accion)); }
+
+    // Acepta el diálogo de propiedades que abre Nuevo, con un nombre de modelo si se da.
+    void AceptarPropiedades(const QString &nombre = QString())
+    {
+        AlAbrirseModal([nombre](QWidget *modal) {
+            auto *propiedades = qobject_cast<frmPropiedades *>(modal);
+            ASSERT_NE(propiedades, nullptr);
+            if (!nombre.isNull())
+                propiedades->PonerTextoFila(0, nombre);
+            QTest::mouseClick(propiedades->cmdAceptar, Qt::LeftButton);
+        });
     }
 
     QString Proyectos(const QString &nombre) const
@@ -145,7 +155,7 @@ protected:
     ServiciosDePrueba s;
     DialogoImpresionGuionado impresion;
     std::unique_ptr<frmPrincipal> principal;
-    QTimer vigia;
+    GuionModales guion;
 };
 
 } // namespace
@@ -160,7 +170,7 @@ TEST_F(Comandos, NuevoAbrePropiedadesYPantallaDeEjes)
             EXPECT_TRUE(propiedades->TextoFila(k).isEmpty()) << k;
         propiedades->PonerTextoFila(0, QStringLiteral("Casa"));
         propiedades->PonerTextoFila(6, QStringLiteral("Línea 1\nLínea 2"));
-        propiedades->cmdAceptar->click();
+        QTest::mouseClick(propiedades->cmdAceptar, Qt::LeftButton);
     });
     CP::Nuevo(*principal);
 
@@ -184,6 +194,7 @@ TEST_F(Comandos, NuevoAbrePropiedadesYPantallaDeEjes)
     for (int i = 1; i <= 3; ++i)
         EXPECT_TRUE(EsPendiente(principal->lblMenu[i])) << i;
     // Continuar queda apagado mientras falte el resumen; con él, vale lo que dejó Nuevo.
+    Registro().Quitar(IdVentana::Resumen);
     EXPECT_FALSE(principal->BotonBarra(9)->isEnabled());
     EXPECT_FALSE(principal->cmdContinuar->isEnabled());
     RegistrarSinVentana(IdVentana::Resumen);
@@ -317,7 +328,26 @@ TEST_F(Comandos, GuardarYAbrirDevuelvenElMismoModelo)
     EXPECT_EQ(LeerINI(QStringLiteral("DIRECTORIOS"), QStringLiteral("MODELOS"),
                       Entorno::RutaConfiguracion()),
               Entorno::CarpetaProyectos());
-    EXPECT_EQ(guardado.Nombre, Modelo.Nombre);
+    // Lo abierto es, campo a campo, lo que se guardó.
+    // Lo abierto es, campo a campo, lo que se guardó. El recuento de requerimientos vuelve
+    // como el texto que se leyó, y las claves de los componentes no van en el archivo (las
+    // pone el editor): esos dos se comparan por lo que el archivo guarda.
+    QStringList distintos = CamposDistintos(Modelo, guardado);
+    distintos.removeOne(QStringLiteral("NumRequerimientos"));
+    distintos.removeOne(QStringLiteral("Componentes"));
+    EXPECT_EQ(distintos, QStringList());
+    EXPECT_EQ(Modelo.NumRequerimientos.Cuenta(), guardado.NumRequerimientos.Cuenta());
+    auto Componentes = [](const DatosModelo &m) {
+        QStringList l;
+        for (int i = 1; i <= m.NumComponentes.Cuenta(); ++i) {
+            const DatosComponente &c = m.Componentes[i];
+            l << c.Nombre + u' ' + QString::number(c.NumSubcomponentes);
+            for (int k = 1; k <= c.NumSubcomponentes; ++k)
+                l << c.Subcomponentes[k].Nombre;
+        }
+        return l;
+    };
+    EXPECT_EQ(Componentes(Modelo), Componentes(guardado));
 
     // Sin cambios, abrir otra vez no pregunta.
     const qsizetype preguntas = s.mensajes.Pedidos().size();
@@ -553,6 +583,7 @@ TEST_F(Comandos, CompilarRechazaUnModeloVacio)
 
 TEST_F(Comandos, ImprimirSinVentanaDelInformeNoImprimeNiDaPorBuenaLaImpresion)
 {
+    Registro().Quitar(IdVentana::Informe);
     EXPECT_FALSE(Registro().Registrada(IdVentana::Informe));
     EXPECT_FALSE(principal->mnuImprimir->isEnabled());
     EXPECT_FALSE(principal->BotonBarra(6)->isEnabled());
@@ -574,7 +605,9 @@ TEST_F(Comandos, ImprimirPasaPorElInformeYAvisaDeLosFallos)
     EXPECT_FALSE(CP::Imprimir(*principal));
     ASSERT_EQ(impresion.Pedidos().size(), 1);
     EXPECT_FALSE(impresion.Pedidos().constLast().permitirSeleccion);
-    EXPECT_TRUE(impresion.Pedidos().constLast().intervaloPaginas);
+    // Se imprime siempre el informe entero: el diálogo no ofrece elegir páginas.
+    EXPECT_FALSE(impresion.Pedidos().constLast().intervaloPaginas);
+    EXPECT_FALSE(impresion.Pedidos().constLast().ofrecerIntervalo);
     EXPECT_EQ(*diario, (QStringList{QStringLiteral("Informe se abre"), QStringLiteral("Informe se cierra")}));
     EXPECT_FALSE(Registro().Cargada(IdVentana::Informe));
 
@@ -597,16 +630,26 @@ TEST_F(Comandos, ImprimirPasaPorElInformeYAvisaDeLosFallos)
     EXPECT_TRUE(Registro().Cargada(IdVentana::Informe));
 
     // Una impresora que no se deja usar da el mensaje de error, y el informe que la orden
-    // cargó sigue cargado.
+    // cargó para imprimir se cierra, y el mensaje lo dice.
     ASSERT_TRUE(Registro().Cerrar(IdVentana::Informe));
     impresion.Aceptar(QString());
     s.mensajes.Responder(Respuesta::Aceptar);
     EXPECT_FALSE(CP::Imprimir(*principal));
     ASSERT_EQ(s.mensajes.Pedidos().size(), 1);
     EXPECT_EQ(s.mensajes.Ultimo().texto,
-              QStringLiteral("Error 482 al realizar la impresión.\rimpresora inservible"));
+              QStringLiteral("Error 482 al realizar la impresión.\rimpresora inservible\r"
+                             "Se ha cerrado el informe abierto para imprimir."));
     EXPECT_EQ(s.mensajes.Ultimo().titulo, QStringLiteral("ORVEX TRAZALVO: imprimir modelo"));
     EXPECT_EQ(s.mensajes.Ultimo().icono, Mensajes::Icono::Critico);
+    EXPECT_FALSE(Registro().Cargada(IdVentana::Informe));
+
+    // Con el informe ya abierto, el fallo lo deja abierto y el mensaje no habla de cerrarlo.
+    Registro().Abrir(IdVentana::Informe);
+    impresion.Aceptar(QString());
+    s.mensajes.Responder(Respuesta::Aceptar);
+    EXPECT_FALSE(CP::Imprimir(*principal));
+    EXPECT_EQ(s.mensajes.Ultimo().texto,
+              QStringLiteral("Error 482 al realizar la impresión.\rimpresora inservible"));
     EXPECT_TRUE(Registro().Cargada(IdVentana::Informe));
 }
 

@@ -1,5 +1,6 @@
 // Pantalla de los ejes, diálogo de nombres de los ejes y diálogo de propiedades.
 #include "CarpetaTemporal.h"
+#include "ApoyoVentanas.h"
 #include "ServiciosGuionados.h"
 #include "model/Registros.h"
 #include "shell/Configuracion.h"
@@ -38,13 +39,10 @@ void MoverRatonSobre(QWidget *control)
     QApplication::sendEvent(control, &evento);
 }
 
-class Ejes : public ::testing::Test {
+class Ejes : public PruebaVentanasLimpia {
 protected:
     void SetUp() override
     {
-        Modelo = DatosModelo{};
-        PrepararModeloVacio(Modelo);
-        Configuracion = DatosConfiguracion{};
         principal = std::make_unique<frmPrincipal>();
         principal->resize(1000, 800);
         principal->show();
@@ -59,8 +57,6 @@ protected:
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         principal.reset();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        Modelo = DatosModelo{};
-        Configuracion = DatosConfiguracion{};
     }
 
     CarpetaProgramaTemporal carpeta;
@@ -123,7 +119,7 @@ TEST_F(Ejes, AyudasEnLaBarraDeEstado)
 TEST_F(Ejes, NombresDeLosEjes)
 {
     frmEjes *ejes = frmEjes::Cargar();
-    ejes->cmdEjes->click();
+    QTest::mouseClick(ejes->cmdEjes, Qt::LeftButton);
     frmConfigEjes *dialogo = frmConfigEjes::Abierto();
     ASSERT_NE(dialogo, nullptr);
     EXPECT_FALSE(dialogo->isModal());
@@ -136,7 +132,7 @@ TEST_F(Ejes, NombresDeLosEjes)
 
     // Cancelar no guarda nada.
     dialogo->txtEjeX->setText(QStringLiteral("Otro"));
-    dialogo->cmdCancelar->click();
+    QTest::mouseClick(dialogo->cmdCancelar, Qt::LeftButton);
     EXPECT_EQ(frmConfigEjes::Abierto(), nullptr);
     EXPECT_EQ(Modelo.Ejes.EjeX, QStringLiteral("Tiempo"));
     EXPECT_FALSE(Modelo.Modificado);
@@ -146,7 +142,7 @@ TEST_F(Ejes, NombresDeLosEjes)
     dialogo->txtEjeX->setText(QStringLiteral("Años"));
     dialogo->txtEjeY->setText(QString());
     dialogo->txtEjeZ->setText(QStringLiteral("Partes"));
-    dialogo->cmdAceptar->click();
+    QTest::mouseClick(dialogo->cmdAceptar, Qt::LeftButton);
     EXPECT_EQ(Modelo.Ejes, (DatosEjes{QStringLiteral("Años"), QString(), QStringLiteral("Partes")}));
     EXPECT_EQ(ejes->cmdTiempo->text(), QStringLiteral("Años"));
     EXPECT_TRUE(ejes->cmdRequerimientos->text().isEmpty());
@@ -177,7 +173,7 @@ TEST_F(Ejes, PropiedadesGuardanSoloAlAceptar)
         EXPECT_EQ(dialogo.lblInfo[6]->text(), QStringLiteral("Descripción:"));
         EXPECT_NE(qobject_cast<QPlainTextEdit *>(dialogo.txtInfo[6]), nullptr);
         dialogo.PonerTextoFila(0, QStringLiteral("Otra"));
-        dialogo.cmdCancelar->click();
+        QTest::mouseClick(dialogo.cmdCancelar, Qt::LeftButton);
     }
     EXPECT_EQ(Modelo.Nombre, QStringLiteral("Casa"));
     EXPECT_FALSE(Modelo.Modificado);
@@ -185,7 +181,7 @@ TEST_F(Ejes, PropiedadesGuardanSoloAlAceptar)
     {
         // Aceptar sin cambiar nada no marca el modelo como cambiado.
         frmPropiedades dialogo(principal.get());
-        dialogo.cmdAceptar->click();
+        QTest::mouseClick(dialogo.cmdAceptar, Qt::LeftButton);
     }
     EXPECT_FALSE(Modelo.Modificado);
 
@@ -195,7 +191,7 @@ TEST_F(Ejes, PropiedadesGuardanSoloAlAceptar)
         for (int k = 0; k < 7; ++k)
             dialogo.PonerTextoFila(k, QString::fromUtf8(textos[k]));
         dialogo.PonerTextoFila(2, QString());
-        dialogo.cmdAceptar->click();
+        QTest::mouseClick(dialogo.cmdAceptar, Qt::LeftButton);
     }
     EXPECT_EQ(Modelo.Nombre, QStringLiteral("N"));
     EXPECT_EQ(Modelo.FechaElaboracion, QStringLiteral("F"));
@@ -217,12 +213,12 @@ TEST_F(Ejes, LosBotonesAbrenOActivanSuEditor)
         return n;
     };
 
-    ejes->cmdRequerimientos->click();
-    ejes->cmdRequerimientos->click();
+    QTest::mouseClick(ejes->cmdRequerimientos, Qt::LeftButton);
+    QTest::mouseClick(ejes->cmdRequerimientos, Qt::LeftButton);
     ASSERT_NE(VentanaCargada<frmRequerimientos>(), nullptr);
     EXPECT_EQ(marcosDe("frmRequerimientos"), 1);
 
-    ejes->cmdComponentes->click();
+    QTest::mouseClick(ejes->cmdComponentes, Qt::LeftButton);
     ASSERT_NE(VentanaCargada<frmComponentes>(), nullptr);
     auto *marco = qobject_cast<QMdiSubWindow *>(VentanaCargada<frmComponentes>()->parentWidget());
     ASSERT_NE(marco, nullptr);
@@ -230,19 +226,19 @@ TEST_F(Ejes, LosBotonesAbrenOActivanSuEditor)
     EXPECT_EQ(principal->mdiArea->activeSubWindow(), marco);
     // Abierto ya, sólo se activa y su tamaño no cambia.
     marco->resize(300, 200);
-    ejes->cmdRequerimientos->click();
-    ejes->cmdComponentes->click();
+    QTest::mouseClick(ejes->cmdRequerimientos, Qt::LeftButton);
+    QTest::mouseClick(ejes->cmdComponentes, Qt::LeftButton);
     EXPECT_EQ(marco->size(), QSize(300, 200));
     EXPECT_EQ(principal->mdiArea->activeSubWindow(), marco);
     EXPECT_EQ(marcosDe("frmComponentes"), 1);
 
-    ejes->cmdTiempo->click();
+    QTest::mouseClick(ejes->cmdTiempo, Qt::LeftButton);
     frmEjes::AbrirEtapas();
     ASSERT_NE(VentanaCargada<frmEtapas>(), nullptr);
     EXPECT_EQ(marcosDe("frmEtapas"), 1);
 
     // Los abridores no necesitan la pantalla de ejes cargada.
-    VentanaCargada<frmEtapas>()->cmdAceptar->click();
+    QTest::mouseClick(VentanaCargada<frmEtapas>()->cmdAceptar, Qt::LeftButton);
     ejes->close();
     frmEjes::AbrirEtapas();
     EXPECT_NE(VentanaCargada<frmEtapas>(), nullptr);

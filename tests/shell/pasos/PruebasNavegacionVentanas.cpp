@@ -1,3 +1,4 @@
+#include "ApoyoVentanas.h"
 #include "CarpetaTemporal.h"
 #include "ServiciosGuionados.h"
 #include "VentanaFalsa.h"
@@ -34,14 +35,10 @@ namespace {
 
 using R = Mensajes::Respuesta;
 
-class PruebasNavegacionVentanas : public ::testing::Test {
+class PruebasNavegacionVentanas : public PruebaVentanasLimpia {
 protected:
     void SetUp() override
     {
-        Configuracion = DatosConfiguracion();
-        PrepararModeloVacio(Modelo);
-        Modelo.Compilado = false;
-        Modelo.Modificado = false;
         principal = std::make_unique<frmPrincipal>();
         navegacion = NavegacionPrincipal::Instalar(principal.get());
         principal->show();
@@ -53,7 +50,6 @@ protected:
         if (VentanaCargada<frmComponentes>())
             delete VentanaCargada<frmComponentes>();
         CerrarPrincipal();
-        PrepararModeloVacio(Modelo);
     }
 
     // La ventana principal se destruye sin ventanas hijas: al destruirse no debe recibir
@@ -94,6 +90,7 @@ protected:
     ServiciosDePrueba s;
     std::unique_ptr<frmPrincipal> principal;
     NavegacionPrincipal *navegacion = nullptr;
+    GuionModales guion;
 };
 
 void PonerComponentes(DatosModelo &m, const QStringList &nombres)
@@ -190,8 +187,9 @@ TEST_F(PruebasNavegacionVentanas, UnCmpDanadoDejaLosComponentesComoEstaban)
     PonerComponentes(Modelo, {QStringLiteral("Muro"), QStringLiteral("Cubierta")});
     const QString buena = Entorno::CarpetaModelos() + QStringLiteral("/buena.cmp");
     ASSERT_TRUE(GuardarComponentes(Modelo, buena));
+    // Sin su primera línea (la cabecera de la sección) no es una plantilla de componentes.
     QByteArray bytes = LeerBytes(buena);
-    bytes.truncate(bytes.lastIndexOf("\r\n", bytes.size() - 3) + 2);
+    bytes.remove(0, bytes.indexOf("\r\n\r\n") + 4);
     const QString danada = Entorno::CarpetaModelos() + QStringLiteral("/dañada.cmp");
     EscribirBytes(danada, bytes);
 
@@ -385,6 +383,10 @@ TEST_F(PruebasNavegacionVentanas, RetrocederDesdeEjesGuardaLaListaAbiertaYOculta
 
 TEST_F(PruebasNavegacionVentanas, LoQueNecesitaVentanasQueFaltanQuedaApagado)
 {
+    // El programa tiene ya estas ventanas: se quitan para ver la falta.
+    for (IdVentana v : {IdVentana::Resumen, IdVentana::PreguntarPonderacion, IdVentana::Ponderacion,
+                        IdVentana::Informe, IdVentana::Compilacion})
+        Registro().Quitar(v);
     EntrarEnEjes();
     principal->EstablecerAspectoMenu(8, AspectoMenu::Abierto);
     // Sin informe ni ventana de comprobación: imprimir y compilar, apagados en menú y barra.
@@ -401,12 +403,15 @@ TEST_F(PruebasNavegacionVentanas, LoQueNecesitaVentanasQueFaltanQuedaApagado)
     for (int i = 0; i < 9; ++i)
         EXPECT_EQ(principal->lblMenu[i]->isEnabled(), i != 4 && i != 6 && i != 8) << i;
 
-    // Ni el botón, ni la barra ni el menú lateral mueven el paso mientras falte su ventana.
-    principal->cmdContinuar->click();
+    // Ni el botón, ni la barra ni el menú lateral mueven el paso mientras falte su ventana:
+    // el usuario no llega (están apagados) y, llamadas de todos modos, las órdenes no hacen nada.
+    QTest::mouseClick(principal->cmdContinuar, Qt::LeftButton);
+    for (int entrada : {4, 6, 8})
+        QTest::mouseClick(principal->lblMenu[entrada], Qt::LeftButton);
     principal->BotonBarra(9)->trigger();
-    emit principal->ClicMenuLateral(4);
-    emit principal->ClicMenuLateral(6);
-    emit principal->ClicMenuLateral(8);
+    navegacion->Continuar();
+    for (int entrada : {4, 6, 8})
+        navegacion->lblMenu_Click(entrada);
     EXPECT_EQ(principal->Etapa, QStringLiteral("Ejes"));
     EXPECT_NE(VentanaCargada<frmEjes>(), nullptr);
     EXPECT_EQ(principal->TextoEstado(), QStringLiteral("Posición: ejes"));
@@ -414,10 +419,7 @@ TEST_F(PruebasNavegacionVentanas, LoQueNecesitaVentanasQueFaltanQuedaApagado)
 
     // Los nuevos estados del paso no encienden lo que sigue sin ventana.
     navegacion->Retroceder();
-    QTimer::singleShot(0, [] {
-        if (QWidget *modal = QApplication::activeModalWidget())
-            modal->close();
-    });
+    guion.Al(GuionModales::Cerrar);
     principal->Nuevo();
     ASSERT_EQ(principal->Etapa, QStringLiteral("Ejes"));
     EXPECT_FALSE(principal->BotonBarra(9)->isEnabled());
@@ -445,7 +447,7 @@ TEST_F(PruebasNavegacionVentanas, BotonesBarraYOrdenesPublicasMuevenUnSoloPaso)
 
     // Desde el informe, un paso atrás lleva a la ponderación; dos llevarían al resumen.
     const QList<std::pair<const char *, std::function<void()>>> vias = {
-        {"cmdRetroceder", [&] { principal->cmdRetroceder->click(); }},
+        {"cmdRetroceder", [&] { QTest::mouseClick(principal->cmdRetroceder, Qt::LeftButton); }},
         {"barra Retroceder", [&] { principal->BotonBarra(8)->trigger(); }},
         {"Retroceder", [&] { principal->Retroceder(); }},
     };
@@ -529,9 +531,9 @@ TEST_F(PruebasNavegacionVentanas, MenusBarraYMenuLateralAbrenLosEditores)
         {"barra Requerimientos", [&] { principal->BotonBarra(11)->trigger(); }, req},
         {"barra Alternativas", [&] { principal->BotonBarra(12)->trigger(); }, comp},
         {"barra Tiempo", [&] { principal->BotonBarra(13)->trigger(); }, etap},
-        {"lateral 1", [&] { emit principal->ClicMenuLateral(1); }, req},
-        {"lateral 2", [&] { emit principal->ClicMenuLateral(2); }, comp},
-        {"lateral 3", [&] { emit principal->ClicMenuLateral(3); }, etap},
+        {"lateral 1", [&] { QTest::mouseClick(principal->lblMenu[1], Qt::LeftButton); }, req},
+        {"lateral 2", [&] { QTest::mouseClick(principal->lblMenu[2], Qt::LeftButton); }, comp},
+        {"lateral 3", [&] { QTest::mouseClick(principal->lblMenu[3], Qt::LeftButton); }, etap},
     };
     for (const Fila &f : filas) {
         SCOPED_TRACE(f.nombre);
@@ -612,13 +614,12 @@ TEST_F(PruebasNavegacionVentanas, AcercaDePreferenciasYPropiedadesSonModales)
     for (const auto &[accion, clase] : filas) {
         SCOPED_TRACE(clase);
         QString vista;
-        QTimer::singleShot(0, [&vista] {
-            if (QWidget *modal = QApplication::activeModalWidget()) {
-                vista = QString::fromLatin1(modal->metaObject()->className());
-                modal->close();
-            }
+        guion.Al([&vista](QWidget *modal) {
+            vista = QString::fromLatin1(modal->metaObject()->className());
+            GuionModales::Cerrar(modal);
         });
         accion->trigger();
+        EXPECT_EQ(guion.Pendientes(), 0);
         EXPECT_EQ(vista, QLatin1String(clase));
     }
 }

@@ -6,17 +6,27 @@
 #include <array>
 #include <functional>
 
+// Lo que se ve de un fallo: los controles como una cadena de 1 y 0 en el orden de la tabla.
+static void PrintTo(const ControlesPaso &c, std::ostream *salida)
+{
+    *salida << c.Elementos << c.Retroceder << c.Continuar << c.Barra8 << c.Barra9 << c.Barra10a13;
+}
+static void PrintTo(const QString &texto, std::ostream *salida) { *salida << texto.toStdString(); }
+
 namespace {
 
 using V = VentanaPaso;
 
 enum class Movimiento { Continuar, Retroceder, Menu };
 
-const ControlesPaso kTodos{};
-const ControlesPaso kA = ControlesPaso::De(Ajustes::A());
-const ControlesPaso kW = ControlesPaso::De(Ajustes::W());
-const ControlesPaso kF = ControlesPaso::De(Ajustes::F());
-const ControlesPaso kB = ControlesPaso::De(Ajustes::B());
+// Los ajustes de los controles del paso, escritos tal cual: los cuatro elementos del menú
+// "&Modelo", cmdRetroceder, cmdContinuar, los botones 8 y 9 de la barra y los botones 10 a 13
+// (visibles o no).
+const ControlesPaso kTodos{true, true, true, true, true, true};
+const ControlesPaso kA{true, false, true, false, true, true};    // paso de los ejes
+const ControlesPaso kW{false, true, true, true, true, false};    // paso de trabajo
+const ControlesPaso kF{false, true, false, true, false, false};  // comprobación ofrecida al final
+const ControlesPaso kB{false, false, false, false, false, true}; // atrás desde los ejes
 
 ControlesPaso ConBotones(ControlesPaso c, bool retroceder, bool continuar)
 {
@@ -103,7 +113,8 @@ QList<Caso> Casos()
     c.last().etapa = resumen;
     c.last().abiertasDespues = {V::Resumen};
     c.last().controles = kW;
-    c.last().importar = false;
+    // Cerrar el diálogo sin aceptar devuelve "I&mportar" como estaba en el resumen.
+    c.last().importar = true;
     c.last().estado = pResumen;
     c.last().registro = {"permisos"};
 
@@ -115,6 +126,7 @@ QList<Caso> Casos()
     c.last().controles = kW;
     c.last().importar = false;
     c.last().estado = pInforme;
+    c.last().registro = {"permisos", "cerrar Resumen", "abrir Ponderacion", "abrir Informe"};
 
     c << Nuevo("ContinuarEnPonderacion", pond, {V::Ponderacion}, Movimiento::Continuar);
     c.last().importarInicial = false;
@@ -149,6 +161,7 @@ QList<Caso> Casos()
     c.last().abiertasDespues = {V::Resumen};
     c.last().controles = kW;
     c.last().estado = pResumen;
+    c.last().registro = {"cerrar Ponderacion", "abrir Resumen"};
 
     c << Nuevo("RetrocederEnResumen", resumen, {V::Resumen}, Movimiento::Retroceder);
     c.last().etapa = ejes;
@@ -186,6 +199,7 @@ QList<Caso> Casos()
     c.last().controles = kW;
     c.last().estado = pResumen;
     c.last().fondo = false;
+    c.last().registro = {"abrir Resumen"};
 
     c << Nuevo("SaltoAlResumenDesdePonderacionLaCierra", pond, {V::Ponderacion}, Movimiento::Menu, 4);
     c.last().etapa = resumen;
@@ -193,6 +207,7 @@ QList<Caso> Casos()
     c.last().controles = kW;
     c.last().estado = pResumen;
     c.last().fondo = false;
+    c.last().registro = {"cerrar Ponderacion", "abrir Resumen"};
 
     c << Nuevo("SaltoAPesosDesdeEjesDejaLosEditoresDetras", ejes,
               {V::Ejes, V::Requerimientos, V::Componentes}, Movimiento::Menu, 6);
@@ -209,6 +224,7 @@ QList<Caso> Casos()
     c.last().controles = kW;
     c.last().importar = false;
     c.last().estado = pPond;
+    c.last().registro = {"cerrar Resumen", "abrir Ponderacion"};
 
     c << Nuevo("SaltoAPesosSinRequerimientosDejaElPasoQueEligeLaVista", ejes, {V::Ejes},
               Movimiento::Menu, 6);
@@ -218,6 +234,7 @@ QList<Caso> Casos()
     c.last().controles = kW;
     c.last().importar = false;
     c.last().estado = pInforme;
+    c.last().registro = {"abrir Ponderacion", "abrir Informe"};
 
     for (int entrada : {1, 2, 3}) {
         c << Nuevo("EntradaDeEditorNoCambiaElPaso", resumen, {V::Resumen}, Movimiento::Menu, entrada);
@@ -303,10 +320,35 @@ TEST(PruebasPasos, TablaDeMovimientos)
         EXPECT_EQ(v.estado, caso.estado);
         EXPECT_EQ(v.panelLateral, caso.panelLateral);
         EXPECT_EQ(v.fondo, caso.fondo);
-        if (!caso.registro.isEmpty()) {
-            EXPECT_EQ(v.registro, caso.registro);
-        }
+        // Un registro vacío quiere decir que no se abrió, cerró ni aceptó nada.
+        EXPECT_EQ(v.registro, caso.registro);
         EXPECT_TRUE(servicios.mensajes.Pedidos().isEmpty());
+    }
+}
+
+TEST(PruebasPasos, CadaAjusteDejaLosControlesDeSuTabla)
+{
+    // Se aplica sobre controles todos encendidos y todos apagados: lo que el ajuste fija sale
+    // igual en los dos casos, y lo que no toca (los botones de paso en J) se queda como estaba.
+    const ControlesPaso encendidos{true, true, true, true, true, true};
+    const ControlesPaso apagados{false, false, false, false, false, false};
+    struct Fila {
+        const char *nombre;
+        AjustePaso ajuste;
+        ControlesPaso sobreEncendidos, sobreApagados;
+    };
+    const Fila filas[] = {
+        {"A", Ajustes::A(), kA, kA},
+        {"W", Ajustes::W(), kW, kW},
+        {"F", Ajustes::F(), kF, kF},
+        {"B", Ajustes::B(), kB, kB},
+        {"J", Ajustes::J(), {false, true, true, true, true, false},
+         {false, false, false, true, true, false}},
+    };
+    for (const Fila &f : filas) {
+        SCOPED_TRACE(f.nombre);
+        EXPECT_EQ(ControlesPaso::De(f.ajuste, encendidos), f.sobreEncendidos);
+        EXPECT_EQ(ControlesPaso::De(f.ajuste, apagados), f.sobreApagados);
     }
 }
 
@@ -387,6 +429,7 @@ TEST(PruebasPasos, FinalDelDiseno)
             EXPECT_EQ(p.titulo, titulo);
         }
         EXPECT_EQ(textos, fila.textos);
+        ASSERT_FALSE(s.mensajes.Pedidos().isEmpty());
         EXPECT_EQ(s.mensajes.Pedidos().first().icono,
                   fila.compilado ? Mensajes::Icono::Informacion : Mensajes::Icono::Pregunta);
         EXPECT_EQ(v.registro.contains(QStringLiteral("compilar")), fila.compila);

@@ -92,16 +92,17 @@ public:
         cargadas.insert(v);
     }
 
-    void PreguntarPonderacion() override
+    bool PreguntarPonderacion() override
     {
         registro << QStringLiteral("permisos");
         if (!permisoAceptado)
-            return;
+            return false;
         Cerrar(VentanaPaso::Resumen);
         Abrir(VentanaPaso::Ponderacion);
         if (cargadas.contains(VentanaPaso::Ponderacion))
             etapa = QStringLiteral("Ponderacion");
         EscribirEstado(TextoPosicion(etapa));
+        return true;
     }
 
     void Compilar() override { registro << QStringLiteral("compilar"); }

@@ -2,6 +2,9 @@
 #include "trees/EdicionComponentes.h"
 #include "trees/VistasModelo.h"
 
+#include <array>
+#include <utility>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -140,6 +143,7 @@ TEST(EdicionComponentes, AñadirEInsertar)
     e.Arbol.Seleccionar(c1);
     const Nodo antes = e.Insertar(true);
     EXPECT_EQ(e.Arbol.Texto(antes), QStringLiteral("Componente"));
+    ASSERT_FALSE(e.Arbol.Hijos(SinNodo).empty());
     EXPECT_EQ(e.Arbol.Hijos(SinNodo).front(), antes);
     EXPECT_EQ(e.Arbol.Seleccionado(), c1);
     e.Arbol.Seleccionar(s1);
@@ -196,7 +200,9 @@ TEST(EdicionComponentes, CopiarYPegarUnComponenteConSusSubcomponentesEnOrdenDePa
     EXPECT_EQ(e.Arbol.Texto(e.Arbol.Hijos(pegado)[1]), QStringLiteral("Bloque"));
     EXPECT_EQ(e.Arbol.Imagen(e.Arbol.Hijos(pegado)[1]), 2);
     EXPECT_EQ(e.MaxKey, 6);
-    EXPECT_EQ(ClavesEnOrden(e.Arbol).last(), QStringLiteral("Sc6"));
+    const QStringList claves = ClavesEnOrden(e.Arbol);
+    ASSERT_FALSE(claves.isEmpty());
+    EXPECT_EQ(claves.last(), QStringLiteral("Sc6"));
     // La memoria se conserva: se puede pegar otra vez.
     EXPECT_TRUE(e.Pegar());
     EXPECT_EQ(e.Arbol.Cantidad(), 9);
@@ -250,7 +256,8 @@ TEST(EdicionComponentes, PanelesSegunElNodo)
     EXPECT_EQ(p[0].mostrado, 0);
     EXPECT_EQ(p[1].nombres, (QStringList{QStringLiteral("Pilares"), QStringLiteral("Vigas")}));
     EXPECT_EQ(p[1].mostrado, 0);
-    EXPECT_TRUE(p[1].listaHabilitada && p[1].contadorHabilitado);
+    EXPECT_TRUE(p[1].listaHabilitada);
+    EXPECT_TRUE(p[1].contadorHabilitado);
     EXPECT_EQ(p[0].titulo, QStringLiteral("Componente 1"));
     EXPECT_EQ(p[1].titulo, QStringLiteral("Subcomponentes del comp. 1"));
 
@@ -267,35 +274,65 @@ TEST(EdicionComponentes, PanelesSegunElNodo)
 
     p = CalcularPaneles(a, SinNodo);
     EXPECT_EQ(p[0].Cantidad(), 0);
-    EXPECT_TRUE(p[0].listaHabilitada && p[0].contadorHabilitado);
-    EXPECT_FALSE(p[1].listaHabilitada || p[1].contadorHabilitado);
+    // Sin selección: lista y contador del primer panel encendidos, los del segundo apagados.
+    EXPECT_EQ((std::array<bool, 4>{p[0].listaHabilitada, p[0].contadorHabilitado,
+                                   p[1].listaHabilitada, p[1].contadorHabilitado}),
+              (std::array<bool, 4>{true, true, false, false}));
     EXPECT_EQ(p[0].titulo, QStringLiteral("Componentes"));
     EXPECT_EQ(p[1].titulo, QStringLiteral("Subcomponentes"));
 }
 
 TEST(EdicionComponentes, MenuEmergenteSegunElSitioYLaCopia)
 {
-    const EstadoMenuComponentes vacio = MenuComponentes(0, 1);
-    EXPECT_TRUE(vacio.AñadirComponente);
-    EXPECT_FALSE(vacio.InsertarAntes || vacio.Eliminar || vacio.Copiar || vacio.Renombrar
-                 || vacio.AñadirSubcomponente || vacio.Separador1 || vacio.Separador2);
-    EXPECT_TRUE(vacio.Pegar && vacio.PegarHabilitado);
-    EXPECT_FALSE(MenuComponentes(0, 2).PegarHabilitado);
-    EXPECT_FALSE(MenuComponentes(0, 0).PegarHabilitado);
-
-    const EstadoMenuComponentes comp = MenuComponentes(1, 2);
-    EXPECT_TRUE(comp.InsertarAntes && comp.InsertarDespues && comp.Eliminar && comp.Separador1
-                && comp.AñadirSubcomponente && comp.Separador2 && comp.Copiar && comp.Separador3
-                && comp.Renombrar && comp.PegarHabilitado);
-    EXPECT_FALSE(comp.AñadirComponente);
-    EXPECT_EQ(comp.TextoEliminar, QStringLiteral("&Eliminar componente"));
-    EXPECT_FALSE(MenuComponentes(1, 1).PegarHabilitado);
-
-    const EstadoMenuComponentes sub = MenuComponentes(2, 2);
-    EXPECT_EQ(sub.TextoEliminar, QStringLiteral("&Eliminar subcomponente"));
-    EXPECT_FALSE(sub.Separador1 || sub.AñadirSubcomponente || sub.AñadirComponente);
-    EXPECT_TRUE(sub.Pegar);
-    EXPECT_FALSE(sub.PegarHabilitado);
+    // Visibles, en el orden del menú, para un clic en el espacio vacío (nivel 0), en un
+    // componente (1) y en un subcomponente (2); Pegar se ve siempre y sólo se enciende cuando
+    // lo copiado es del nivel siguiente al pulsado.
+    auto Visibles = [](const EstadoMenuComponentes &m) {
+        QStringList v;
+        const std::pair<bool, const char *> entradas[] = {
+            {m.InsertarAntes, "InsertarAntes"}, {m.InsertarDespues, "InsertarDespues"},
+            {m.Eliminar, "Eliminar"},           {m.Separador1, "-1"},
+            {m.AñadirComponente, "AñadirComponente"}, {m.AñadirSubcomponente, "AñadirSubcomponente"},
+            {m.Separador2, "-2"},               {m.Copiar, "Copiar"},
+            {m.Pegar, "Pegar"},                 {m.Separador3, "-3"},
+            {m.Renombrar, "Renombrar"},
+        };
+        for (const auto &[visible, nombre] : entradas)
+            if (visible)
+                v << QString::fromUtf8(nombre);
+        return v;
+    };
+    const QStringList vacio{"AñadirComponente", "Pegar"};
+    const QStringList componente{"InsertarAntes", "InsertarDespues", "Eliminar", "-1",
+                                 "AñadirSubcomponente", "-2", "Copiar", "Pegar", "-3", "Renombrar"};
+    const QStringList subcomponente{"InsertarAntes", "InsertarDespues", "Eliminar", "-2",
+                                    "Copiar", "Pegar", "-3", "Renombrar"};
+    struct Fila {
+        int nivel, copia;
+        QStringList visibles;
+        QString textoEliminar;
+        bool pegarEncendido;
+    };
+    const Fila filas[] = {
+        {0, 0, vacio, {}, false},
+        {0, 1, vacio, {}, true},
+        {0, 2, vacio, {}, false},
+        {1, 0, componente, QStringLiteral("&Eliminar componente"), false},
+        {1, 1, componente, QStringLiteral("&Eliminar componente"), false},
+        {1, 2, componente, QStringLiteral("&Eliminar componente"), true},
+        {2, 0, subcomponente, QStringLiteral("&Eliminar subcomponente"), false},
+        {2, 1, subcomponente, QStringLiteral("&Eliminar subcomponente"), false},
+        {2, 2, subcomponente, QStringLiteral("&Eliminar subcomponente"), false},
+    };
+    for (const Fila &f : filas) {
+        SCOPED_TRACE(testing::Message() << "nivel " << f.nivel << " copia " << f.copia);
+        const EstadoMenuComponentes m = MenuComponentes(f.nivel, f.copia);
+        EXPECT_EQ(Visibles(m), f.visibles);
+        if (m.Eliminar) {
+            EXPECT_EQ(m.TextoEliminar, f.textoEliminar);
+        }
+        EXPECT_EQ(m.PegarHabilitado, f.pegarEncendido);
+    }
 }
 
 TEST(EdicionComponentes, DisposicionConTamañoMinimo)

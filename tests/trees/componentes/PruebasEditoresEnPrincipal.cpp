@@ -1,3 +1,4 @@
+#include "ApoyoVentanas.h"
 #include "ServiciosGuionados.h"
 #include "model/Registros.h"
 #include "shell/ComandosPrincipal.h"
@@ -25,12 +26,10 @@ using Mensajes::Respuesta;
 namespace {
 
 // Los editores dentro de la ventana principal: menú lateral, menú emergente y cierre del marco.
-class EditoresEnPrincipal : public ::testing::Test {
+class EditoresEnPrincipal : public PruebaVentanasLimpia {
 protected:
     void SetUp() override
     {
-        PrepararModeloVacio(Modelo);
-        Modelo.Modificado = false;
         principal = std::make_unique<frmPrincipal>();
         principal->show();
     }
@@ -50,6 +49,15 @@ protected:
         auto *v = new frmComponentes;
         principal->AñadirVentanaHija(v);
         QApplication::processEvents();
+        return v;
+    }
+    // Nombres de las entradas visibles del menú emergente de componentes, en su orden.
+    QStringList Visibles() const
+    {
+        QStringList v;
+        for (const QAction *a : principal->mnuArbolC->actions())
+            if (a->isVisible())
+                v << a->objectName();
         return v;
     }
     bool Negrita(int i) const { return principal->lblMenu[i]->font().bold(); }
@@ -98,11 +106,7 @@ TEST_F(EditoresEnPrincipal, ElUsuarioConstruyeLosComponentesConElMenuEmergente)
 
     MenuEn(v, SinNodo);
     frmPrincipal &p = *principal;
-    EXPECT_TRUE(p.mnuAñadirComp->isVisible());
-    EXPECT_FALSE(p.mnuInsertarAntesC->isVisible() || p.mnuEliminarC->isVisible()
-                 || p.mnuCopiarC->isVisible() || p.mnuRenombrarC->isVisible()
-                 || p.mnuAñadirSc->isVisible());
-    EXPECT_TRUE(p.mnuPegarC->isVisible());
+    EXPECT_EQ(Visibles(), (QStringList{"mnuAñadirComp", "mnuPegarC"}));
     EXPECT_FALSE(p.mnuPegarC->isEnabled());
     Elegir(p.mnuAñadirComp);
     const Nodo motor = v->Arbol().Seleccionado();
@@ -111,8 +115,9 @@ TEST_F(EditoresEnPrincipal, ElUsuarioConstruyeLosComponentesConElMenuEmergente)
 
     MenuEn(v, motor);
     EXPECT_EQ(p.mnuEliminarC->text(), QStringLiteral("&Eliminar componente"));
-    EXPECT_TRUE(p.sepArbolC1->isVisible() && p.mnuAñadirSc->isVisible());
-    EXPECT_FALSE(p.mnuAñadirComp->isVisible());
+    EXPECT_EQ(Visibles(), (QStringList{"mnuInsertarAntesC", "mnuInsertarDespuesC", "mnuEliminarC",
+                                       "sepArbolC1", "mnuAñadirSc", "sepArbolC2", "mnuCopiarC",
+                                       "mnuPegarC", "sepArbolC3", "mnuRenombrarC"}));
     Elegir(p.mnuAñadirSc);
     const Nodo bloque = v->Arbol().Seleccionado();
     EXPECT_EQ(v->Arbol().Padre(bloque), motor);
@@ -120,7 +125,9 @@ TEST_F(EditoresEnPrincipal, ElUsuarioConstruyeLosComponentesConElMenuEmergente)
 
     MenuEn(v, bloque);
     EXPECT_EQ(p.mnuEliminarC->text(), QStringLiteral("&Eliminar subcomponente"));
-    EXPECT_FALSE(p.sepArbolC1->isVisible() || p.mnuAñadirSc->isVisible());
+    EXPECT_EQ(Visibles(), (QStringList{"mnuInsertarAntesC", "mnuInsertarDespuesC", "mnuEliminarC",
+                                       "sepArbolC2", "mnuCopiarC", "mnuPegarC", "sepArbolC3",
+                                       "mnuRenombrarC"}));
     Elegir(p.mnuCopiarC);
     EXPECT_TRUE(p.mnuPegarC->isEnabled());
     // Un subcomponente copiado no se pega sobre otro subcomponente ni en el primer nivel.
@@ -137,7 +144,7 @@ TEST_F(EditoresEnPrincipal, ElUsuarioConstruyeLosComponentesConElMenuEmergente)
     EXPECT_EQ(v->Arbol().Hijos(SinNodo).size(), 2u);
     EXPECT_EQ(v->Arbol().Seleccionado(), motor);
 
-    v->cmdAceptar->click();
+    QTest::mouseClick(v->cmdAceptar, Qt::LeftButton);
     QApplication::processEvents();
     EXPECT_EQ(VentanaCargada<frmComponentes>(), nullptr);
     EXPECT_TRUE(principal->mdiArea->subWindowList().isEmpty());
@@ -164,7 +171,8 @@ TEST_F(EditoresEnPrincipal, CerrarElMarcoPreguntaYConNoLaOrdenSeDetiene)
     EXPECT_TRUE(v->Cerrar());
     QApplication::processEvents();
     EXPECT_EQ(VentanaCargada<frmComponentes>(), nullptr);
-    EXPECT_TRUE(Rojo(2) && Negrita(2));
+    EXPECT_TRUE(Rojo(2));
+    EXPECT_TRUE(Negrita(2));
     EXPECT_EQ(Modelo.NumComponentes, ValorOpcional::DeNumero(0));
     EXPECT_EQ(s.mensajes.Pedidos().size(), 2);
 }
@@ -205,17 +213,19 @@ TEST_F(EditoresEnPrincipal, ListaDeEtapasMarcaSuEntradaDelMenuLateral)
     auto *v = new frmEtapas;
     principal->AñadirVentanaHija(v);
     EXPECT_TRUE(Negrita(3));
-    v->cmdAceptar->click();
+    QTest::mouseClick(v->cmdAceptar, Qt::LeftButton);
     QApplication::processEvents();
     EXPECT_EQ(VentanaCargada<frmEtapas>(), nullptr);
     EXPECT_TRUE(principal->mdiArea->subWindowList().isEmpty());
-    EXPECT_TRUE(Rojo(3) && Negrita(3));
+    EXPECT_TRUE(Rojo(3));
+    EXPECT_TRUE(Negrita(3));
 
     v = new frmEtapas;
     principal->AñadirVentanaHija(v);
     v->AgregarEtapa(QStringLiteral("Uso"));
-    v->cmdAceptar->click();
+    QTest::mouseClick(v->cmdAceptar, Qt::LeftButton);
     QApplication::processEvents();
-    EXPECT_FALSE(Rojo(3) || Negrita(3));
+    EXPECT_FALSE(Rojo(3));
+    EXPECT_FALSE(Negrita(3));
     EXPECT_EQ(Modelo.NumEtapas, ValorOpcional::DeNumero(1));
 }

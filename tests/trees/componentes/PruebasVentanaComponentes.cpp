@@ -1,4 +1,5 @@
 #include "../ModelosPrueba.h"
+#include "ApoyoVentanas.h"
 #include "ServiciosGuionados.h"
 #include "model/Registros.h"
 #include "shell/RegistroVentanas.h"
@@ -23,13 +24,8 @@ using Mensajes::Respuesta;
 
 namespace {
 
-class VentanaComponentes : public ::testing::Test {
+class VentanaComponentes : public PruebaVentanasLimpia {
 protected:
-    void SetUp() override
-    {
-        PrepararModeloVacio(Modelo);
-        Modelo.Modificado = false;
-    }
     void TearDown() override
     {
         if (ventana) {
@@ -47,9 +43,46 @@ protected:
     void DosComponentes() { PonerDosComponentes(Modelo); }
     QPoint Punto(Nodo nodo) const
     {
-        QTreeWidget *t = ventana->tvwArbol;
-        return t->visualItemRect(t->topLevelItem(0)->treeWidget() ? ItemDe(nodo) : nullptr).center();
+        QTreeWidgetItem *e = ItemDe(nodo);
+        if (!e) {
+            ADD_FAILURE() << "El nodo " << nodo << " no está en el control";
+            return {};
+        }
+        ventana->tvwArbol->scrollToItem(e);
+        return ventana->tvwArbol->visualItemRect(e).center();
     }
+    // Clic del usuario sobre un nodo del árbol, o sobre su espacio vacío.
+    void Pulsar(Nodo nodo, Qt::MouseButton boton = Qt::LeftButton)
+    {
+        QTreeWidget *t = ventana->tvwArbol;
+        const QPoint punto = nodo == SinNodo ? QPoint(5, t->viewport()->height() - 3) : Punto(nodo);
+        QTest::mouseClick(t->viewport(), boton, {}, punto);
+    }
+    void Tecla(int tecla, Qt::KeyboardModifiers modificadores = {})
+    {
+        ventana->tvwArbol->setFocus();
+        QTest::keyClick(ventana->tvwArbol, static_cast<Qt::Key>(tecla), modificadores);
+    }
+    // La edición en el sitio que está abierta, o nula.
+    QLineEdit *EdicionAbierta() const
+    {
+        for (QLineEdit *e : ventana->tvwArbol->viewport()->findChildren<QLineEdit *>())
+            if (e->isVisible())
+                return e;
+        return nullptr;
+    }
+    // F2 sobre el seleccionado, el nombre tecleado en la edición en el sitio e Intro.
+    void RenombrarConF2(const QString &nombre)
+    {
+        Tecla(Qt::Key_F2);
+        QLineEdit *edicion = EdicionAbierta();
+        ASSERT_NE(edicion, nullptr) << "F2 no abre la edición del nombre";
+        edicion->selectAll();
+        QTest::keyClicks(edicion, nombre);
+        QTest::keyClick(edicion, Qt::Key_Return);
+        QApplication::processEvents();
+    }
+    void Aceptar() { QTest::mouseClick(ventana->cmdAceptar, Qt::LeftButton); }
     QTreeWidgetItem *ItemDe(Nodo nodo) const
     {
         QTreeWidget *t = ventana->tvwArbol;
@@ -104,18 +137,34 @@ TEST_F(VentanaComponentes, CargaSeleccionaElPrimerComponenteYLlenaLosPaneles)
     EXPECT_EQ(v->Arbol().Clave(p2->NodoMostrado()), QStringLiteral("Sc1Co1"));
     EXPECT_EQ(p2->lblNumNodos->text(), QStringLiteral("2"));
 
+    // Pulsar en un subcomponente lleva los dos paneles a él.
+    Pulsar(Clave("Sc2Co1"));
+    EXPECT_EQ(v->Arbol().Seleccionado(), Clave("Sc2Co1"));
+    EXPECT_EQ(p1->title(), QStringLiteral("Componente 1"));
+    EXPECT_EQ(p2->cbbNodos->currentText(), QStringLiteral("Vigas"));
     // Pulsar en el segundo componente, que no tiene subcomponentes.
-    v->tvwArbol_MouseUp(Punto(Clave("Co2")), Qt::LeftButton, {});
+    Pulsar(Clave("Co2"));
+    EXPECT_EQ(v->Arbol().Seleccionado(), Clave("Co2"));
     EXPECT_EQ(p1->title(), QStringLiteral("Componente 2"));
     EXPECT_EQ(p2->cbbNodos->count(), 0);
     EXPECT_EQ(p2->lblNumNodos->text(), QStringLiteral("0"));
     // Y en el espacio vacío.
-    v->tvwArbol_MouseUp(QPoint(5, v->tvwArbol->viewport()->height() - 3), Qt::LeftButton, {});
+    Pulsar(SinNodo);
     EXPECT_EQ(v->Arbol().Seleccionado(), SinNodo);
     EXPECT_EQ(p1->title(), QStringLiteral("Componentes"));
     EXPECT_EQ(p2->title(), QStringLiteral("Subcomponentes"));
-    EXPECT_TRUE(p1->updNodos->isEnabled() && p1->cbbNodos->isEnabled());
-    EXPECT_FALSE(p2->updNodos->isEnabled() || p2->cbbNodos->isEnabled());
+    // Sin selección sólo el primer panel deja añadir.
+    const struct {
+        const char *control;
+        bool encendido, esperado;
+    } controles[] = {
+        {"contador del panel 1", p1->updNodos->isEnabled(), true},
+        {"lista del panel 1", p1->cbbNodos->isEnabled(), true},
+        {"contador del panel 2", p2->updNodos->isEnabled(), false},
+        {"lista del panel 2", p2->cbbNodos->isEnabled(), false},
+    };
+    for (const auto &c : controles)
+        EXPECT_EQ(c.encendido, c.esperado) << c.control;
     EXPECT_FALSE(Modelo.Modificado);
 }
 
@@ -151,8 +200,9 @@ TEST_F(VentanaComponentes, ElUsuarioConstruyeElArbolYAlAceptarLoEncuentraEnElMod
     EXPECT_EQ(v->fmeNodos[1]->lblNumNodos->text(), QStringLiteral("1"));
     // Se renombra escribiendo en la lista del panel y editando en el árbol.
     Escribir(v->fmeNodos[1]->cbbNodos, "Bloque");
-    v->tvwArbol_MouseUp(Punto(Clave("Co1")), Qt::LeftButton, {});
-    v->tvwArbol_AfterLabelEdit(QStringLiteral("Motor"));
+    Pulsar(Clave("Co1"));
+    RenombrarConF2(QStringLiteral("Motor"));
+    EXPECT_EQ(v->fmeNodos[0]->cbbNodos->currentText(), QStringLiteral("Motor"));
     v->AñadirComponente(QStringLiteral("Componente"));
     v->AñadirComponente(QStringLiteral("Borrar"));
 
@@ -167,7 +217,7 @@ TEST_F(VentanaComponentes, ElUsuarioConstruyeElArbolYAlAceptarLoEncuentraEnElMod
                                       QStringLiteral("Co3")}));
     EXPECT_EQ(v->MaxKey(), 3);
 
-    v->cmdAceptar->click();
+    Aceptar();
     EXPECT_TRUE(s.mensajes.Pedidos().isEmpty());
     EXPECT_EQ(Modelo.NumComponentes, ValorOpcional::DeNumero(2));
     EXPECT_EQ(Modelo.Componentes[1].Clave, QStringLiteral("Co1"));
@@ -200,8 +250,8 @@ TEST_F(VentanaComponentes, CerrarPreguntaSiempreYNoDejaLaVentanaAbierta)
     EXPECT_TRUE(v->isVisible());
 
     // Tras un cambio, Sí descarta: el modelo conserva lo que tenía.
-    v->tvwArbol_MouseUp(Punto(Clave("Co2")), Qt::LeftButton, {});
-    v->Eliminar();
+    Pulsar(Clave("Co2"));
+    Tecla(Qt::Key_Delete);
     ASSERT_EQ(v->Arbol().Hijos(SinNodo).size(), 1u);
     s.mensajes.Responder(Respuesta::Si);
     EXPECT_TRUE(v->Cerrar());
@@ -218,11 +268,12 @@ TEST_F(VentanaComponentes, AceptarUnArbolVacioLoGuardaComoMenosUno)
     DosComponentes();
     frmComponentes *v = Abrir();
     s.mensajes.Responder(Respuesta::Si);  // el primer componente tiene subcomponentes
-    v->Eliminar();
-    v->Eliminar();
+    Tecla(Qt::Key_Delete);
+    Tecla(Qt::Key_Delete);
     EXPECT_EQ(v->Arbol().Cantidad(), 0);
     EXPECT_EQ(v->fmeNodos[0]->title(), QStringLiteral("Componentes"));
-    v->cmdAceptar_Click();
+    Aceptar();
+    EXPECT_EQ(s.mensajes.Pedidos().size(), 1);
     EXPECT_EQ(Modelo.NumComponentes, ValorOpcional::DeNumero(-1));
     ASSERT_EQ(Modelo.Componentes.Superior(), 1);
     EXPECT_EQ(Modelo.Componentes[1], DatosComponente{});
@@ -233,7 +284,8 @@ TEST_F(VentanaComponentes, EliminarConHijosPreguntaYConNoSoloMueveLaSeleccion)
     DosComponentes();
     frmComponentes *v = Abrir();
     s.mensajes.Responder(Respuesta::No);
-    v->Eliminar();
+    Tecla(Qt::Key_Delete);
+    ASSERT_EQ(s.mensajes.Pedidos().size(), 1);
     EXPECT_EQ(s.mensajes.Ultimo().titulo, QStringLiteral("ORVEX TRAZALVO: eliminar nodo"));
     EXPECT_EQ(s.mensajes.Ultimo().texto,
               QStringLiteral("El elemento selecionado tiene uno o más subnodos. Está seguro que "
@@ -307,10 +359,12 @@ TEST_F(VentanaComponentes, CopiarYPegarRehaceLosPanelesConLasClavesNuevas)
     DosComponentes();
     frmComponentes *v = Abrir();
     const Nodo fachada = Clave("Co2");
-    v->tvwArbol_MouseUp(Punto(Clave("Sc2Co1")), Qt::LeftButton, {});
-    v->Copiar();
+    Pulsar(Clave("Sc2Co1"));
+    Tecla(Qt::Key_C, Qt::ControlModifier);
     EXPECT_FALSE(Modelo.Modificado);
-    v->tvwArbol_MouseUp(Punto(fachada), Qt::LeftButton, {});
+    ASSERT_EQ(v->Edicion.NivelCopia(), 2);
+    EXPECT_EQ(v->Edicion.Copia.Texto(v->Edicion.Copia.Primero()), QStringLiteral("Vigas"));
+    Pulsar(fachada);
     v->Pegar();
     EXPECT_TRUE(Modelo.Modificado);
     EXPECT_EQ(v->MaxKey(), 5);
@@ -330,9 +384,10 @@ TEST_F(VentanaComponentes, ElegirEnUnPanelSeleccionaSinRenombrar)
     DosComponentes();
     frmComponentes *v = Abrir();
     QComboBox *lista = v->fmeNodos[0]->cbbNodos;
-    // Lo que hace la lista cuando el usuario elige la segunda entrada.
-    lista->setCurrentIndex(1);
-    emit lista->activated(1);
+    // El usuario elige la segunda entrada con la flecha abajo.
+    lista->setFocus();
+    QTest::keyClick(lista, Qt::Key_Down);
+    EXPECT_EQ(lista->currentIndex(), 1);
     EXPECT_EQ(v->Arbol().Seleccionado(), Clave("Co2"));
     EXPECT_EQ(v->Arbol().Texto(Clave("Co1")), QStringLiteral("Estructura"));
     EXPECT_EQ(v->Arbol().Texto(Clave("Co2")), QStringLiteral("Fachada"));
@@ -348,7 +403,7 @@ TEST_F(VentanaComponentes, ContadorAbajoQuitaElNodoDelPanelYEnCeroNoQuitaNada)
 {
     DosComponentes();
     frmComponentes *v = Abrir();
-    v->tvwArbol_MouseUp(Punto(Clave("Co2")), Qt::LeftButton, {});
+    Pulsar(Clave("Co2"));
     PanelNivel *p2 = v->fmeNodos[1];
     Modelo.Modificado = false;
     p2->updNodos->PulsarAbajo();
@@ -358,7 +413,7 @@ TEST_F(VentanaComponentes, ContadorAbajoQuitaElNodoDelPanelYEnCeroNoQuitaNada)
     EXPECT_EQ(v->Arbol().Cantidad(), 4);
     EXPECT_TRUE(Modelo.Modificado);
 
-    v->tvwArbol_MouseUp(Punto(Clave("Sc2Co1")), Qt::LeftButton, {});
+    Pulsar(Clave("Sc2Co1"));
     p2->updNodos->PulsarAbajo();
     EXPECT_EQ(v->Arbol().Cantidad(), 3);
     EXPECT_EQ(p2->lblNumNodos->text(), QStringLiteral("1"));
@@ -369,21 +424,35 @@ TEST_F(VentanaComponentes, TeclasSuprimirYF2MarcanModificado)
 {
     DosComponentes();
     frmComponentes *v = Abrir();
-    v->tvwArbol_MouseUp(Punto(Clave("Co2")), Qt::LeftButton, {});
-    v->tvwArbol_KeyUp(Qt::Key_F2);
+    Pulsar(Clave("Co2"));
+    ASSERT_FALSE(Modelo.Modificado);
+    // F2 abre la edición en el sitio y ya marca el modelo; Escape la deja sin cambiar el nombre.
+    Tecla(Qt::Key_F2);
     EXPECT_TRUE(Modelo.Modificado);
-    // La edición en el sitio que abre F2 pone el nombre al terminar con Intro.
-    auto *editor = v->tvwArbol->viewport()->findChild<QLineEdit *>();
+    QLineEdit *editor = EdicionAbierta();
     ASSERT_NE(editor, nullptr);
-    editor->setText(QStringLiteral("Cubierta"));
-    QTest::keyClick(editor, Qt::Key_Return);
+    QTest::keyClick(editor, Qt::Key_Escape);
     QApplication::processEvents();
+    EXPECT_EQ(EdicionAbierta(), nullptr);
+    EXPECT_EQ(v->Arbol().Texto(Clave("Co2")), QStringLiteral("Fachada"));
+    // La edición pone el nombre al terminar con Intro, en el árbol y en el panel.
+    RenombrarConF2(QStringLiteral("Cubierta"));
     EXPECT_EQ(v->Arbol().Texto(Clave("Co2")), QStringLiteral("Cubierta"));
+    EXPECT_EQ(v->tvwArbol->topLevelItem(1)->text(0), QStringLiteral("Cubierta"));
     EXPECT_EQ(v->fmeNodos[0]->cbbNodos->currentText(), QStringLiteral("Cubierta"));
+    // Supr quita el seleccionado (sin hijos: sin pregunta) y marca el modelo.
     Modelo.Modificado = false;
-    v->tvwArbol_KeyUp(Qt::Key_Delete);
+    Tecla(Qt::Key_Delete);
     EXPECT_TRUE(Modelo.Modificado);
-    EXPECT_EQ(v->Arbol().Hijos(SinNodo).size(), 1u);
+    EXPECT_TRUE(s.mensajes.Pedidos().isEmpty());
+    EXPECT_EQ(NombresHijos(v->Arbol(), SinNodo), QStringList{QStringLiteral("Estructura")});
+    EXPECT_EQ(v->tvwArbol->topLevelItemCount(), 1);
+    // Otras teclas no tocan nada.
+    Modelo.Modificado = false;
+    for (int tecla : {Qt::Key_Insert, Qt::Key_A})
+        Tecla(tecla);
+    EXPECT_FALSE(Modelo.Modificado);
+    EXPECT_EQ(v->Arbol().Cantidad(), 3);
 }
 
 TEST_F(VentanaComponentes, TrasImportarUnaPlantillaLasClavesNuevasNoChocan)

@@ -1,3 +1,4 @@
+#include "ApoyoVentanas.h"
 #include "ServiciosGuionados.h"
 #include "model/Registros.h"
 #include "shell/RegistroVentanas.h"
@@ -53,7 +54,7 @@ void ConDialogoNuevaEtapa(frmEtapas &ventana, const std::function<void(frmNuevaE
         if (dialogo->isVisible())
             dialogo->reject();
     });
-    ventana.cmdAgregar->click();
+    QTest::mouseClick(ventana.cmdAgregar, Qt::LeftButton);
     EXPECT_TRUE(ejecutado);
 }
 
@@ -65,7 +66,7 @@ Botones Estado(const frmEtapas &v)
     return {v.cmdEliminar->isEnabled(), v.cmdSubir->isEnabled(), v.cmdBajar->isEnabled()};
 }
 
-class VentanaEtapas : public ::testing::Test {
+class VentanaEtapas : public PruebaVentanasLimpia {
 protected:
     void TearDown() override
     {
@@ -105,7 +106,7 @@ TEST_F(VentanaEtapas, RechazaUnNombreRepetidoSinMayusculasNiEspaciosYAñadeElTex
         EXPECT_EQ(d->windowTitle(), QStringLiteral("Nueva etapa"));
         EXPECT_TRUE(d->txtDenominacion->text().isEmpty());
         d->txtDenominacion->setText(QStringLiteral(" USO "));
-        d->cmdAceptar->click();
+        QTest::mouseClick(d->cmdAceptar, Qt::LeftButton);
         EXPECT_TRUE(d->isVisible());
         EXPECT_EQ(d->txtDenominacion->selectedText(), QStringLiteral(" USO "));
         // Intro acepta igual que el botón.
@@ -127,18 +128,18 @@ TEST_F(VentanaEtapas, NombreVacioNoHaceNadaYUnoDeEspaciosSeAñade)
 {
     frmEtapas *v = Abrir({QStringLiteral("uso")});
     ConDialogoNuevaEtapa(*v, [&](frmNuevaEtapa *d) {
-        d->cmdAceptar->click();
+        QTest::mouseClick(d->cmdAceptar, Qt::LeftButton);
         QTest::keyClick(d->txtDenominacion, Qt::Key_Return);
         EXPECT_TRUE(d->isVisible());
         d->txtDenominacion->setText(QStringLiteral("   "));
-        d->cmdAceptar->click();
+        QTest::mouseClick(d->cmdAceptar, Qt::LeftButton);
         EXPECT_FALSE(d->isVisible());
     });
     EXPECT_EQ(v->EtapasEnLista(), (QStringList{QStringLiteral("uso"), QStringLiteral("   ")}));
     // Cancelar no añade nada.
     ConDialogoNuevaEtapa(*v, [&](frmNuevaEtapa *d) {
         d->txtDenominacion->setText(QStringLiteral("Otra"));
-        d->cmdCancelar->click();
+        QTest::mouseClick(d->cmdCancelar, Qt::LeftButton);
     });
     EXPECT_EQ(v->lstEtapas->count(), 2);
 }
@@ -149,20 +150,20 @@ TEST_F(VentanaEtapas, DosSubidasOrdenanCABYLosBotonesSiguenALaSeleccion)
     v->lstEtapas->setCurrentRow(2);
     Botones b = Estado(*v);
     EXPECT_TRUE(b.eliminar && b.subir && !b.bajar);
-    v->cmdSubir->click();
+    QTest::mouseClick(v->cmdSubir, Qt::LeftButton);
     b = Estado(*v);
     EXPECT_TRUE(b.eliminar && b.subir && b.bajar);
-    v->cmdSubir->click();
+    QTest::mouseClick(v->cmdSubir, Qt::LeftButton);
     b = Estado(*v);
     EXPECT_TRUE(b.eliminar && !b.subir && b.bajar);
     EXPECT_EQ(v->lstEtapas->currentRow(), 0);
     // Una subida más, con el botón deshabilitado, no hace nada.
-    v->cmdSubir->click();
+    QTest::mouseClick(v->cmdSubir, Qt::LeftButton);
     EXPECT_TRUE(Modelo.Modificado);
     EXPECT_EQ(EtapasDelModelo(), (QStringList{QStringLiteral("A"), QStringLiteral("B"),
                                               QStringLiteral("C")}));
 
-    v->cmdAceptar->click();
+    QTest::mouseClick(v->cmdAceptar, Qt::LeftButton);
     EXPECT_EQ(EtapasDelModelo(), (QStringList{QStringLiteral("C"), QStringLiteral("A"),
                                               QStringLiteral("B")}));
     EXPECT_EQ(Modelo.NumEtapas, ValorOpcional::DeNumero(3));
@@ -192,16 +193,16 @@ TEST_F(VentanaEtapas, EliminarNoDejaSeleccionYUnaListaVaciaSeGuardaComoMenosUno)
     v->lstEtapas->setCurrentRow(0);
     Botones b = Estado(*v);
     EXPECT_TRUE(b.eliminar && !b.subir && !b.bajar);
-    v->cmdEliminar->click();
+    QTest::mouseClick(v->cmdEliminar, Qt::LeftButton);
     EXPECT_EQ(v->lstEtapas->count(), 0);
     EXPECT_TRUE(v->lstEtapas->selectedItems().isEmpty());
     b = Estado(*v);
     EXPECT_FALSE(b.eliminar || b.subir || b.bajar);
     EXPECT_TRUE(Modelo.Modificado);
     // Con la lista vacía el botón, aunque se pulse, no hace nada.
-    v->cmdEliminar->click();
+    QTest::mouseClick(v->cmdEliminar, Qt::LeftButton);
 
-    v->cmdAceptar->click();
+    QTest::mouseClick(v->cmdAceptar, Qt::LeftButton);
     EXPECT_EQ(Modelo.NumEtapas, ValorOpcional::DeNumero(-1));
     ASSERT_EQ(Modelo.Etapas.Superior(), 1);
     EXPECT_EQ(Modelo.Etapas[1], QString());

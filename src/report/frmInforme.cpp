@@ -1,0 +1,182 @@
+#include "frmInforme.h"
+
+#include "DocumentoInforme.h"
+#include "ImpresionTexto.h"
+#include "model/Registros.h"
+#include "shell/ComandosPrincipal.h"
+#include "shell/Pantalla.h"
+#include "shell/frmPrincipal.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTextDocument>
+#include <QTextEdit>
+
+namespace {
+
+const QColor kColorFondo(187, 213, 221);
+
+QFrame *Marco(QWidget *padre, const char *nombre)
+{
+    auto *m = new QFrame(padre);
+    m->setObjectName(QLatin1String(nombre));
+    m->setFrameShape(QFrame::StyledPanel);
+    return m;
+}
+
+QTextEdit *Panel(QFrame *marco, const char *nombre)
+{
+    auto *t = new QTextEdit(marco);
+    t->setObjectName(QLatin1String(nombre));
+    t->setReadOnly(true);
+    t->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    t->move(Twips(240), Twips(240));
+    return t;
+}
+
+} // namespace
+
+frmInforme::frmInforme(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("frmInforme"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Informe final"));
+    setFocusPolicy(Qt::StrongFocus);
+    QPalette paleta = palette();
+    paleta.setColor(QPalette::Window, kColorFondo);
+    setPalette(paleta);
+    setAutoFillBackground(true);
+
+    fmePropiedades = Marco(this, "fmePropiedades");
+    fmeRequerimientos = Marco(this, "fmeRequerimientos");
+    fmeComponentes = Marco(this, "fmeComponentes");
+    fmeEtapas = Marco(this, "fmeEtapas");
+    fmePropiedades->resize(fmePropiedades->width(), Twips(3015));
+    fmeEtapas->resize(fmeEtapas->width(), Twips(2895));
+    rtfPropiedades = Panel(fmePropiedades, "rtfPropiedades");
+    rtfRequerimientos = Panel(fmeRequerimientos, "rtfRequerimientos");
+    rtfComponentes = Panel(fmeComponentes, "rtfComponentes");
+    rtfEtapas = Panel(fmeEtapas, "rtfEtapas");
+    rtfInforme = new QTextDocument(this);
+    rtfInforme->setObjectName(QStringLiteral("rtfInforme"));
+
+    if (VentanaPrincipal())
+        VentanaPrincipal()->pctFondo->hide();
+    ActualizarRTFs();
+    AnunciarCargada(Id);
+}
+
+frmInforme::~frmInforme() { AnunciarCerrada(); }
+
+void frmInforme::Abrir()
+{
+    if (frmInforme *cargada = VentanaCargada<frmInforme>()) {
+        if (auto *marco = qobject_cast<QMdiSubWindow *>(cargada->parentWidget())) {
+            if (QMdiArea *area = marco->mdiArea())
+                area->setActiveSubWindow(marco);
+            marco->raise();
+        }
+        return;
+    }
+    auto *informe = new frmInforme;
+    if (frmPrincipal *principal = VentanaPrincipal()) {
+        QMdiSubWindow *marco = principal->AñadirVentanaHija(informe);
+        marco->showNormal();
+        informe->OcuparAreaLibre();
+    } else {
+        informe->resize(Twips(12000, 9000));
+        informe->show();
+    }
+    informe->Disponer();
+}
+
+void frmInforme::ActualizarRTFs()
+{
+    const SeccionesInforme informe = ConstruirInforme(Modelo);
+    EscribirDocumento(*rtfPropiedades->document(), informe.Propiedades);
+    // Sólo el árbol lleva funciones: se pintan una vez para su panel y para el informe completo.
+    const QList<QImage> funciones = PintarFunciones(informe.Requerimientos);
+    EscribirDocumento(*rtfRequerimientos->document(), informe.Requerimientos, &funciones);
+    EscribirDocumento(*rtfComponentes->document(), informe.Componentes);
+    EscribirDocumento(*rtfEtapas->document(), informe.Etapas);
+    EscribirDocumento(*rtfInforme, informe.Completo, &funciones);
+}
+
+bool frmInforme::Imprimir(QPrinter &impresora, QString *error)
+{
+    // Lo impreso es el modelo de ahora, aunque los pesos hayan cambiado sin refresco.
+    ActualizarRTFs();
+    const MargenesTwips margenes{ComandosPrincipal::kMargenIzquierdo,
+                                 ComandosPrincipal::kMargenSuperior,
+                                 ComandosPrincipal::kMargenDerecho,
+                                 ComandosPrincipal::kMargenInferior};
+    return ImprimirDocumento(*rtfInforme, impresora, margenes, error);
+}
+
+void frmInforme::OcuparAreaLibre()
+{
+    frmPrincipal *principal = VentanaPrincipal();
+    auto *marco = qobject_cast<QMdiSubWindow *>(parentWidget());
+    if (!principal || !marco)
+        return;
+    const QSize area = principal->TamañoInterior();
+    if (area.width() <= 0 || area.height() <= 0)
+        return;
+    if (marco->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized))
+        return;
+    marco->setGeometry(QRect(QPoint(0, 0), area));
+}
+
+void frmInforme::Disponer()
+{
+    // Con la ventana principal minimizada no se toca nada.
+    if (frmPrincipal *principal = VentanaPrincipal()) {
+        const QSize area = principal->TamañoInterior();
+        if (area.width() <= 0 || area.height() <= 0 || principal->isMinimized())
+            return;
+    }
+    const int W = width();
+    const int H = height();
+    const int anchoRequerimientos = static_cast<int>(W / 1.75);
+    const int anchoDerecha = W - anchoRequerimientos - Twips(360);
+    const int altoEtapas = fmeEtapas->height();
+    fmePropiedades->setGeometry(Twips(120), 0, std::max(0, W - Twips(240)),
+                                fmePropiedades->height());
+    fmeRequerimientos->setGeometry(Twips(120), Twips(3000), anchoRequerimientos,
+                                   std::max(0, H - Twips(3135)));
+    fmeEtapas->setGeometry(anchoRequerimientos + Twips(240), H - altoEtapas - Twips(130),
+                           std::max(0, anchoDerecha), altoEtapas);
+    fmeComponentes->setGeometry(anchoRequerimientos + Twips(240), Twips(3000),
+                                std::max(0, anchoDerecha),
+                                std::max(0, H - altoEtapas - Twips(3240)));
+
+    rtfPropiedades->resize(std::max(0, fmePropiedades->width() - Twips(545)),
+                           std::max(0, fmePropiedades->height() - Twips(425)));
+    for (auto [marco, panel] : {std::pair{fmeRequerimientos, rtfRequerimientos},
+                                std::pair{fmeComponentes, rtfComponentes},
+                                std::pair{fmeEtapas, rtfEtapas}})
+        panel->resize(std::max(0, marco->width() - Twips(545)),
+                      std::max(0, marco->height() - Twips(545)));
+}
+
+void frmInforme::resizeEvent(QResizeEvent *evento)
+{
+    QWidget::resizeEvent(evento);
+    Disponer();
+}
+
+void frmInforme::focusInEvent(QFocusEvent *evento)
+{
+    QWidget::focusInEvent(evento);
+    Disponer();
+}
+
+void frmInforme::closeEvent(QCloseEvent *evento)
+{
+    if (VentanaPrincipal())
+        VentanaPrincipal()->pctFondo->show();
+    AnunciarCerrada();
+    evento->accept();
+}

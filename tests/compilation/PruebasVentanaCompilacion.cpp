@@ -1,0 +1,446 @@
+#include "CarpetaTemporal.h"
+#include "ModelosComprobacion.h"
+#include "ServiciosGuionados.h"
+#include "VentanaFalsa.h"
+
+#include "compilation/frmCompilacion.h"
+#include "model/ArchivoModelo.h"
+#include "shell/RegistroVentanas.h"
+#include "shell/frmEjes.h"
+#include "shell/frmPrincipal.h"
+#include "shell/NavegacionPrincipal.h"
+#include "trees/DatosNodos.h"
+#include "trees/frmComponentes.h"
+#include "trees/frmEtapas.h"
+#include "trees/frmRequerimientos.h"
+#include "valuefunctions/frmFuncionValor.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QPushButton>
+#include <QTest>
+#include <QToolBar>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace {
+
+using R = Mensajes::Respuesta;
+
+class VentanaCompilacion : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Modelo = ModeloLimpio();
+        principal = std::make_unique<frmPrincipal>();
+        principal->show();
+        principal->Etapa = QStringLiteral("Informe");
+    }
+    void TearDown() override
+    {
+        // Lo que quede abierto se cierra sin preguntas.
+        if (VentanaCargada<frmRequerimientos>())
+            VentanaCargada<frmRequerimientos>()->Editor.SinCambios = true;
+        delete VentanaCargada<frmComponentes>();
+        principal->mdiArea->closeAllSubWindows();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        principal.reset();
+        EXPECT_EQ(VentanaCargada<frmCompilacion>(), nullptr);
+        PrepararModeloVacio(Modelo);
+        Modelo.Modificado = false;
+        Modelo.Compilado = false;
+    }
+
+    // Abre la ventana como la orden Compilar; un modelo con errores recibe su mensaje.
+    frmCompilacion *Abrir()
+    {
+        if (!servicios.mensajes.RespuestasPendientes())
+            servicios.mensajes.Responder(R::Aceptar);
+        frmCompilacion *v = frmCompilacion::Cargar();
+        QApplication::processEvents();
+        return v;
+    }
+
+    int FilaCon(frmCompilacion *v, const QString &clave)
+    {
+        return static_cast<int>(v->lstClaves().indexOf(clave));
+    }
+
+    void DobleClic(frmCompilacion *v, int fila)
+    {
+        ASSERT_GE(fila, 0);
+        QTreeWidgetItem *e = v->lstErrores->topLevelItem(fila);
+        ASSERT_NE(e, nullptr);
+        v->lstErrores->scrollToItem(e);
+        const QPoint punto = v->lstErrores->visualItemRect(e).center();
+        QTest::mouseClick(v->lstErrores->viewport(), Qt::LeftButton, {}, punto);
+        QTest::mouseDClick(v->lstErrores->viewport(), Qt::LeftButton, {}, punto);
+        QApplication::processEvents();
+    }
+
+    // Hay un nombre abierto para editarlo en el sitio.
+    static bool Editando(QTreeWidget *arbol)
+    {
+        for (QLineEdit *l : arbol->findChildren<QLineEdit *>()) {
+            if (l->isVisible())
+                return true;
+        }
+        return false;
+    }
+
+    QString ClaveSeleccionadaRequerimientos()
+    {
+        frmRequerimientos *r = VentanaCargada<frmRequerimientos>();
+        return r ? r->Arbol().Clave(r->Arbol().Seleccionado()) : QString();
+    }
+
+    CarpetaProgramaTemporal carpeta;
+    ServiciosDePrueba servicios;
+    std::unique_ptr<frmPrincipal> principal;
+};
+
+} // namespace
+
+TEST_F(VentanaCompilacion, MuestraLaListaConIconosYClavesYDiceQueHayErrores)
+{
+    Modelo.NumEtapas = Num(0);
+    Modelo.Requerimientos[1].Criterios[1].Indicadores[2].FuncionValor = DatosFuncionValor{};
+    frmCompilacion *v = Abrir();
+    ASSERT_EQ(VentanaCargada<frmCompilacion>(), v);
+    EXPECT_TRUE(v->Cargado);
+    EXPECT_EQ(v->windowTitle(), QString::fromUtf8("Compilación y comprobación de errores"));
+    EXPECT_TRUE(principal->lblMenu[8]->font().bold());
+
+    const ResultadoComprobacion esperado = ComprobarModelo(Modelo);
+    ASSERT_EQ(v->lstErrores->topLevelItemCount(), esperado.Lineas.size());
+    ASSERT_EQ(v->lstClaves().size(), esperado.Lineas.size());
+    for (int i = 0; i < esperado.Lineas.size(); ++i) {
+        const LineaComprobacion &l = esperado.Lineas[i];
+        QTreeWidgetItem *e = v->lstErrores->topLevelItem(i);
+        EXPECT_EQ(e->text(0), l.Texto);
+        EXPECT_EQ(v->lstClaves()[i], l.Clave);
+        EXPECT_EQ(!e->icon(0).isNull(), l.Tipo == TipoLinea::Error || l.Tipo == TipoLinea::Aviso) << i;
+    }
+    EXPECT_EQ(v->lstErrores->topLevelItem(0)->text(0), QStringLiteral("AVISOS TOTALES: 1"));
+    EXPECT_EQ(v->lstErrores->topLevelItem(1)->text(0), QStringLiteral("ERRORES TOTALES: 1"));
+    ASSERT_EQ(servicios.mensajes.Pedidos().size(), 1);
+    EXPECT_EQ(servicios.mensajes.Ultimo().titulo, QString::fromUtf8("ORVEX TRAZALVO: compilación incorrecta"));
+
+    // Compilar con la ventana abierta la sustituye por otra con la lista rehecha.
+    Modelo.Requerimientos[1].Criterios[1].Indicadores[2].FuncionValor = Continua();
+    frmCompilacion *otra = Abrir();
+    EXPECT_EQ(VentanaCargada<frmCompilacion>(), otra);
+    EXPECT_EQ(otra->NumErrores(), 0);
+    EXPECT_EQ(otra->lstErrores->topLevelItem(1)->text(0), QStringLiteral("ERRORES TOTALES: 0"));
+
+    QTest::mouseClick(otra->cmdCerrar, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(VentanaCargada<frmCompilacion>(), nullptr);
+    EXPECT_FALSE(principal->lblMenu[8]->font().bold());
+}
+
+// La comprobación ve lo que muestran los editores abiertos, la lista de etapas incluida.
+TEST_F(VentanaCompilacion, LaComprobacionCopiaLosEditoresAbiertos)
+{
+    Modelo.NumEtapas = Num(0);
+    Modelo.Etapas.Liberar();
+    frmEjes::AbrirEtapas();
+    ASSERT_NE(VentanaCargada<frmEtapas>(), nullptr);
+    VentanaCargada<frmEtapas>()->AgregarEtapa(QStringLiteral("Uso"));
+    frmEjes::AbrirRequerimientos();
+    frmRequerimientos *r = VentanaCargada<frmRequerimientos>();
+    ASSERT_NE(r, nullptr);
+    const Nodo c1 = r->Arbol().Buscar(QStringLiteral("C1R1"));
+    r->Arbol().Seleccionar(c1);
+    r->Editor.nodo_seleccionado = c1;
+    r->AñadirIndicador(QStringLiteral("Nuevo"));
+
+    frmCompilacion *v = Abrir();
+    EXPECT_EQ(FilaCon(v, QStringLiteral("SinEta")), -1);
+    EXPECT_EQ(Modelo.Etapas[1], QStringLiteral("Uso"));
+    // El indicador nuevo, sin peso ni función, está en la lista.
+    EXPECT_GE(FilaCon(v, QStringLiteral("FunVal I3C1R1")), 0);
+    EXPECT_GE(FilaCon(v, QStringLiteral("PesNul I3C1R1")), 0);
+}
+
+// Sin errores: la pregunta, el diálogo y el compilado, que deja el modelo compilado sin tocar
+// sus cambios pendientes. "Guardar" escribe el informe.
+TEST_F(VentanaCompilacion, CompiladoYGuardarInforme)
+{
+    Modelo.Modificado = true;
+    Modelo.RutaArchivo = carpeta.Raiz() + QStringLiteral("/puente.zvm");
+    servicios.mensajes.Responder(R::Si);
+    servicios.dialogos.Responder(carpeta.Raiz() + QStringLiteral("/puente"));
+    servicios.mensajes.Responder(R::Aceptar);
+    frmCompilacion *v = Abrir();
+    EXPECT_TRUE(Modelo.Compilado);
+    EXPECT_TRUE(Modelo.Modificado);
+    EXPECT_TRUE(QFile::exists(carpeta.Raiz() + QStringLiteral("/puente.zvc")));
+    EXPECT_EQ(servicios.dialogos.Ultimo().nombreArchivo, carpeta.Raiz() + QStringLiteral("/puente.zvc"));
+
+    servicios.dialogos.Responder(carpeta.Raiz() + QStringLiteral("/lista"));
+    QTest::mouseClick(v->cmdGuardar, Qt::LeftButton);
+    const QByteArray informe = LeerBytes(carpeta.Raiz() + QStringLiteral("/lista.log"));
+    EXPECT_TRUE(informe.startsWith("COMPILACION. INFORME DE ERRORES.\r\nmodelo: Puente\r\n"));
+    EXPECT_EQ(informe.count("\r\n"), v->lstErrores->topLevelItemCount() + 5);
+}
+
+namespace {
+
+// Modelo con un problema de cada tipo que lleva a un nodo: sin etapas, opciones "Hormigón" y
+// "hormigón", criterios "Obra" y "OBRA", un indicador sin función y otro sin peso, y un
+// segundo requerimiento con un solo criterio y sus pesos sin poner.
+void ModeloConProblemas()
+{
+    Modelo.NumEtapas = Num(0);
+    Modelo.Componentes[1].Subcomponentes[2].Nombre = QString::fromUtf8("hormigón");
+    Modelo.Componentes[1].Subcomponentes[1].Nombre = QString::fromUtf8("Hormigón");
+    DatosRequerimiento &r1 = Modelo.Requerimientos[1];
+    r1.Criterios[2].Nombre = QStringLiteral("OBRA");
+    r1.Criterios[1].Indicadores[1].FuncionValor = DatosFuncionValor{};
+    r1.Criterios[1].Indicadores[2].Peso = ValorOpcional();
+    DatosRequerimiento r2 = Requerimiento(QStringLiteral("Otro"), {Criterio(QStringLiteral("A"), {Indicador(QStringLiteral("x")), Indicador(QStringLiteral("y"))})});
+    r2.Criterios[1].Peso = ValorOpcional();
+    PonerGrupo(Modelo.NumRequerimientos, Modelo.Requerimientos, {DatosRequerimiento(r1), r2});
+}
+
+} // namespace
+
+// Cada tipo de clave lleva a su ventana, con el nodo elegido donde la clave nombra uno.
+TEST_F(VentanaCompilacion, DobleClicLlevaALaVentanaQueArreglaElProblema)
+{
+    ModeloConProblemas();
+    frmCompilacion *v = Abrir();
+
+    // Una línea sin clave (el título de la primera comprobación) no cierra nada.
+    frmEjes::AbrirRequerimientos();
+    ASSERT_EQ(v->lstErrores->topLevelItem(3)->text(0), QStringLiteral("COMPROBACION DEL CICLO DE VIDA"));
+    DobleClic(v, 3);
+    EXPECT_NE(VentanaCargada<frmRequerimientos>(), nullptr);
+    EXPECT_EQ(principal->Etapa, QStringLiteral("Informe"));
+
+    DobleClic(v, FilaCon(v, QStringLiteral("SinEta")));
+    EXPECT_EQ(VentanaCargada<frmRequerimientos>(), nullptr);
+    EXPECT_NE(VentanaCargada<frmEtapas>(), nullptr);
+    EXPECT_NE(VentanaCargada<frmEjes>(), nullptr);
+    EXPECT_EQ(principal->Etapa, QStringLiteral("Ejes"));
+    EXPECT_EQ(principal->TextoEstado(), QString::fromUtf8("Posición: ejes"));
+    EXPECT_TRUE(principal->mnuRequerimientos->isEnabled());
+    EXPECT_EQ(VentanaCargada<frmCompilacion>(), v);
+
+    DobleClic(v, FilaCon(v, QStringLiteral("CmpRep Sc2Co1")));
+    EXPECT_EQ(VentanaCargada<frmEtapas>(), nullptr);
+    ASSERT_NE(VentanaCargada<frmComponentes>(), nullptr);
+    frmComponentes *c = VentanaCargada<frmComponentes>();
+    EXPECT_EQ(c->Arbol().Clave(c->Arbol().Seleccionado()), QStringLiteral("Sc2Co1"));
+    EXPECT_EQ(Editando(c->tvwArbol), true);
+
+    // El editor de componentes pregunta antes de cerrarse.
+    servicios.mensajes.Responder(R::Si);
+    DobleClic(v, FilaCon(v, QStringLiteral("ReqRep C2R1")));
+    EXPECT_EQ(VentanaCargada<frmComponentes>(), nullptr);
+    ASSERT_NE(VentanaCargada<frmRequerimientos>(), nullptr);
+    EXPECT_EQ(ClaveSeleccionadaRequerimientos(), QStringLiteral("C2R1"));
+    EXPECT_TRUE(Editando(VentanaCargada<frmRequerimientos>()->tvwArbol));
+
+    DobleClic(v, FilaCon(v, QStringLiteral("SinHij R2")));
+    ASSERT_NE(VentanaCargada<frmRequerimientos>(), nullptr);
+    EXPECT_EQ(ClaveSeleccionadaRequerimientos(), QStringLiteral("R2"));
+    EXPECT_FALSE(Editando(VentanaCargada<frmRequerimientos>()->tvwArbol));
+
+    // "FunVal" abre el editor de funciones de valor sobre el indicador, elegido en el árbol.
+    DobleClic(v, FilaCon(v, QStringLiteral("FunVal I1C1R1")));
+    ASSERT_NE(VentanaCargada<frmRequerimientos>(), nullptr);
+    EXPECT_EQ(ClaveSeleccionadaRequerimientos(), QStringLiteral("I1C1R1"));
+    frmFuncionValor *funcion = VentanaCargada<frmFuncionValor>();
+    ASSERT_NE(funcion, nullptr);
+    EXPECT_EQ(funcion->Indicador, QStringLiteral("Plazo"));
+    // La navegación siguiente lo cierra primero, con su propia pregunta.
+    servicios.mensajes.Responder(R::Si);
+
+    // "PesNul" abre la ponderación en su paso; "NoCons" cierra las ventanas de paso y no abre
+    // nada, sin cambiar el paso.
+    DobleClic(v, FilaCon(v, QStringLiteral("PesNul I2C1R1")));
+    EXPECT_EQ(VentanaCargada<frmRequerimientos>(), nullptr);
+    EXPECT_EQ(VentanaCargada<frmFuncionValor>(), nullptr);
+    EXPECT_TRUE(Registro().Cargada(IdVentana::Ponderacion));
+    EXPECT_EQ(principal->Etapa, QStringLiteral("Ponderacion"));
+    EXPECT_EQ(principal->TextoEstado(), QString::fromUtf8("Posición: ponderacion"));
+    DobleClic(v, FilaCon(v, QStringLiteral("NoCons CR2")));
+    EXPECT_FALSE(Registro().Cargada(IdVentana::Ponderacion));
+    EXPECT_EQ(principal->Etapa, QStringLiteral("Ponderacion"));
+    EXPECT_EQ(principal->TextoEstado(), QString::fromUtf8("Posición: ponderacion"));
+    EXPECT_EQ(VentanaCargada<frmCompilacion>(), v);
+}
+
+// Las claves de existencia abren el editor de su parte.
+TEST_F(VentanaCompilacion, ClavesDeExistencia)
+{
+    Modelo.NumComponentes = Num(-1);
+    frmCompilacion *v = Abrir();
+    DobleClic(v, FilaCon(v, QStringLiteral("SinCmp")));
+    EXPECT_NE(VentanaCargada<frmComponentes>(), nullptr);
+    EXPECT_EQ(principal->Etapa, QStringLiteral("Ejes"));
+
+    // La orden Compilar no deja llegar aquí un modelo vacío, pero la ventana lo comprueba igual.
+    Modelo.NumRequerimientos = Num(0);
+    v = Abrir();
+    servicios.mensajes.Responder(R::Si);
+    DobleClic(v, FilaCon(v, QStringLiteral("SinReq")));
+    EXPECT_EQ(VentanaCargada<frmComponentes>(), nullptr);
+    EXPECT_NE(VentanaCargada<frmRequerimientos>(), nullptr);
+}
+
+// Un nodo que ya no está se dice y no se cierra nada; la lista de etapas con cambios sin
+// aceptar pregunta antes de cerrarse.
+TEST_F(VentanaCompilacion, NavegacionSegura)
+{
+    ModeloConProblemas();
+    frmCompilacion *v = Abrir();
+    frmEjes::AbrirRequerimientos();
+    Modelo.Requerimientos[1].Criterios[1].NumIndicadores = Num(0);
+    servicios.mensajes.Responder(R::Aceptar);
+    DobleClic(v, FilaCon(v, QStringLiteral("FunVal I1C1R1")));
+    ASSERT_EQ(servicios.mensajes.Pedidos().size(), 2);
+    EXPECT_EQ(servicios.mensajes.Ultimo().texto,
+              QString::fromUtf8("El nodo I1C1R1 ya no existe en el modelo. Vuelva a compilar el modelo para actualizar la lista."));
+    EXPECT_NE(VentanaCargada<frmRequerimientos>(), nullptr);
+
+    VentanaCargada<frmRequerimientos>()->Editor.SinCambios = true;
+    frmEjes::AbrirEtapas();
+    frmEtapas *etapas = VentanaCargada<frmEtapas>();
+    ASSERT_NE(etapas, nullptr);
+    etapas->AgregarEtapa(QStringLiteral("Sin aceptar"));
+    // No: la lista sigue abierta con lo escrito.
+    servicios.mensajes.Responder(R::No);
+    DobleClic(v, FilaCon(v, QStringLiteral("SinEta")));
+    EXPECT_EQ(servicios.mensajes.Ultimo().texto,
+              QString::fromUtf8("Está seguro que quiere descartar los cambios realizados en la lista de etapas?"));
+    EXPECT_EQ(VentanaCargada<frmEtapas>(), etapas);
+    EXPECT_EQ(etapas->EtapasEnLista(), QStringList{QStringLiteral("Sin aceptar")});
+    // Sí: se cierra y vuelve a abrirse con las etapas del modelo.
+    servicios.mensajes.Responder(R::Si);
+    DobleClic(v, FilaCon(v, QStringLiteral("SinEta")));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_NE(VentanaCargada<frmEtapas>(), nullptr);
+    EXPECT_TRUE(VentanaCargada<frmEtapas>()->EtapasEnLista().isEmpty());
+    EXPECT_EQ(servicios.mensajes.RespuestasPendientes(), 0);
+}
+
+// "Compilar" se pide desde el menú, la barra, la entrada 8 del menú lateral y el final de los
+// pasos; cada vez se abre una ventana nueva con la comprobación hecha de nuevo.
+TEST_F(VentanaCompilacion, CompilarDesdeMenuBarraMenuLateralYFinalDeLosPasos)
+{
+    principal->pctPrincipal->show();
+    QApplication::processEvents();
+    const std::vector<std::pair<const char *, std::function<void()>>> ordenes = {
+        {"menú", [&] { principal->mnuCompilar->trigger(); }},
+        {"barra", [&] {
+             QWidget *boton = principal->tlbPrincipal->widgetForAction(principal->BotonBarra(15));
+             ASSERT_NE(boton, nullptr);
+             QTest::mouseClick(boton, Qt::LeftButton);
+         }},
+        {"menú lateral", [&] { QTest::mouseClick(principal->lblMenu[8], Qt::LeftButton); }},
+        {"continuar al final", [&] {
+             principal->Etapa = QStringLiteral("Informe");
+             principal->cmdContinuar->setEnabled(true);
+             QTest::mouseClick(principal->cmdContinuar, Qt::LeftButton);
+         }},
+    };
+    frmCompilacion *anterior = nullptr;
+    for (const auto &[nombre, orden] : ordenes) {
+        EXPECT_TRUE(principal->mnuCompilar->isEnabled()) << nombre;
+        servicios.mensajes.Olvidar();
+        // Pregunta final de los pasos (si la hay) y la oferta del compilado, que se rechaza.
+        const bool final = QLatin1String(nombre) == QLatin1String("continuar al final");
+        if (final)
+            servicios.mensajes.Responder(R::Si);
+        servicios.mensajes.Responder(R::No);
+        orden();
+        QApplication::processEvents();
+        frmCompilacion *v = VentanaCargada<frmCompilacion>();
+        ASSERT_NE(v, nullptr) << nombre;
+        EXPECT_NE(v, anterior) << nombre;
+        anterior = v;
+        ASSERT_FALSE(servicios.mensajes.Pedidos().isEmpty()) << nombre;
+        EXPECT_EQ(servicios.mensajes.Ultimo().titulo, QString::fromUtf8("ORVEX TRAZALVO: compilación correcta"))
+            << nombre;
+        EXPECT_EQ(servicios.mensajes.RespuestasPendientes(), 0) << nombre;
+    }
+    EXPECT_FALSE(Modelo.Compilado);
+}
+
+// Con la ponderación y el editor de funciones en el programa (imitados): "PesNul" abre la
+// ponderación en su paso, "FunVal" abre el editor de funciones sobre el dato del indicador, y
+// un editor de funciones abierto que no quiere cerrarse detiene la navegación. Las ventanas de
+// paso abiertas se cierran antes.
+TEST_F(VentanaCompilacion, NavegacionAPonderacionYFuncionDeValor)
+{
+    const Diario diario = NuevoDiario();
+    RegistrarFalsa(IdVentana::Resumen, QStringLiteral("Resumen"), diario);
+    RegistrarFalsa(IdVentana::Ponderacion, QStringLiteral("Ponderacion"), diario);
+    RegistrarFalsa(IdVentana::FuncionValor, QStringLiteral("FuncionValor"), diario);
+    ModeloConProblemas();
+    frmCompilacion *v = Abrir();
+    Registro().Abrir(IdVentana::Resumen);
+
+    DobleClic(v, FilaCon(v, QStringLiteral("PesNul I2C1R1")));
+    EXPECT_EQ(*diario, (QStringList{QStringLiteral("Resumen se abre"), QStringLiteral("Resumen se cierra"),
+                                    QStringLiteral("Ponderacion se abre")}));
+    EXPECT_TRUE(Registro().Cargada(IdVentana::Ponderacion));
+    EXPECT_EQ(principal->Etapa, QStringLiteral("Ponderacion"));
+    EXPECT_EQ(principal->TextoEstado(), QString::fromUtf8("Posición: ponderacion"));
+
+    diario->clear();
+    DobleClic(v, FilaCon(v, QStringLiteral("FunVal I1C1R1")));
+    EXPECT_EQ(*diario, (QStringList{QStringLiteral("Ponderacion se cierra"), QStringLiteral("FuncionValor se abre")}));
+    frmRequerimientos *r = VentanaCargada<frmRequerimientos>();
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(ClaveSeleccionadaRequerimientos(), QStringLiteral("I1C1R1"));
+    EXPECT_EQ(IndiceNodo, r->Arbol().Etiqueta(r->Arbol().Buscar(QStringLiteral("I1C1R1"))));
+    EXPECT_EQ(principal->Etapa, QStringLiteral("Ejes"));
+
+    // El editor de funciones abierto se niega a cerrarse: nada más cambia.
+    auto *funcion = dynamic_cast<VentanaFalsa *>(Registro().Ventana(IdVentana::FuncionValor));
+    ASSERT_NE(funcion, nullptr);
+    funcion->seNiega = true;
+    diario->clear();
+    DobleClic(v, FilaCon(v, QStringLiteral("ReqRep C2R1")));
+    EXPECT_TRUE(diario->isEmpty());
+    EXPECT_EQ(VentanaCargada<frmRequerimientos>(), r);
+    EXPECT_EQ(ClaveSeleccionadaRequerimientos(), QStringLiteral("I1C1R1"));
+    funcion->seNiega = false;
+}
+
+// Abierta desde el final de los pasos, que apaga "Continuar", la navegación a los ejes no lo
+// vuelve a encender.
+TEST_F(VentanaCompilacion, NavegarDesdeElFinalConservaContinuarApagado)
+{
+    Modelo.NumEtapas = Num(0);
+    principal->pctPrincipal->show();
+    principal->cmdContinuar->setEnabled(true);
+    // Sí a compilar al final del diseño; No a crear el compilado (sólo hay un aviso).
+    servicios.mensajes.Responder(R::Si);
+    servicios.mensajes.Responder(R::No);
+    QTest::mouseClick(principal->cmdContinuar, Qt::LeftButton);
+    frmCompilacion *v = VentanaCargada<frmCompilacion>();
+    ASSERT_NE(v, nullptr);
+    EXPECT_FALSE(principal->cmdContinuar->isEnabled());
+    EXPECT_FALSE(principal->BotonBarra(9)->isEnabled());
+
+    DobleClic(v, FilaCon(v, QStringLiteral("SinEta")));
+    EXPECT_EQ(principal->Etapa, QStringLiteral("Ejes"));
+    EXPECT_NE(VentanaCargada<frmEtapas>(), nullptr);
+    EXPECT_FALSE(principal->cmdContinuar->isEnabled());
+    EXPECT_FALSE(principal->BotonBarra(9)->isEnabled());
+    EXPECT_FALSE(principal->BotonBarra(8)->isEnabled());
+    EXPECT_TRUE(principal->BotonBarra(11)->isVisible());
+}
