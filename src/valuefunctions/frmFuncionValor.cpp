@@ -3,6 +3,7 @@
 #include "ControlesFuncionValor.h"
 #include "DibujoFuncion.h"
 #include "IntervalosEscalon.h"
+#include "PanelOptativos.h"
 #include "ReglasLimites.h"
 #include "TitulosFuncionValor.h"
 #include "frmAvisoFuncionValor.h"
@@ -551,6 +552,8 @@ void frmFuncionValor::cmdAceptar_Click()
     }
     if (ErrorMinMax())
         return;
+    if (!FVOptativos && chkOptativos->isChecked() && !panelOptativos->DescripcionesCompletas())
+        return;
     if (FVOptativos) {
         GuardarControlesEnOptativa();
     } else {
@@ -596,8 +599,11 @@ void frmFuncionValor::closeEvent(QCloseEvent *evento)
         }
     }
     AnunciarCerrada();
+    // QDialog::closeEvent volvería a pedir el cierre con reject() y, al estar ya cerrándose, lo
+    // daría por ignorado: la ventana seguiría a la vista (y modal) tras aceptar. Cerrándose, el
+    // foco que sale de una caja ya no lanza su regla.
+    m_enRegla = true;
     evento->accept();
-    QDialog::closeEvent(evento);
 }
 
 // ---- Gráfica ----------------------------------------------------------------------------------

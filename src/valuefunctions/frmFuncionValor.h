@@ -13,6 +13,8 @@
 
 class CapasSuperpuestas;
 class Flechas;
+class PanelOptativos;
+class PanelPuntuacion;
 class GraficaFuncion;
 class QCheckBox;
 class QComboBox;
@@ -211,8 +213,14 @@ public:
     // Celdas de datos de la rejilla de intervalos, tal como se ven.
     QList<struct CeldasIntervalo> FilasIntervalos() const;
 
-    // --- Ganchos que completan los archivos de puntuación, optativos y plantillas ---
-    // Hoy (GanchosFuncionValor.cpp) conservan lo que la función traía.
+    // --- Puntuación (PanelPuntuacion.cpp), optativos (PanelOptativos.cpp) y plantillas
+    // (PlantillasFuncion.cpp) ---
+    PanelPuntuacion *panelPuntuacion = nullptr;
+    PanelOptativos *panelOptativos = nullptr;
+    // Abre, modal, la segunda ventana (FVOptativos) sobre la función del optativo actual.
+    void AbrirFuncionOptativa();
+    // En la segunda ventana: la fila del optativo cuya copia de trabajo edita.
+    int FilaOptativa = 0;
     void CrearPanelPuntuacion();
     void CargarPuntuacionEnControles(const DatosFuncionValor &funcion);
     void GuardarPuntuacionEnFuncion(DatosFuncionValor &funcion);
@@ -228,6 +236,8 @@ private:
     bool m_cargando = false;
     bool m_aceptado = false;
     bool ModificadoAlAbrir = false;
+    // La segunda ventana ya cargó la copia de trabajo de su optativo.
+    bool m_optativaCargada = false;
     // Dato de nodo editado y editor de requerimientos que abrió la ventana.
     int m_indice = 0;
     QPointer<frmRequerimientos> m_editor;

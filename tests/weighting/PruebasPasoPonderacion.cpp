@@ -3,6 +3,8 @@
 #include "CarpetaTemporal.h"
 #include "ServiciosGuionados.h"
 
+#include "platform/DialogoImpresion.h"
+#include "report/frmInforme.h"
 #include "report/frmResumen.h"
 #include "shell/Configuracion.h"
 #include "shell/NavegacionPrincipal.h"
@@ -20,11 +22,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QMdiArea>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
+#include <QTextEdit>
+#include <QToolBar>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -250,6 +255,44 @@ TEST_F(PasoPonderacion, DeLosEjesALaPonderacionYVuelta)
     ASSERT_EQ(s.mensajes.Pedidos().size(), 1);
     EXPECT_EQ(s.mensajes.Ultimo().texto, QStringLiteral("Desea guardar el modelo activo?"));
     EXPECT_EQ(principal->Etapa, QStringLiteral("Resumen"));
+}
+
+TEST_F(PasoPonderacion, DeLaPonderacionAlInformeSeImprimeYVuelve)
+{
+    // El recorrido entero con las ventanas de verdad: ejes, resumen, permisos, ponderación e
+    // informe; se imprime por el diálogo guionado a un PDF y se vuelve atrás.
+    DialogoImpresionGuionado impresion;
+    Nuevo();
+    ConstruirArbol();
+    Continuar();
+    ASSERT_EQ(principal->Etapa, QStringLiteral("Resumen"));
+    ContinuarConPermiso(true);
+    ASSERT_EQ(principal->Etapa, QStringLiteral("Ponderacion"));
+    ASSERT_NE(VentanaCargada<frmPonderacion>(), nullptr);
+
+    ASSERT_TRUE(principal->cmdContinuar->isEnabled());
+    Continuar();
+    ASSERT_EQ(principal->Etapa, QStringLiteral("Informe"));
+    frmInforme *informe = VentanaCargada<frmInforme>();
+    ASSERT_NE(informe, nullptr);
+    EXPECT_EQ(VentanaCargada<frmPonderacion>(), nullptr);
+    EXPECT_TRUE(informe->rtfRequerimientos->toPlainText().contains(QStringLiteral("(I2C1R1)")));
+
+    const QString pdf = carpeta.Raiz() + QStringLiteral("/informe.pdf");
+    impresion.Aceptar(pdf);
+    QWidget *imprimir = principal->tlbPrincipal->widgetForAction(principal->BotonBarra(6));
+    ASSERT_NE(imprimir, nullptr);
+    ASSERT_TRUE(imprimir->isEnabled());
+    QTest::mouseClick(imprimir, Qt::LeftButton);
+    ASSERT_EQ(impresion.Pedidos().size(), 1);
+    EXPECT_TRUE(s.mensajes.Pedidos().isEmpty());
+    EXPECT_GT(QFileInfo(pdf).size(), 0);
+    EXPECT_EQ(VentanaCargada<frmInforme>(), informe);
+
+    Retroceder();
+    QTRY_VERIFY(!Registro().Cargada(IdVentana::Informe));
+    EXPECT_EQ(principal->Etapa, QStringLiteral("Ponderacion"));
+    EXPECT_NE(VentanaCargada<frmPonderacion>(), nullptr);
 }
 
 TEST_F(PasoPonderacion, CerrarLosPermisosSinAceptarDejaElResumen)
