@@ -44,6 +44,8 @@
 
 #include <memory>
 
+inline void PrintTo(const QString &texto, std::ostream *salida) { *salida << texto.toStdString(); }
+
 namespace {
 
 using R = Mensajes::Respuesta;
