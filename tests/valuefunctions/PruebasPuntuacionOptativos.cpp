@@ -306,7 +306,8 @@ TEST(PlantillaFuncion, CancelarOFallarDejaElRegistroComoEstaba)
 
     // Un archivo corrupto: un solo mensaje, el de la lectura.
     const QString corrupto = programa.Raiz() + S("/roto.fva");
-    EscribirBytes(corrupto, QByteArray("\x01\x02 no es una plantilla\r\n\xff\xfe", 28));
+    static const char kCorrupto[] = "\x01\x02 no es una plantilla\r\n\xff\xfe";
+    EscribirBytes(corrupto, QByteArray(kCorrupto, sizeof kCorrupto - 1));
     servicios.dialogos.Responder(corrupto);
     servicios.mensajes.Responder(Mensajes::Respuesta::Aceptar);
     EXPECT_EQ(ImportarPlantillaFuncion(leida, carpeta, false, OperacionesFuncionArchivo()),
