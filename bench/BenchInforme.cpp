@@ -17,6 +17,8 @@
 
 #include <cstdio>
 
+#include "ArbolMedida.h"
+
 namespace {
 
 constexpr int kRamas = 10; // 10 criterios × 10 subcriterios × 10 indicadores
@@ -55,26 +57,7 @@ DatosModelo ModeloGrande()
     m.Requerimientos.Dimensionar(1);
     DatosRequerimiento &r = m.Requerimientos[1];
     PrepararNodo(r, QStringLiteral("Requerimiento"), 1, 1);
-    r.NumCriterios = ValorOpcional::DeNumero(kRamas);
-    r.Criterios.Dimensionar(kRamas);
-    for (int c = 1; c <= kRamas; ++c) {
-        DatosCriterio &crit = r.Criterios[c];
-        PrepararNodo(crit, QStringLiteral("Criterio %1").arg(c), kRamas, c);
-        crit.NumIndicadores = ValorOpcional::DeNumero(0);
-        crit.NumSubcriterios = ValorOpcional::DeNumero(kRamas);
-        crit.Subcriterios.Dimensionar(kRamas);
-        for (int s = 1; s <= kRamas; ++s) {
-            DatosSubcriterio &sub = crit.Subcriterios[s];
-            PrepararNodo(sub, QStringLiteral("Subcriterio %1").arg(s), kRamas, s);
-            sub.NumIndicadores = ValorOpcional::DeNumero(kRamas);
-            sub.Indicadores.Dimensionar(kRamas);
-            for (int i = 1; i <= kRamas; ++i) {
-                DatosIndicador &ind = sub.Indicadores[i];
-                PrepararNodo(ind, QStringLiteral("Indicador %1").arg(i), kRamas, i);
-                PrepararFuncion(ind.FuncionValor, i);
-            }
-        }
-    }
+    LlenarCriteriosMedida(r, kRamas, PrepararNodo, PrepararFuncion);
     return m;
 }
 

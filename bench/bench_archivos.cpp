@@ -23,6 +23,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "ArbolMedida.h"
+
 namespace {
 
 constexpr int kRamas = 10;
@@ -67,26 +69,8 @@ DatosModelo ModeloGrande()
     for (int r = 1; r <= kRamas; ++r) {
         DatosRequerimiento &req = m.Requerimientos[r];
         PrepararNodo(req, QStringLiteral("Requerimiento %1").arg(r), kRamas, r);
-        req.NumCriterios = ValorOpcional::DeNumero(kRamas);
-        req.Criterios.Dimensionar(kRamas);
-        for (int c = 1; c <= kRamas; ++c) {
-            DatosCriterio &crit = req.Criterios[c];
-            PrepararNodo(crit, QStringLiteral("Criterio %1").arg(c), kRamas, c);
-            crit.NumIndicadores = ValorOpcional::DeNumero(0);
-            crit.NumSubcriterios = ValorOpcional::DeNumero(kRamas);
-            crit.Subcriterios.Dimensionar(kRamas);
-            for (int s = 1; s <= kRamas; ++s) {
-                DatosSubcriterio &sub = crit.Subcriterios[s];
-                PrepararNodo(sub, QStringLiteral("Subcriterio %1").arg(s), kRamas, s);
-                sub.NumIndicadores = ValorOpcional::DeNumero(kRamas);
-                sub.Indicadores.Dimensionar(kRamas);
-                for (int i = 1; i <= kRamas; ++i) {
-                    DatosIndicador &ind = sub.Indicadores[i];
-                    PrepararNodo(ind, QStringLiteral("Indicador %1").arg(i), kRamas, i);
-                    PrepararFuncion(ind.FuncionValor);
-                }
-            }
-        }
+        LlenarCriteriosMedida(req, kRamas, PrepararNodo,
+                              [](DatosFuncionValor &f, int) { PrepararFuncion(f); });
     }
     m.NumComponentes = ValorOpcional::DeNumero(2);
     m.Componentes.Dimensionar(2);

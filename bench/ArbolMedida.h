@@ -1,0 +1,34 @@
+#pragma once
+
+#include "model/Registros.h"
+
+#include <QString>
+
+// Rama de medida bajo un requerimiento: `ramas` criterios, cada uno con `ramas` subcriterios de
+// `ramas` indicadores. Cada medición dice cómo prepara la cabecera de un nodo
+// (nodo, nombre, hermanos, índice) y la función de valor de un indicador (función, índice).
+template <class PrepararNodo, class PrepararFuncion>
+void LlenarCriteriosMedida(DatosRequerimiento &req, int ramas, PrepararNodo prepararNodo,
+                           PrepararFuncion prepararFuncion)
+{
+    req.NumCriterios = ValorOpcional::DeNumero(ramas);
+    req.Criterios.Dimensionar(ramas);
+    for (int c = 1; c <= ramas; ++c) {
+        DatosCriterio &crit = req.Criterios[c];
+        prepararNodo(crit, QStringLiteral("Criterio %1").arg(c), ramas, c);
+        crit.NumIndicadores = ValorOpcional::DeNumero(0);
+        crit.NumSubcriterios = ValorOpcional::DeNumero(ramas);
+        crit.Subcriterios.Dimensionar(ramas);
+        for (int s = 1; s <= ramas; ++s) {
+            DatosSubcriterio &sub = crit.Subcriterios[s];
+            prepararNodo(sub, QStringLiteral("Subcriterio %1").arg(s), ramas, s);
+            sub.NumIndicadores = ValorOpcional::DeNumero(ramas);
+            sub.Indicadores.Dimensionar(ramas);
+            for (int i = 1; i <= ramas; ++i) {
+                DatosIndicador &ind = sub.Indicadores[i];
+                prepararNodo(ind, QStringLiteral("Indicador %1").arg(i), ramas, i);
+                prepararFuncion(ind.FuncionValor, i);
+            }
+        }
+    }
+}
