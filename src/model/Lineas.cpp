@@ -411,22 +411,32 @@ qint16 Entero16DeValor(QByteArrayView valor)
     return static_cast<qint16>(n);
 }
 
-qint64 MillonesimasHaciaAbajo(double x)
+bool RealGuardable(double x)
 {
     const double n = std::floor(x * 1000000.0);
     // 2^63 no cabe: el límite se compara con el primer doble que ya desborda.
-    if (!std::isfinite(n) || n >= 9223372036854775808.0 || n < -9223372036854775808.0)
+    return std::isfinite(n) && n < 9223372036854775808.0 && n >= -9223372036854775808.0;
+}
+
+bool PuntuacionGuardable(double x)
+{
+    const double n = std::nearbyint(x * 1000000.0);
+    return std::isfinite(n) && n <= std::numeric_limits<qint32>::max()
+        && n >= std::numeric_limits<qint32>::min();
+}
+
+qint64 MillonesimasHaciaAbajo(double x)
+{
+    if (!RealGuardable(x))
         ErroresArchivo::Lanzar(ErroresArchivo::kDesbordamiento);
-    return static_cast<qint64>(n);
+    return static_cast<qint64>(std::floor(x * 1000000.0));
 }
 
 qint32 MillonesimasPuntuacion(double x)
 {
-    const double n = std::nearbyint(x * 1000000.0);
-    if (!std::isfinite(n) || n > std::numeric_limits<qint32>::max()
-        || n < std::numeric_limits<qint32>::min())
+    if (!PuntuacionGuardable(x))
         ErroresArchivo::Lanzar(ErroresArchivo::kDesbordamiento);
-    return static_cast<qint32>(n);
+    return static_cast<qint32>(std::nearbyint(x * 1000000.0));
 }
 
 double NumeroDeOpcional(const ValorOpcional &valor)

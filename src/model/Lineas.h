@@ -213,6 +213,12 @@ bool EsNumero(QByteArrayView valor, double *numero = nullptr);
 qint32 Entero32DeValor(QByteArrayView valor);
 qint16 Entero16DeValor(QByteArrayView valor);
 
+// Si el archivo puede guardar el real: sus millonésimas (hacia menos infinito) caben en 64 bits.
+// Quien lee o recibe un número que no cabe lo trata como un valor que no es un número.
+bool RealGuardable(double x);
+// Si el archivo puede guardar la puntuación: sus millonésimas redondeadas caben en 32 bits.
+bool PuntuacionGuardable(double x);
+
 // Millonésimas de un real: parte entera hacia menos infinito de x * 1000000.
 qint64 MillonesimasHaciaAbajo(double x);
 // Millonésimas de una puntuación: redondeo al más cercano, la mitad al par; debe caber en 32 bits.
