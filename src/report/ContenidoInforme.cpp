@@ -1,6 +1,7 @@
 #include "ContenidoInforme.h"
 
 #include "valuefunctions/CurvaValor.h"
+#include "valuefunctions/SubindicadoresOptativos.h"
 #include "weighting/FormatoPeso.h"
 
 #include <algorithm>
@@ -189,8 +190,9 @@ void EscribirElementosPuntuacion(EntradasInforme &informe, const DatosFuncionVal
 
 void EscribirIndicadoresOptativos(EntradasInforme &informe, const DatosFuncionValor &funcion)
 {
-    // El total es el de la lista guardada: sin subindicadores, 0 y ninguna línea de elemento.
-    const int total = funcion.Optativos.Tamano();
+    // Sin subindicadores (también el único en blanco con que el editor guarda "ninguno"), 0 y
+    // ninguna línea de elemento.
+    const int total = NumeroOptativos(funcion);
     Texto(informe, QStringLiteral("INDICADORES OPTATIVOS") + LF, 0);
     Texto(informe, QStringLiteral("Totales: ") + N(total) + LF, 0);
     Texto(informe, QStringLiteral("Seleccionables: ") + N(funcion.NumSeleccionables) + LF, 0);

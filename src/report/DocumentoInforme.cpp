@@ -2,6 +2,7 @@
 
 #include "valuefunctions/PintorDibujo.h"
 
+#include <QCache>
 #include <QColor>
 #include <QPainter>
 #include <QTextBlock>
@@ -10,11 +11,29 @@
 #include <QTextImageFormat>
 #include <QUrl>
 
+#include <memory>
+
 namespace {
 
 // Resolución a la que se pintan las funciones: nítidas en pantalla y en papel.
 constexpr double kPppFuncion = 192.0;
 constexpr double kTwipsPorPixelDocumento = 15.0; // 1440 twips por pulgada a 96 ppp
+// Las sangrías se dan en pasos de 10 twips: todas las del informe son múltiplos. La maquetación
+// lleva los pasos de sangría a la resolución de cada dispositivo, como las imágenes, de modo
+// que miden lo mismo en pantalla y en papel.
+constexpr int kTwipsPorPasoSangria = 10;
+// Imágenes de función pintadas que un documento guarda a la vez: las de unas cuantas pantallas.
+constexpr int kFuncionesGuardadas = 96;
+
+// Las funciones de un documento se pintan cuando la maquetación o el dibujo las piden, y sólo
+// las últimas pedidas se guardan: abrir un informe de miles de indicadores no pinta miles de
+// imágenes, y la memoria no crece con el modelo.
+struct FuncionesDelDocumento {
+    QList<DibujoFuncion> Dibujos; // la de "funcion:N" es la N-ésima
+    QCache<int, QImage> Pintadas{kFuncionesGuardadas};
+};
+
+const QString kPrefijoFuncion = QStringLiteral("funcion:");
 
 QString NombreBola(BolaNivel bola)
 {
@@ -52,23 +71,18 @@ QImage ImagenBola(BolaNivel bola)
 
 QSize TamanoFuncionEnDocumento() { return TamanoImagenInforme(96.0); }
 
-QList<QImage> PintarFunciones(const EntradasInforme &entradas)
+QImage PintarFuncion(const DibujoFuncion &dibujo)
 {
-    const QSize pixeles = TamanoImagenInforme(kPppFuncion);
-    QList<QImage> imagenes;
-    for (const EntradaInforme &e : entradas)
-        if (e.Funcion)
-            imagenes.append(ImagenDeDibujo(*e.Funcion, pixeles));
-    return imagenes;
+    return ImagenDeDibujo(dibujo, TamanoImagenInforme(kPppFuncion));
 }
 
-void EscribirDocumento(QTextDocument &documento, const EntradasInforme &entradas,
-                       const QList<QImage> *pintadas)
+void EscribirDocumento(QTextDocument &documento, const EntradasInforme &entradas)
 {
     documento.clear();
     QFont letra(FuenteInforme);
     letra.setPointSize(TamanoFuenteInforme);
     documento.setDefaultFont(letra);
+    documento.setIndentWidth(kTwipsPorPasoSangria / kTwipsPorPixelDocumento);
 
     for (int b = 1; b <= 4; ++b) {
         const auto bola = static_cast<BolaNivel>(b);
@@ -76,17 +90,34 @@ void EscribirDocumento(QTextDocument &documento, const EntradasInforme &entradas
                               ImagenBola(bola));
     }
 
+    auto funciones = std::make_shared<FuncionesDelDocumento>();
+    for (const EntradaInforme &e : entradas)
+        if (e.Funcion)
+            funciones->Dibujos.append(*e.Funcion);
+    documento.setResourceProvider([funciones](const QUrl &url) -> QVariant {
+        const QString nombre = url.toString();
+        if (!nombre.startsWith(kPrefijoFuncion))
+            return {};
+        bool numero = false;
+        const int n = QStringView(nombre).mid(kPrefijoFuncion.size()).toInt(&numero);
+        if (!numero || n < 1 || n > funciones->Dibujos.size())
+            return {};
+        if (const QImage *pintada = funciones->Pintadas.object(n))
+            return *pintada;
+        const QImage imagen = PintarFuncion(funciones->Dibujos[n - 1]);
+        funciones->Pintadas.insert(n, new QImage(imagen));
+        return imagen;
+    });
+
     const QSize tamanoFuncion = TamanoFuncionEnDocumento();
-    const QList<QImage> imagenes =
-        pintadas && pintadas->size() == ImagenesDeFuncion(entradas) ? *pintadas
-                                                                    : PintarFunciones(entradas);
-    int funciones = 0;
+    int numeroFuncion = 0;
 
     QTextCursor cursor(&documento);
     cursor.beginEditBlock();
     for (const EntradaInforme &e : entradas) {
         QTextBlockFormat parrafo = cursor.blockFormat();
-        parrafo.setLeftMargin(e.Encabezado ? 0.0 : SangriaTwips(e.Nivel) / kTwipsPorPixelDocumento);
+        parrafo.setLeftMargin(0);
+        parrafo.setIndent(e.Encabezado ? 0 : SangriaTwips(e.Nivel) / kTwipsPorPasoSangria);
         cursor.setBlockFormat(parrafo);
 
         QTextCharFormat caracteres;
@@ -105,11 +136,8 @@ void EscribirDocumento(QTextDocument &documento, const EntradasInforme &entradas
             cursor.insertImage(imagen);
         }
         if (e.Funcion) {
-            const QString nombre = QStringLiteral("funcion:%1").arg(funciones + 1);
-            documento.addResource(QTextDocument::ImageResource, QUrl(nombre), imagenes[funciones]);
-            ++funciones;
             QTextImageFormat imagen;
-            imagen.setName(nombre);
+            imagen.setName(kPrefijoFuncion + QString::number(++numeroFuncion));
             imagen.setWidth(tamanoFuncion.width());
             imagen.setHeight(tamanoFuncion.height());
             cursor.insertImage(imagen);
@@ -127,7 +155,7 @@ int ImagenesFuncionEnDocumento(const QTextDocument &documento)
         for (auto it = b.begin(); !it.atEnd(); ++it) {
             const QTextCharFormat f = it.fragment().charFormat();
             if (f.isImageFormat()
-                && f.toImageFormat().name().startsWith(QLatin1String("funcion:")))
+                && f.toImageFormat().name().startsWith(kPrefijoFuncion))
                 n += it.fragment().length();
         }
     return n;

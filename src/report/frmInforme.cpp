@@ -8,6 +8,8 @@
 #include "shell/frmPrincipal.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScrollBar>
 #include <QFrame>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -94,14 +96,22 @@ void frmInforme::Abrir()
 
 void frmInforme::ActualizarRTFs()
 {
+    // Con un modelo grande tarda: el puntero de espera lo dice mientras tanto.
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     const SeccionesInforme informe = ConstruirInforme(Modelo);
+    // Las imágenes de las funciones no se pintan aquí: cada documento pinta las que se ven.
     EscribirDocumento(*rtfPropiedades->document(), informe.Propiedades);
-    // Sólo el árbol lleva funciones: se pintan una vez para su panel y para el informe completo.
-    const QList<QImage> funciones = PintarFunciones(informe.Requerimientos);
-    EscribirDocumento(*rtfRequerimientos->document(), informe.Requerimientos, &funciones);
+    EscribirDocumento(*rtfRequerimientos->document(), informe.Requerimientos);
     EscribirDocumento(*rtfComponentes->document(), informe.Componentes);
     EscribirDocumento(*rtfEtapas->document(), informe.Etapas);
-    EscribirDocumento(*rtfInforme, informe.Completo, &funciones);
+    EscribirDocumento(*rtfInforme, informe.Completo);
+    // Cada panel se lee desde el principio.
+    for (QTextEdit *panel : {rtfPropiedades, rtfRequerimientos, rtfComponentes, rtfEtapas}) {
+        panel->moveCursor(QTextCursor::Start);
+        panel->verticalScrollBar()->setValue(0);
+        panel->horizontalScrollBar()->setValue(0);
+    }
+    QGuiApplication::restoreOverrideCursor();
 }
 
 bool frmInforme::Imprimir(QPrinter &impresora, QString *error)
