@@ -73,7 +73,7 @@ DatosModelo ModeloGrande()
 
 double Segundos(Reloj::time_point desde) { return std::chrono::duration<double>(Reloj::now() - desde).count(); }
 
-// Memoria residente de ahora y la máxima del proceso, en kB (Linux).
+// Un campo de la memoria del proceso, en kB (Linux).
 long CampoEstado(const char *campo)
 {
     std::ifstream estado("/proc/self/status");
@@ -83,6 +83,13 @@ long CampoEstado(const char *campo)
         if (linea.compare(0, largo, campo) == 0)
             return std::stol(linea.substr(largo));
     return -1;
+}
+
+// Vuelve a poner la memoria máxima del proceso en la de ahora y devuelve ésta, en kB.
+long ReiniciarPico()
+{
+    std::ofstream("/proc/self/clear_refs") << "5";
+    return CampoEstado("VmRSS:");
 }
 
 } // namespace
@@ -119,16 +126,21 @@ int main(int argc, char **argv)
 
     double contenido = 0;
     double entrada = 0;
-    long picoKb = 0;
-    const long antesKb = CampoEstado("VmRSS:");
+    long contenidoKb = 0;
+    long entradaKb = 0;
     for (int v = 0; v < vueltas; ++v) {
-        auto t0 = Reloj::now();
-        const SeccionesInforme s = ConstruirInforme(Modelo);
-        contenido += Segundos(t0);
-        if (s.Requerimientos.isEmpty())
-            return 1;
+        {
+            const long antes = ReiniciarPico();
+            const auto t0 = Reloj::now();
+            const SeccionesInforme s = ConstruirInforme(Modelo);
+            contenido += Segundos(t0);
+            contenidoKb = std::max(contenidoKb, CampoEstado("VmHWM:") - antes);
+            if (s.Requerimientos.isEmpty())
+                return 1;
+        }
 
-        t0 = Reloj::now();
+        const long antes = ReiniciarPico();
+        const auto t0 = Reloj::now();
         Registro().Abrir(IdVentana::Informe);
         frmInforme *informe = VentanaCargada<frmInforme>();
         if (!informe) {
@@ -139,19 +151,19 @@ int main(int argc, char **argv)
         informe->grab(); // pintado entero, como al mostrarse
         QCoreApplication::processEvents();
         entrada += Segundos(t0);
-        picoKb = std::max(picoKb, CampoEstado("VmRSS:"));
+        entradaKb = std::max(entradaKb, CampoEstado("VmHWM:") - antes);
         Registro().Cerrar(IdVentana::Informe);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     contenido /= vueltas;
     entrada /= vueltas;
-    const double crecimientoMb = (std::max(picoKb, CampoEstado("VmHWM:")) - antesKb) / 1e3;
     std::printf("Modelo: 10000 indicadores, archivo de %.1f MB\n", archivoMb);
     std::printf("Construir el contenido: %.0f ms   Entrar en \"Informe\": %.0f ms   Razón: %.2f "
                 "(debe quedar bajo 3)\n",
                 contenido * 1e3, entrada * 1e3, contenido > 0 ? entrada / contenido : 0.0);
-    std::printf("Memoria sobre la de antes de entrar: %.0f MB (%.1f veces el archivo)\n", crecimientoMb,
-                archivoMb > 0 ? crecimientoMb / archivoMb : 0.0);
+    std::printf("Memoria máxima sobre la de partida: contenido %.0f MB, entrar %.0f MB (%.1f veces el "
+                "archivo)\n",
+                contenidoKb / 1e3, entradaKb / 1e3, archivoMb > 0 ? entradaKb / 1e3 / archivoMb : 0.0);
     principal->mdiArea->closeAllSubWindows();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return 0;

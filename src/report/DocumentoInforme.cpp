@@ -29,7 +29,7 @@ constexpr int kFuncionesGuardadas = 96;
 // las últimas pedidas se guardan: abrir un informe de miles de indicadores no pinta miles de
 // imágenes, y la memoria no crece con el modelo.
 struct FuncionesDelDocumento {
-    QList<DibujoFuncion> Dibujos; // la de "funcion:N" es la N-ésima
+    QList<DatosFuncionValor> Funciones; // la de "funcion:N" es la N-ésima
     QCache<int, QImage> Pintadas{kFuncionesGuardadas};
 };
 
@@ -71,12 +71,12 @@ QImage ImagenBola(BolaNivel bola)
 
 QSize TamanoFuncionEnDocumento() { return TamanoImagenInforme(96.0); }
 
-QImage PintarFuncion(const DibujoFuncion &dibujo)
+QImage PintarFuncion(const DatosFuncionValor &funcion)
 {
-    return ImagenDeDibujo(dibujo, TamanoImagenInforme(kPppFuncion));
+    return ImagenDeDibujo(DibujarInforme(funcion), TamanoImagenInforme(kPppFuncion));
 }
 
-void EscribirDocumento(QTextDocument &documento, const EntradasInforme &entradas)
+void EscribirDocumento(QTextDocument &documento, const EntradasInforme &entradas, Parrafos parrafos)
 {
     documento.clear();
     QFont letra(FuenteInforme);
@@ -93,18 +93,18 @@ void EscribirDocumento(QTextDocument &documento, const EntradasInforme &entradas
     auto funciones = std::make_shared<FuncionesDelDocumento>();
     for (const EntradaInforme &e : entradas)
         if (e.Funcion)
-            funciones->Dibujos.append(*e.Funcion);
+            funciones->Funciones.append(*e.Funcion);
     documento.setResourceProvider([funciones](const QUrl &url) -> QVariant {
         const QString nombre = url.toString();
         if (!nombre.startsWith(kPrefijoFuncion))
             return {};
         bool numero = false;
         const int n = QStringView(nombre).mid(kPrefijoFuncion.size()).toInt(&numero);
-        if (!numero || n < 1 || n > funciones->Dibujos.size())
+        if (!numero || n < 1 || n > funciones->Funciones.size())
             return {};
         if (const QImage *pintada = funciones->Pintadas.object(n))
             return *pintada;
-        const QImage imagen = PintarFuncion(funciones->Dibujos[n - 1]);
+        const QImage imagen = PintarFuncion(funciones->Funciones[n - 1]);
         funciones->Pintadas.insert(n, new QImage(imagen));
         return imagen;
     });
@@ -112,39 +112,83 @@ void EscribirDocumento(QTextDocument &documento, const EntradasInforme &entradas
     const QSize tamanoFuncion = TamanoFuncionEnDocumento();
     int numeroFuncion = 0;
 
+    // Los formatos se hacen una vez: el documento de un modelo grande tiene cientos de miles de
+    // entradas.
+    QTextCharFormat normal;
+    normal.setFontFamilies({FuenteInforme});
+    normal.setFontPointSize(TamanoFuenteInforme);
+    normal.setFontWeight(QFont::Normal);
+    normal.setFontItalic(false);
+    normal.setFontUnderline(false);
+    QTextCharFormat negrita = normal;
+    negrita.setFontWeight(QFont::Bold);
+    QTextImageFormat bolas[5];
+    for (int b = 1; b <= 4; ++b) {
+        bolas[b].setName(NombreBola(static_cast<BolaNivel>(b)));
+        bolas[b].setWidth(16);
+        bolas[b].setHeight(16);
+        bolas[b].setVerticalAlignment(QTextCharFormat::AlignMiddle);
+    }
+    QTextImageFormat funcion;
+    funcion.setWidth(tamanoFuncion.width());
+    funcion.setHeight(tamanoFuncion.height());
+
     QTextCursor cursor(&documento);
     cursor.beginEditBlock();
-    for (const EntradaInforme &e : entradas) {
-        QTextBlockFormat parrafo = cursor.blockFormat();
-        parrafo.setLeftMargin(0);
-        parrafo.setIndent(e.Encabezado ? 0 : SangriaTwips(e.Nivel) / kTwipsPorPasoSangria);
-        cursor.setBlockFormat(parrafo);
-
-        QTextCharFormat caracteres;
-        caracteres.setFontFamilies({FuenteInforme});
-        caracteres.setFontPointSize(TamanoFuenteInforme);
-        caracteres.setFontWeight(e.Encabezado ? QFont::Bold : QFont::Normal);
-        caracteres.setFontItalic(false);
-        caracteres.setFontUnderline(false);
-
-        if (e.Bola != BolaNivel::Ninguna) {
-            QTextImageFormat imagen;
-            imagen.setName(NombreBola(e.Bola));
-            imagen.setWidth(16);
-            imagen.setHeight(16);
-            imagen.setVerticalAlignment(QTextCharFormat::AlignMiddle);
-            cursor.insertImage(imagen);
+    QTextBlockFormat parrafo = cursor.blockFormat();
+    parrafo.setLeftMargin(0);
+    parrafo.setIndent(0);
+    cursor.setBlockFormat(parrafo);
+    const auto sangriaDe = [](const EntradaInforme &e) {
+        return e.Encabezado ? 0 : SangriaTwips(e.Nivel) / kTwipsPorPasoSangria;
+    };
+    // El texto seguido con la misma letra se escribe de una vez.
+    QString pendiente;
+    const QTextCharFormat *letraPendiente = &normal;
+    const auto escribirPendiente = [&] {
+        if (!pendiente.isEmpty())
+            cursor.insertText(pendiente, *letraPendiente);
+        pendiente.clear();
+    };
+    for (qsizetype i = 0; i < entradas.size(); ++i) {
+        const EntradaInforme &e = entradas[i];
+        // Un párrafo nuevo hereda el formato del anterior: sólo se cambia si la sangría cambia.
+        const int sangria = sangriaDe(e);
+        if (parrafo.indent() != sangria) {
+            escribirPendiente();
+            parrafo.setIndent(sangria);
+            cursor.setBlockFormat(parrafo);
         }
+        const int bola = static_cast<int>(e.Bola);
+        if ((bola >= 1 && bola <= 4) || e.Funcion)
+            escribirPendiente();
+        if (bola >= 1 && bola <= 4)
+            cursor.insertImage(bolas[bola]);
         if (e.Funcion) {
-            QTextImageFormat imagen;
-            imagen.setName(kPrefijoFuncion + QString::number(++numeroFuncion));
-            imagen.setWidth(tamanoFuncion.width());
-            imagen.setHeight(tamanoFuncion.height());
-            cursor.insertImage(imagen);
+            funcion.setName(kPrefijoFuncion + QString::number(++numeroFuncion));
+            cursor.insertImage(funcion);
         }
-        if (!e.Texto.isEmpty())
-            cursor.insertText(e.Texto, caracteres);
+        if (e.Texto.isEmpty())
+            continue;
+        const QTextCharFormat *letra = e.Encabezado ? &negrita : &normal;
+        if (letra != letraPendiente) {
+            escribirPendiente();
+            letraPendiente = letra;
+        }
+        // Agrupadas, las líneas seguidas con la misma sangría van en un mismo párrafo, separadas
+        // por saltos de línea: sólo un cambio de sangría abre un párrafo nuevo.
+        const qsizetype inicio = pendiente.size();
+        pendiente += e.Texto;
+        if (parrafos != Parrafos::Agrupados)
+            continue;
+        const bool sigueIgual = i + 1 < entradas.size() && sangriaDe(entradas[i + 1]) == sangria;
+        const qsizetype ultimo =
+            e.Texto.endsWith(QLatin1Char('\n')) && !sigueIgual ? pendiente.size() - 1 : pendiente.size();
+        for (qsizetype k = inicio; k < ultimo; ++k)
+            if (pendiente[k] == QLatin1Char('\n'))
+                pendiente[k] = QChar::LineSeparator;
     }
+    escribirPendiente();
     cursor.endEditBlock();
 }
 

@@ -25,10 +25,16 @@ QSize TamanoFuncionEnDocumento();
 // de la pantalla o de la impresora igual que las imágenes: miden lo mismo en los dos.
 // Las imágenes de función no se pintan aquí: el documento las pinta cuando se le piden (al
 // dibujarse o al maquetarse para imprimir) y guarda sólo las últimas.
-void EscribirDocumento(QTextDocument &documento, const EntradasInforme &entradas);
+//
+// Párrafos: uno por línea (lo que se imprime), o agrupados (los paneles de la pantalla): las
+// líneas seguidas con la misma sangría forman un solo párrafo con saltos de línea dentro. Se
+// ven igual, y el documento de un modelo grande, con muchos menos párrafos, se escribe antes.
+enum class Parrafos { UnoPorLinea, Agrupados };
+void EscribirDocumento(QTextDocument &documento, const EntradasInforme &entradas,
+                       Parrafos parrafos = Parrafos::UnoPorLinea);
 
 // La imagen de una función tal como entra en el documento.
-QImage PintarFuncion(const DibujoFuncion &dibujo);
+QImage PintarFuncion(const DatosFuncionValor &funcion);
 
 // Número de imágenes de función del documento (recursos "funcion:N" colocados en él).
 int ImagenesFuncionEnDocumento(const QTextDocument &documento);

@@ -94,17 +94,24 @@ void frmInforme::Abrir()
     informe->Disponer();
 }
 
-void frmInforme::ActualizarRTFs()
+void frmInforme::ActualizarRTFs() { Escribir(false); }
+
+void frmInforme::Escribir(bool conCompleto)
 {
     // Con un modelo grande tarda: el puntero de espera lo dice mientras tanto.
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     const SeccionesInforme informe = ConstruirInforme(Modelo);
     // Las imágenes de las funciones no se pintan aquí: cada documento pinta las que se ven.
-    EscribirDocumento(*rtfPropiedades->document(), informe.Propiedades);
-    EscribirDocumento(*rtfRequerimientos->document(), informe.Requerimientos);
-    EscribirDocumento(*rtfComponentes->document(), informe.Componentes);
-    EscribirDocumento(*rtfEtapas->document(), informe.Etapas);
-    EscribirDocumento(*rtfInforme, informe.Completo);
+    EscribirDocumento(*rtfPropiedades->document(), informe.Propiedades, Parrafos::Agrupados);
+    EscribirDocumento(*rtfRequerimientos->document(), informe.Requerimientos, Parrafos::Agrupados);
+    EscribirDocumento(*rtfComponentes->document(), informe.Componentes, Parrafos::Agrupados);
+    EscribirDocumento(*rtfEtapas->document(), informe.Etapas, Parrafos::Agrupados);
+    // El informe completo sólo se imprime: se escribe cuando se pide.
+    m_completoAlDia = conCompleto;
+    if (conCompleto)
+        EscribirDocumento(*rtfInforme, informe.Completo);
+    else
+        rtfInforme->clear();
     // Cada panel se lee desde el principio.
     for (QTextEdit *panel : {rtfPropiedades, rtfRequerimientos, rtfComponentes, rtfEtapas}) {
         panel->moveCursor(QTextCursor::Start);
@@ -114,15 +121,29 @@ void frmInforme::ActualizarRTFs()
     QGuiApplication::restoreOverrideCursor();
 }
 
+const QTextDocument &frmInforme::InformeCompleto()
+{
+    if (!m_completoAlDia) {
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        EscribirDocumento(*rtfInforme, ComponerInforme(Modelo));
+        m_completoAlDia = true;
+        QGuiApplication::restoreOverrideCursor();
+    }
+    return *rtfInforme;
+}
+
 bool frmInforme::Imprimir(QPrinter &impresora, QString *error)
 {
     // Lo impreso es el modelo de ahora, aunque los pesos hayan cambiado sin refresco.
-    ActualizarRTFs();
+    Escribir(true);
     const MargenesTwips margenes{ComandosPrincipal::kMargenIzquierdo,
                                  ComandosPrincipal::kMargenSuperior,
                                  ComandosPrincipal::kMargenDerecho,
                                  ComandosPrincipal::kMargenInferior};
-    return ImprimirDocumento(*rtfInforme, impresora, margenes, error);
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool impreso = ImprimirDocumento(*rtfInforme, impresora, margenes, error);
+    QGuiApplication::restoreOverrideCursor();
+    return impreso;
 }
 
 void frmInforme::OcuparAreaLibre()

@@ -69,6 +69,26 @@ QTextBlock BloqueQueEmpieza(const QTextDocument &documento, const QString &princ
     return {};
 }
 
+// Posición x de la línea maquetada (un párrafo puede tener varias) que empieza por el texto
+// dado, sin contar las imágenes; -1 si no hay ninguna.
+double XDeLinea(QTextDocument &documento, const QString &principio)
+{
+    documento.documentLayout()->documentSize(); // maquetado entero
+    for (QTextBlock b = documento.begin(); b.isValid(); b = b.next()) {
+        const QTextLayout *maqueta = b.layout();
+        for (int i = 0; i < maqueta->lineCount(); ++i) {
+            const QTextLine linea = maqueta->lineAt(i);
+            const QString texto = b.text()
+                                      .mid(linea.textStart(), linea.textLength())
+                                      .remove(QChar::ObjectReplacementCharacter)
+                                      .remove(QChar::LineSeparator);
+            if (texto.startsWith(principio))
+                return linea.x();
+        }
+    }
+    return -1;
+}
+
 } // namespace
 
 TEST_F(DocumentoInforme, ElDocumentoLlevaElTextoLasSangriasYUnaImagenPorFuncionDibujable)
@@ -98,25 +118,29 @@ TEST_F(DocumentoInforme, ElDocumentoLlevaElTextoLasSangriasYUnaImagenPorFuncionD
     }
 
     // Sangrías en pantalla, medidas en la maquetación: píxeles de 96 ppp (15 twips cada uno).
-    documento.setDocumentMargin(0);
-    documento.setTextWidth(2000);
+    // Con los párrafos agrupados de los paneles, el mismo texto y las mismas sangrías.
     const std::pair<const char *, double> sangrias[] = {
         {"(R1)", 0}, {"(C1R1)", 350 / 15.0}, {"(S1C1R1)", 700 / 15.0}, {"(I1S1C1R1)", 1050 / 15.0},
-        {"Unidad: t", 1290 / 15.0}, {"Diseño", 0}, {"Componentes", 0}};
-    for (const auto &[principio, margen] : sangrias) {
-        const QTextBlock b = BloqueQueEmpieza(documento, QString::fromUtf8(principio));
-        ASSERT_TRUE(b.isValid()) << principio;
-        documento.documentLayout()->blockBoundingRect(b); // maquetado hasta él
-        ASSERT_GT(b.layout()->lineCount(), 0) << principio;
-        EXPECT_NEAR(b.layout()->lineAt(0).x(), margen, 0.05) << principio;
+        {"Punto de mínima", 1290 / 15.0}, {"Unidad: t", 1290 / 15.0}, {"Diseño", 0}, {"Componentes", 0}};
+    QTextDocument agrupado;
+    EscribirDocumento(agrupado, ComponerInforme(ModeloMuestraInforme()), Parrafos::Agrupados);
+    EXPECT_EQ(agrupado.toPlainText(), documento.toPlainText());
+    EXPECT_LT(agrupado.blockCount(), documento.blockCount());
+    for (QTextDocument *d : {&documento, &agrupado}) {
+        SCOPED_TRACE(d == &documento ? "un párrafo por línea" : "párrafos agrupados");
+        d->setDocumentMargin(0);
+        d->setTextWidth(2000);
+        for (const auto &[principio, margen] : sangrias)
+            EXPECT_NEAR(XDeLinea(*d, QString::fromUtf8(principio)), margen, 0.05) << principio;
     }
     const QTextBlock encabezado = BloqueQueEmpieza(documento, QStringLiteral("Componentes"));
     const QTextCharFormat letraEncabezado = encabezado.begin().fragment().charFormat();
     EXPECT_EQ(letraEncabezado.fontWeight(), QFont::Bold);
     EXPECT_EQ(letraEncabezado.fontFamilies().toStringList(), QStringList{QStringLiteral("Verdana")});
     EXPECT_EQ(letraEncabezado.fontPointSize(), 11);
-    const QTextBlock linea = BloqueQueEmpieza(documento, QStringLiteral("Unidad: t"));
-    EXPECT_EQ(linea.begin().fragment().charFormat().fontWeight(), QFont::Normal);
+    const QTextBlock linea = BloqueQueEmpieza(documento, QStringLiteral("(I1S1C1R1)"));
+    ASSERT_TRUE(linea.isValid());
+    EXPECT_EQ((--linea.end()).fragment().charFormat().fontWeight(), QFont::Normal);
 }
 
 TEST_F(DocumentoInforme, ImprimeTodoDentroDeLosMargenesContadosDesdeElBordeDeLaHoja)
@@ -231,7 +255,7 @@ TEST_F(DocumentoInforme, PapelesRarosImpresorasQueFallanYDocumentoVacio)
         EntradasInforme entradas;
         EscribirFuncionValor(entradas, ModeloMuestraInforme().Requerimientos[1].Criterios[1]
                                            .Subcriterios[1].Indicadores[1].FuncionValor);
-        entradas.append({QStringLiteral("Fin\n"), 1, false, BolaNivel::Ninguna, std::nullopt});
+        entradas.append({QStringLiteral("Fin\n"), 1, false, BolaNivel::Ninguna, nullptr});
         ASSERT_EQ(ImagenesDeFuncion(entradas), 1);
         QTextDocument documento;
         EscribirDocumento(documento, entradas);

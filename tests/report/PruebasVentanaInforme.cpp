@@ -27,6 +27,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTest>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -129,7 +130,7 @@ TEST_F(VentanaInforme, EntraEnElInformeLoImprimeYVuelveAtras)
         QStringLiteral("(C1R1)  45,00% - Ambiental\n")));
     EXPECT_TRUE(informe->rtfComponentes->toPlainText().contains(QStringLiteral("(Op2Co1) Hormigón")));
     EXPECT_TRUE(informe->rtfEtapas->toPlainText().contains(QStringLiteral("Obra")));
-    EXPECT_TRUE(informe->rtfInforme->toPlainText().startsWith(QStringLiteral("PLANTA PILOTO (V.2)\n")));
+    EXPECT_TRUE(informe->InformeCompleto().toPlainText().startsWith(QStringLiteral("PLANTA PILOTO (V.2)\n")));
 
     // Disposición: los requerimientos toman cuatro séptimos del ancho; las etapas, abajo a la
     // derecha con su alto; los componentes, entre las propiedades y las etapas.
@@ -174,7 +175,7 @@ TEST_F(VentanaInforme, SeRehaceConCadaRefrescoAlEntrarYAntesDeImprimir)
               QStringLiteral("Diseño\nMontaje\n"));
     EXPECT_TRUE(informe->rtfPropiedades->toPlainText().startsWith(
         QStringLiteral("Denominación: otra planta\n")));
-    EXPECT_TRUE(informe->rtfInforme->toPlainText().startsWith(QStringLiteral("OTRA PLANTA (V.2)\n")));
+    EXPECT_TRUE(informe->InformeCompleto().toPlainText().startsWith(QStringLiteral("OTRA PLANTA (V.2)\n")));
 
     // Un peso cambiado sin refresco (la ponderación con el informe detrás) sale al imprimir.
     Modelo.Requerimientos[1].Criterios[1].Peso = ValorOpcional::DeNumero(40);
@@ -273,8 +274,11 @@ TEST_F(VentanaInforme, SeAbrePorArribaConElPunteroDeEsperaMientrasSeEscribe)
         EXPECT_EQ(panel->textCursor().position(), 0);
     }
     ASSERT_GT(informe->rtfEtapas->verticalScrollBar()->maximum(), 0);
-    EXPECT_EQ(informe->rtfEtapas->cursorForPosition(QPoint(4, 4)).block().text().remove(QChar::ObjectReplacementCharacter),
-              QStringLiteral("Etapa 1"));
+    // La primera línea a la vista es la primera etapa.
+    QTextCursor arriba = informe->rtfEtapas->cursorForPosition(QPoint(4, 4));
+    arriba.movePosition(QTextCursor::StartOfLine);
+    arriba.movePosition(QTextCursor::EndOfLine, QTextCursor::KeepAnchor);
+    EXPECT_EQ(arriba.selectedText().remove(QChar::ObjectReplacementCharacter), QStringLiteral("Etapa 1"));
 
     QList<int> punteros;
     QObject::connect(informe->rtfEtapas->document(), &QTextDocument::contentsChanged, informe, [&punteros] {
