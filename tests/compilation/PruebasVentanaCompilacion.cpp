@@ -16,11 +16,14 @@
 #include "trees/frmRequerimientos.h"
 #include "valuefunctions/frmFuncionValor.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -546,4 +549,45 @@ TEST_F(VentanaCompilacion, ElEditorDeFuncionesDesdeLaListaNoEsModalYElArbolDescr
     EXPECT_EQ(servicios.mensajes.Ultimo().texto,
               QString::fromUtf8("Se perderán los últimos valores introducidos. Está seguro que quiere cerrar la ventana?"));
     EXPECT_EQ(VentanaCargada<frmFuncionValor>(), nullptr);
+}
+
+// Tras una navegación, volver a la lista desde el menú "Ventana" la deja como estaba: maximizada
+// si lo estaba, y si no, con su sitio y su tamaño (las ventanas que abrió la navegación no se
+// llevan su estado).
+TEST_F(VentanaCompilacion, VolverALaListaLaDejaComoEstaba)
+{
+    principal->resize(1200, 800);
+    ModeloConProblemas();
+    for (const bool maximizada : {true, false}) {
+        SCOPED_TRACE(maximizada ? "maximizada" : "normal");
+        frmCompilacion *v = Abrir();
+        auto *marco = qobject_cast<QMdiSubWindow *>(v->parentWidget());
+        ASSERT_NE(marco, nullptr);
+        if (maximizada)
+            marco->showMaximized();
+        else
+            marco->setGeometry(90, 40, 700, 420);
+        QApplication::processEvents();
+        const QRect antes = marco->geometry();
+
+        DobleClic(v, FilaCon(v, QStringLiteral("SinEta")));
+        ASSERT_NE(principal->mdiArea->activeSubWindow(), marco);
+
+        // "Ventana", y la entrada de la lista.
+        emit principal->mnuVentana->aboutToShow();
+        QAction *entrada = nullptr;
+        for (QAction *a : principal->mnuVentana->actions())
+            if (a->text().contains(QString::fromUtf8("Compilación y comprobación de errores")))
+                entrada = a;
+        ASSERT_NE(entrada, nullptr);
+        entrada->trigger();
+        QApplication::processEvents();
+        EXPECT_EQ(principal->mdiArea->activeSubWindow(), marco);
+        EXPECT_EQ(marco->isMaximized(), maximizada);
+        EXPECT_EQ(marco->geometry(), antes);
+        if (maximizada)
+            EXPECT_EQ(marco->geometry().size(), principal->mdiArea->viewport()->size());
+        principal->mdiArea->closeAllSubWindows();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
