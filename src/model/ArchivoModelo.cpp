@@ -212,18 +212,23 @@ qsizetype TamanoPrevisto(const DatosModelo &m)
 void AvisarGuardado(const ErrorArchivo &error, Ambito ambito)
 {
     const QString numero = QString::number(error.numero);
+    // La función de un indicador del modelo se nombra con el indicador; la de una plantilla no.
+    const QString nombre = QStringLiteral("\"") + error.indicador + QStringLiteral("\"");
+    const bool conNombre = !error.indicador.isEmpty();
     QString texto;
     switch (ambito) {
     case Ambito::Requerimientos:
         texto = QStringLiteral("Error al guardar el árbol de requerimientos.");
         break;
     case Ambito::FuncionValor:
-        texto = QStringLiteral("Error ") + numero + QStringLiteral(" al guardar la función de valor.\n\r")
+        texto = QStringLiteral("Error ") + numero + QStringLiteral(" al guardar la función de valor")
+                + (conNombre ? QStringLiteral(" del indicador ") + nombre : QString()) + QStringLiteral(".\n\r")
                 + error.descripcion + QStringLiteral(".");
         break;
     case Ambito::FuncionOptativa:
         texto = QStringLiteral("Error ") + numero
-                + QStringLiteral(" al guardar la función de valor de indicador optativo.\n\r")
+                + QStringLiteral(" al guardar la función de valor de indicador optativo")
+                + (conNombre ? QStringLiteral(" de ") + nombre : QString()) + QStringLiteral(".\n\r")
                 + error.descripcion + QStringLiteral(".");
         break;
     case Ambito::Componentes:

@@ -24,6 +24,8 @@ struct ErrorArchivo {
     int numero = 0;
     QString descripcion;
     Ambito ambito = Ambito::Ninguno;
+    // Nombre del indicador cuya función de valor no se pudo escribir (vacío si no es de uno).
+    QString indicador;
 };
 
 // Marca el error con el ámbito dado si nadie lo había marcado antes.

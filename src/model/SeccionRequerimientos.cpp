@@ -74,7 +74,14 @@ void EscribirIndicadores(EscritorLineas &e, const Clave &padre, const ValorOpcio
         const DatosIndicador &indicador = Hijo(indicadores, i);
         const Clave raiz = RaizHijo("I", i, padre);
         EscribirNodo(e, raiz, indicador, n);
-        EscribirFuncionValor(e, indicador.FuncionValor, Codigo(raiz));
+        try {
+            EscribirFuncionValor(e, indicador.FuncionValor, Codigo(raiz));
+        } catch (ErrorArchivo &error) {
+            // El aviso dice qué indicador tiene el valor que el archivo no puede guardar.
+            if (error.indicador.isEmpty())
+                error.indicador = indicador.Nombre;
+            throw;
+        }
     }
 }
 
