@@ -716,7 +716,7 @@ TEST_F(NodoYListaFuncionValor, AceptarRechazaSolapesHuecosYListasHaciaAtrasConEl
         Clic(ventana->cmdAceptar);
         EXPECT_EQ(Textos(), QStringList{noContiguos});
         EXPECT_EQ(Titulos(), QStringList{QStringLiteral("ORVEX: función de valor")});
-        EXPECT_EQ(VentanaCargada<frmFuncionValor>(), ventana);
+        ASSERT_EQ(VentanaCargada<frmFuncionValor>(), ventana);
         EXPECT_EQ(ventana->grdIntervalos->currentRow(), 1);
         EXPECT_EQ(FuncionDelNodo().Tipo, fNinguna);
     }
