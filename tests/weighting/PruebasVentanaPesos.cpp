@@ -29,6 +29,9 @@
 #include <functional>
 #include <memory>
 
+// Los colores se leen en los fallos como #rrggbb.
+inline void PrintTo(const QColor &color, std::ostream *salida) { *salida << color.name().toStdString(); }
+
 namespace {
 
 using R = Mensajes::Respuesta;

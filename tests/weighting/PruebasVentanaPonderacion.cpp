@@ -38,6 +38,8 @@
 #include <memory>
 
 inline void PrintTo(const QString &texto, std::ostream *salida) { *salida << texto.toStdString(); }
+// Los colores se leen en los fallos como #rrggbb.
+inline void PrintTo(const QColor &color, std::ostream *salida) { *salida << color.name().toStdString(); }
 
 namespace {
 
