@@ -181,12 +181,14 @@ QString EdicionPesos::TextoCeldaConsistente(int fila, int columna) const
 
 bool EdicionPesos::ConsistenteGuardable() const
 {
+    // Un cociente que sólo se aparta de un extremo por el redondeo vale como el extremo.
+    constexpr double kHolgura = 1e-9;
     const int n = MatrizConsistente.Superior();
     for (int i = 1; i <= n; ++i) {
         for (int j = 1; j <= n; ++j) {
             bool ok = false;
             const double v = MatrizConsistente(i, j).Numero(&ok);
-            if (!ok || !(v >= kMinimoSaaty && v <= kMaximoSaaty))
+            if (!ok || !(v >= kMinimoSaaty * (1 - kHolgura) && v <= kMaximoSaaty * (1 + kHolgura)))
                 return false;
         }
     }

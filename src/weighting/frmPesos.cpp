@@ -451,8 +451,8 @@ void frmPesos::AbrirSelector()
     selector.Columna = columna;
 
     // El selector se abre donde no tapa la celda, que parpadea mientras está abierto.
-    const QRect celda(grdSaaty->viewport()->mapToGlobal(grdSaaty->visualItemRect(grdSaaty->item(fila, columna)).topLeft()),
-                      grdSaaty->visualItemRect(grdSaaty->item(fila, columna)).size());
+    const QRect rectangulo = grdSaaty->visualItemRect(grdSaaty->item(fila, columna));
+    const QRect celda(grdSaaty->viewport()->mapToGlobal(rectangulo.topLeft()), rectangulo.size());
     const QSize marco = frameGeometry().size() - geometry().size();
     if (const QScreen *pantalla = screen())
         selector.move(LugarDelSelector(celda, selector.size() + marco, pantalla->availableGeometry()));
