@@ -107,12 +107,14 @@ TEST_F(PruebasLecturaFiel, ElPrimerMillonDeValoresVuelveIgual)
     qint64 distintosPuntuacion = 0;
     qint64 primero = -1;
     for (qint64 n = 0; n < kValores; ++n) {
-        const QByteArray numero = QByteArray::number(n);
-        const QByteArray esperado = "K = " + numero + "\r\n";
+        const QByteArray esperado = "K = " + QByteArray::number(n) + "\r\n";
+        const TextoLineas linea = TextoLineas::DePlano(esperado);
+        LectorClaves lector(linea);
+        const ValorOpcional leido = lector.Real("K");
         EscritorLineas real;
-        real.Real("K", RealLeido("K", numero));
+        real.Real("K", leido);
         EscritorLineas puntuacion;
-        puntuacion.Puntuacion("K", RealLeido("K", numero, true));
+        puntuacion.Puntuacion("K", leido);
         distintosReal += real.Datos() != esperado;
         distintosPuntuacion += puntuacion.Datos() != esperado;
         if (primero < 0 && (real.Datos() != esperado || puntuacion.Datos() != esperado))
