@@ -207,8 +207,11 @@ void frmRequerimientos::TomarInstantanea()
 
 void frmRequerimientos::SeguirSubcriterios()
 {
-    if (!Modelo.PermitirSubcriterios)
+    if (!Modelo.PermitirSubcriterios) {
+        // El modelo ya subió sus indicadores; el árbol hace lo mismo con los suyos.
+        Editor.SubcriteriosQuitadosDelModelo();
         EliminarSubcriteriosDelNodo(Arbol().Primero());
+    }
     fmeNodos[2]->setVisible(Modelo.PermitirSubcriterios);
     AjustarControles();
 }
