@@ -263,7 +263,7 @@ TEST_F(PruebasArchivoModelo, ErroresDeCargaAnularReintentarOmitir)
     s.mensajes.Responder(Respuesta::Anular);
     m = Leer(roto, ResultadoCarga::Anulado);
     ASSERT_EQ(s.mensajes.Pedidos().size(), 2);
-    EXPECT_EQ(s.mensajes.Ultimo().texto, QStringLiteral("Error 13 al cargar el modelo.\rNo coinciden los tipos"));
+    EXPECT_EQ(s.mensajes.Ultimo().texto, QStringLiteral("Error 13 al cargar el modelo.\rNo coinciden los tipos en la clave REQ_C1R1_PSO"));
     EXPECT_EQ(m.Nombre, QStringLiteral("Edificio de viviendas"));
     s.mensajes.Olvidar();
 
@@ -352,9 +352,10 @@ TEST_F(PruebasArchivoModelo, RecuentosHostilesDelArbolSonArchivoNoValido)
 
 TEST_F(PruebasArchivoModelo, CabeceraSinEjesYPalabrasDelPermiso)
 {
+    // Las tres secciones, vacías, para que el archivo esté entero.
     const auto leer = [&](const QByteArray &texto) {
         const QString ruta = Ruta(QStringLiteral("cab.zvm"));
-        EscribirBytes(ruta, texto);
+        EscribirBytes(ruta, texto + "*****REQUERIMIENTOS*****\r\n*****COMPONENTES*****\r\n*****ETAPAS*****\r\nETA_NUM = 0\r\n");
         return Leer(ruta);
     };
     DatosModelo m = leer("*****MODELO*****\r\nMOD_NOM = Uno\r\nMOD_PERM_USU_VER = True\r\n");
