@@ -24,10 +24,10 @@ struct ErrorArchivo {
     int numero = 0;
     QString descripcion;
     Ambito ambito = Ambito::Ninguno;
-    // Nombre del indicador cuya función de valor no se pudo escribir (vacío si no es de uno).
-    QString indicador = {};
     // La clave cuyo valor no se pudo leer, si el error es de un valor concreto.
     QByteArray clave = {};
+    // Nombre del indicador cuya función de valor no se pudo escribir (vacío si no es de uno).
+    QString indicador = {};
 };
 
 // Marca el error con el ámbito dado si nadie lo había marcado antes.
