@@ -78,6 +78,8 @@ QImage PintarFuncion(const DatosFuncionValor &funcion)
 
 void EscribirDocumento(QTextDocument &documento, const EntradasInforme &entradas, Parrafos parrafos)
 {
+    // El informe sólo se lee: sin historia de deshacer, que duplicaría lo escrito.
+    documento.setUndoRedoEnabled(false);
     documento.clear();
     QFont letra(FuenteInforme);
     letra.setPointSize(TamanoFuenteInforme);
