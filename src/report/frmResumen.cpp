@@ -140,6 +140,7 @@ void frmResumen::Refrescar(ParteModelo parte)
 {
     switch (parte) {
     case ParteModelo::Requerimientos:
+    case ParteModelo::Propiedades: // la raíz del árbol lleva el nombre del modelo
         RellenarRequerimientos();
         break;
     case ParteModelo::Componentes:
@@ -152,7 +153,6 @@ void frmResumen::Refrescar(ParteModelo parte)
         Rellenar();
         break;
     case ParteModelo::Pesos:
-    case ParteModelo::Propiedades:
         break;
     }
 }
