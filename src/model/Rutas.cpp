@@ -28,3 +28,10 @@ QString ObtenerExtension(const QString &ruta)
     const qsizetype punto = nombre.lastIndexOf(u'.');
     return punto < 0 ? QString() : nombre.mid(punto + 1);
 }
+
+QString CompletarExtension(const QString &ruta, const QString &extension)
+{
+    if (ruta.isEmpty() || !ObtenerExtension(ruta).isEmpty())
+        return ruta;
+    return ruta.endsWith(u'.') ? ruta + extension : ruta + QLatin1Char('.') + extension;
+}

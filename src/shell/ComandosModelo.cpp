@@ -20,14 +20,6 @@ bool EsModeloCompilado(const QString &ruta)
 
 bool NecesitaGuardarComo(const QString &ruta) { return ruta.isEmpty() || EsModeloCompilado(ruta); }
 
-QString CompletarExtensionModelo(const QString &ruta)
-{
-    if (ruta.isEmpty() || !ObtenerExtension(ruta).isEmpty())
-        return ruta;
-    // Un nombre acabado en "." no tiene extensión pero tampoco debe quedar con dos puntos.
-    return ruta.endsWith(u'.') ? ruta + QStringLiteral("zvm") : ruta + QStringLiteral(".zvm");
-}
-
 Dialogos::PeticionArchivo PeticionAbrirModelo(const QString &carpeta)
 {
     Dialogos::PeticionArchivo p;

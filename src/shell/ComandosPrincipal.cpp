@@ -52,29 +52,17 @@ void CopiarEditores()
         Registro().CopiarAlModelo(editor);
 }
 
-bool ConfirmarSobrescribir(const QString &ruta)
-{
-    return Mensajes::Mostrar(QStringLiteral("El archivo ") + ruta
-                                 + QStringLiteral(" ya existe.\nDesea reemplazarlo?"),
-                             Mensajes::Botones::SiNo, Mensajes::Icono::Exclamacion,
-                             QStringLiteral("Guardar modelo como..."), 1)
-           == Mensajes::Respuesta::Si;
-}
-
 // Escribe el modelo, pidiendo nombre cuando se pide o cuando la ruta actual no sirve. El modelo
 // sólo toma la ruta nueva si quedó escrito en ella; un fallo ya lo ha contado el escritor.
 bool GuardarEn(frmPrincipal &principal, bool pedirNombre)
 {
     QString ruta = Modelo.RutaArchivo;
     if (pedirNombre || NecesitaGuardarComo(ruta)) {
-        const Dialogos::ResultadoArchivo elegido =
-            Dialogos::PedirArchivo(PeticionGuardarModelo(Modelo.RutaArchivo, ultimoNombre));
-        if (elegido.Cancelado())
+        ruta = Dialogos::PedirRutaGuardar(PeticionGuardarModelo(Modelo.RutaArchivo, ultimoNombre),
+                                          QStringLiteral("zvm"));
+        if (ruta.isEmpty())
             return false;
-        ruta = CompletarExtensionModelo(elegido.ruta);
         ultimoNombre = QFileInfo(ruta).fileName();
-        if (QFileInfo::exists(ruta) && !ConfirmarSobrescribir(ruta))
-            return false;
     }
     CopiarEditores();
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
@@ -226,9 +214,16 @@ bool AbrirModelo(frmPrincipal &principal)
     return true;
 }
 
-bool Guardar(frmPrincipal &principal) { return GuardarEn(principal, false); }
+// Sin un modelo nuevo o abierto no hay nada que guardar: un archivo vacío sólo taparía otro.
+bool Guardar(frmPrincipal &principal)
+{
+    return !principal.Etapa.isEmpty() && GuardarEn(principal, false);
+}
 
-bool GuardarComo(frmPrincipal &principal) { return GuardarEn(principal, true); }
+bool GuardarComo(frmPrincipal &principal)
+{
+    return !principal.Etapa.isEmpty() && GuardarEn(principal, true);
+}
 
 bool GuardarAlCerrar(frmPrincipal &principal) { return GuardarEn(principal, false); }
 
