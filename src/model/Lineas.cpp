@@ -355,11 +355,6 @@ ValorOpcional LectorClaves::Real(QByteArrayView clave)
     return ValorOpcional::DeNumero(NumeroDeValor(valor) / 1000000.0);
 }
 
-ValorOpcional LectorClaves::TextoOpcional(QByteArrayView clave)
-{
-    return ValorOpcional::DeTexto(Texto(clave));
-}
-
 // ---------------------------------------------------------------------------------------------
 // Números
 

@@ -14,7 +14,6 @@ public:
     static ValorOpcional DeNumero(double numero);
 
     Clase clase() const { return m_clase; }
-    bool EsVacio() const { return m_clase == Clase::Vacio; }
     bool EsTexto() const { return m_clase == Clase::Texto; }
     bool EsNumero() const { return m_clase == Clase::Numero; }
 
