@@ -271,11 +271,12 @@ TEST_F(CambiosAceptados, ImportarHaceQueNuevoPregunteSiCambioElModelo)
         s.mensajes.Olvidar();
 
         // Importar cambia el modelo: Nuevo pregunta antes de dejarlo, y Cancelar lo conserva.
+        // (Si no preguntara, el modelo nuevo aceptaría sus propiedades y la prueba seguiría.)
         s.dialogos.Responder(c.archivo);
         c.orden->trigger();
         EXPECT_TRUE(Modelo.Modificado);
         s.mensajes.Responder(Respuesta::Cancelar);
-        PulsarBarra(1);
+        NuevoDesdeBarra();
         ASSERT_EQ(s.mensajes.Pedidos().size(), 1);
         EXPECT_EQ(s.mensajes.Ultimo().texto, QStringLiteral("Desea guardar el modelo activo?"));
         EXPECT_EQ(Modelo.NumRequerimientos.Cuenta() + Modelo.NumComponentes.Cuenta()
