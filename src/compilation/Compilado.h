@@ -3,6 +3,7 @@
 #include "Comprobacion.h"
 
 #include "model/Registros.h"
+#include "model/Rutas.h"
 #include "platform/Dialogos.h"
 
 #include <QByteArray>

@@ -14,6 +14,6 @@ QString ObtenerNombreSinExtension(const QString &ruta);
 // Un "." de una carpeta no cuenta.
 QString ObtenerExtension(const QString &ruta);
 
-// Añade la extensión dada (sin el punto) a un nombre elegido sin ninguna; uno acabado en "."
-// la recibe sin un segundo punto.
+// Añade la extensión dada (sin el punto) a un nombre elegido sin ninguna; un nombre con extensión
+// o vacío queda igual.
 QString CompletarExtension(const QString &ruta, const QString &extension);

@@ -116,4 +116,16 @@ void PrepararModeloLeido(DatosModelo &leido, const QString &ruta, ResultadoCarga
     leido.Compilado = false;
 }
 
+ArchivoConocido ArchivoDelModelo;
+
+void RecordarArchivoDelModelo(const QString &ruta, const HuellaArchivo &huella)
+{
+    ArchivoDelModelo = {ruta, huella};
+}
+
+bool CambiadoEnDisco(const QString &ruta)
+{
+    return !ruta.isEmpty() && ruta == ArchivoDelModelo.ruta && HuellaDe(ruta) != ArchivoDelModelo.huella;
+}
+
 } // namespace ComandosModelo

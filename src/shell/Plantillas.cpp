@@ -4,9 +4,13 @@
 #include "model/Rutas.h"
 #include "platform/Dialogos.h"
 #include "platform/Entorno.h"
+#include "platform/Mensajes.h"
 #include "trees/CambiosSecciones.h"
+#include "trees/EtapasCiclo.h"
 
 #include <QDir>
+
+#include <algorithm>
 
 QString TituloImportar(TipoPlantilla tipo)
 {
@@ -82,6 +86,22 @@ void CopiarSeccion(TipoPlantilla tipo, const DatosModelo &origen, DatosModelo &d
 
 namespace {
 
+// Si la lista de etapas leída repite alguna, comparadas como las compara la lista de etapas.
+bool HayEtapasRepetidas(const DatosModelo &leido)
+{
+    QStringList vistas;
+    const int n = std::min(leido.NumEtapas.Cuenta(), leido.Etapas.Tamano());
+    for (int k = 1; k <= n; ++k) {
+        // Un nombre que falta en el archivo no es una etapa repetida.
+        if (leido.Etapas[k].trimmed().isEmpty())
+            continue;
+        if (EtapaRepetida(vistas, leido.Etapas[k]))
+            return true;
+        vistas << leido.Etapas[k];
+    }
+    return false;
+}
+
 bool MismaSeccion(TipoPlantilla tipo, const DatosModelo &a, const DatosModelo &b)
 {
     switch (tipo) {
@@ -155,6 +175,12 @@ ResultadoPlantilla ImportarPlantilla(TipoPlantilla tipo, DatosModelo &modelo, QS
     PrepararModeloVacio(trabajo);
     if (!operaciones.Cargar || !operaciones.Cargar(trabajo, ruta))
         return ResultadoPlantilla::Fallido;
+    if (tipo == TipoPlantilla::Etapas && HayEtapasRepetidas(trabajo)) {
+        Mensajes::Mostrar(QStringLiteral("No es posible repetir etapas del ciclo de vida."),
+                          Mensajes::Botones::Aceptar, Mensajes::Icono::Critico,
+                          QStringLiteral("ORVEX TRAZALVO: error"));
+        return ResultadoPlantilla::Fallido;
+    }
     // Una sección que cambia es trabajo que Nuevo, Abrir y Salir no deben perder sin preguntar.
     if (!MismaSeccion(tipo, trabajo, modelo))
         modelo.Modificado = true;
