@@ -14,6 +14,7 @@
 #include <cstdio>
 
 #include "ArbolMedida.h"
+#include "Medias.h"
 
 namespace {
 
@@ -82,8 +83,6 @@ Comun &Datos()
     return comun;
 }
 
-double Medias[2];
-
 void BM_Comprobar(benchmark::State &estado)
 {
     const DatosModelo &m = Datos().modelo;
@@ -95,30 +94,7 @@ void BM_Comprobar(benchmark::State &estado)
     }
 }
 
-void BM_Abrir(benchmark::State &estado)
-{
-    for (auto _ : estado) {
-        DatosModelo m;
-        PrepararModeloVacio(m);
-        if (CargarModelo(m, Datos().ruta) != ResultadoCarga::Correcto)
-            estado.SkipWithError("no se pudo abrir");
-        benchmark::DoNotOptimize(m);
-    }
-}
-
-class Informe : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        for (const Run &run : runs) {
-            if (!run.aggregate_name.empty() && run.aggregate_name != "mean")
-                continue;
-            const std::string nombre = run.benchmark_name();
-            Medias[nombre.find("Comprobar") != std::string::npos ? 0 : 1] = run.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
+void BM_Abrir(benchmark::State &estado) { MedirAbrir(estado, Datos().ruta); }
 
 } // namespace
 
@@ -130,18 +106,15 @@ int main(int argc, char **argv)
     QCoreApplication aplicacion(argc, argv);
     QLocale::setDefault(QLocale::c());
     benchmark::Initialize(&argc, argv);
-    {
-        DatosModelo copia = Datos().modelo;
-        if (!GuardarModelo(copia, Datos().ruta)) {
-            std::fprintf(stderr, "No se pudo guardar el modelo de medida\n");
-            return 1;
-        }
-    }
-    Informe informe;
-    benchmark::RunSpecifiedBenchmarks(&informe);
-    std::printf("\nComprobar: %.1f ms   Abrir: %.1f ms\n", Medias[0], Medias[1]);
-    if (Medias[1] > 0)
-        std::printf("Comprobar/abrir: %.2f   (objetivo: menos de 1)\n", Medias[0] / Medias[1]);
+    if (!GuardarModeloMedida(Datos().modelo, Datos().ruta))
+        return 1;
+    RecogidaMedias medias;
+    benchmark::RunSpecifiedBenchmarks(&medias);
+    std::printf("\nComprobar: %.1f ms   Abrir: %.1f ms\n", medias.Media("BM_Comprobar"),
+                medias.Media("BM_Abrir"));
+    if (medias.Media("BM_Abrir") > 0)
+        std::printf("Comprobar/abrir: %.2f   (objetivo: menos de 1)\n",
+                    medias.Razon("BM_Comprobar", "BM_Abrir"));
     benchmark::Shutdown();
     return 0;
 }

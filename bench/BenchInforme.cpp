@@ -18,6 +18,7 @@
 #include <cstdio>
 
 #include "ArbolMedida.h"
+#include "Medias.h"
 
 namespace {
 
@@ -73,18 +74,7 @@ Entorno &Comun()
     return entorno;
 }
 
-double Medias[3];
-
-void BM_AbrirModelo(benchmark::State &estado)
-{
-    for (auto _ : estado) {
-        DatosModelo m;
-        PrepararModeloVacio(m);
-        if (CargarModelo(m, Comun().ruta) != ResultadoCarga::Correcto)
-            estado.SkipWithError("no se pudo abrir");
-        benchmark::DoNotOptimize(m);
-    }
-}
+void BM_AbrirModelo(benchmark::State &estado) { MedirAbrir(estado, Comun().ruta); }
 
 // Lo que hace la ventana al abrirse o refrescarse (frmInforme::ActualizarRTFs): cinco documentos
 // escritos desde el modelo; las imágenes de las funciones se pintan al pedirlas.
@@ -117,26 +107,6 @@ void BM_ImprimirPdf(benchmark::State &estado)
     }
 }
 
-class Recogida : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        for (const Run &run : runs) {
-            if (!run.aggregate_name.empty() && run.aggregate_name != "mean")
-                continue;
-            const std::string nombre = run.benchmark_name();
-            const double ms = run.GetAdjustedRealTime();
-            if (nombre.find("Abrir") != std::string::npos)
-                Medias[0] = ms;
-            else if (nombre.find("Construir") != std::string::npos)
-                Medias[1] = ms;
-            else if (nombre.find("Imprimir") != std::string::npos)
-                Medias[2] = ms;
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 } // namespace
 
 BENCHMARK(BM_AbrirModelo)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -149,20 +119,17 @@ int main(int argc, char **argv)
     QApplication aplicacion(argc, argv);
     QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
     benchmark::Initialize(&argc, argv);
-    {
-        DatosModelo copia = Comun().modelo;
-        if (!GuardarModelo(copia, Comun().ruta)) {
-            std::fprintf(stderr, "No se pudo guardar el modelo de medida\n");
-            return 1;
-        }
-    }
-    Recogida recogida;
-    benchmark::RunSpecifiedBenchmarks(&recogida);
+    if (!GuardarModeloMedida(Comun().modelo, Comun().ruta))
+        return 1;
+    RecogidaMedias medias;
+    benchmark::RunSpecifiedBenchmarks(&medias);
     std::printf("\nAbrir el modelo: %.1f ms   Construir el informe: %.1f ms   Imprimirlo en PDF: %.1f ms\n",
-                Medias[0], Medias[1], Medias[2]);
-    if (Medias[0] > 0)
+                medias.Media("BM_AbrirModelo"), medias.Media("BM_ConstruirInforme"),
+                medias.Media("BM_ImprimirPdf"));
+    if (medias.Media("BM_AbrirModelo") > 0)
         std::printf("Informe/abrir: %.2f   Imprimir/abrir: %.2f   (el informe debe quedar bajo 2000 ms)\n",
-                    Medias[1] / Medias[0], Medias[2] / Medias[0]);
+                    medias.Razon("BM_ConstruirInforme", "BM_AbrirModelo"),
+                    medias.Razon("BM_ImprimirPdf", "BM_AbrirModelo"));
     benchmark::Shutdown();
     return 0;
 }

@@ -24,6 +24,7 @@
 #include <unistd.h>
 
 #include "ArbolMedida.h"
+#include "Medias.h"
 
 namespace {
 
@@ -142,8 +143,6 @@ Entorno &Comun()
     return entorno;
 }
 
-std::map<std::string, double> Medias;
-
 // Los cuadros de mensaje contestan solos: una medición nunca espera a nadie.
 class MensajesMudos final : public Mensajes::Servicio {
 public:
@@ -166,22 +165,11 @@ void BM_Guardar(benchmark::State &estado)
     }
 }
 
-void Abrir(benchmark::State &estado, const QString &ruta)
-{
-    for (auto _ : estado) {
-        DatosModelo m;
-        PrepararModeloVacio(m);
-        if (CargarModelo(m, ruta) != ResultadoCarga::Correcto)
-            estado.SkipWithError("no se pudo abrir");
-        benchmark::DoNotOptimize(m);
-    }
-}
-
-void BM_Abrir(benchmark::State &estado) { Abrir(estado, Comun().ruta); }
-void BM_AbrirComponentesEnOrden(benchmark::State &estado) { Abrir(estado, Comun().componentesEnOrden); }
-void BM_AbrirComponentesAlReves(benchmark::State &estado) { Abrir(estado, Comun().componentesAlReves); }
-void BM_AbrirEtapas(benchmark::State &estado) { Abrir(estado, Comun().etapas); }
-void BM_AbrirEtapasQueFaltan(benchmark::State &estado) { Abrir(estado, Comun().etapasQueFaltan); }
+void BM_Abrir(benchmark::State &estado) { MedirAbrir(estado, Comun().ruta); }
+void BM_AbrirComponentesEnOrden(benchmark::State &estado) { MedirAbrir(estado, Comun().componentesEnOrden); }
+void BM_AbrirComponentesAlReves(benchmark::State &estado) { MedirAbrir(estado, Comun().componentesAlReves); }
+void BM_AbrirEtapas(benchmark::State &estado) { MedirAbrir(estado, Comun().etapas); }
+void BM_AbrirEtapasQueFaltan(benchmark::State &estado) { MedirAbrir(estado, Comun().etapasQueFaltan); }
 
 // Suelo de líneas: leer el archivo y partirlo en líneas descifradas.
 void BM_SueloLineas(benchmark::State &estado)
@@ -241,28 +229,6 @@ void BM_SueloBytes(benchmark::State &estado)
     }
 }
 
-// Recoge la media de tiempo real de cada medición para imprimir las razones al final.
-class Informe : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        for (const Run &run : runs) {
-            if (!run.aggregate_name.empty() && run.aggregate_name != "mean")
-                continue;
-            std::string nombre = run.benchmark_name();
-            nombre = nombre.substr(0, nombre.find('/'));
-            Medias[nombre] = run.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
-double Razon(const char *a, const char *b)
-{
-    const double divisor = Medias[b];
-    return divisor > 0 ? Medias[a] / divisor : 0.0;
-}
-
 } // namespace
 
 BENCHMARK(BM_Guardar)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -299,21 +265,22 @@ int main(int argc, char **argv)
     const qint64 tamanoModelo = QFile(Comun().ruta).size();
     BuferLeido.fill('\0', tamanoModelo);
     BuferDescifrado.fill('\0', tamanoModelo);
-    Informe informe;
-    benchmark::RunSpecifiedBenchmarks(&informe);
+    RecogidaMedias medias;
+    benchmark::RunSpecifiedBenchmarks(&medias);
     const auto tamano = [](const QString &ruta) { return QFile(ruta).size() / 1048576.0; };
     const Entorno &e = Comun();
     std::printf("\nModelo de medida: %.1f MB\n", tamano(e.ruta));
     std::printf("Guardar: %.1f ms   Abrir: %.1f ms   Suelo de bytes: %.1f ms   Suelo de líneas: %.1f ms\n",
-                Medias["BM_Guardar"], Medias["BM_Abrir"], Medias["BM_SueloBytes"], Medias["BM_SueloLineas"]);
+                medias.Media("BM_Guardar"), medias.Media("BM_Abrir"), medias.Media("BM_SueloBytes"),
+                medias.Media("BM_SueloLineas"));
     std::printf("Abrir/suelo de bytes: %.2f   Guardar/suelo de bytes: %.2f   (objetivo: 6 o menos)\n",
-                Razon("BM_Abrir", "BM_SueloBytes"), Razon("BM_Guardar", "BM_SueloBytes"));
-    std::printf("Abrir/suelo de líneas: %.2f   Guardar/suelo de líneas: %.2f\n", Razon("BM_Abrir", "BM_SueloLineas"),
-                Razon("BM_Guardar", "BM_SueloLineas"));
+                medias.Razon("BM_Abrir", "BM_SueloBytes"), medias.Razon("BM_Guardar", "BM_SueloBytes"));
+    std::printf("Abrir/suelo de líneas: %.2f   Guardar/suelo de líneas: %.2f\n", medias.Razon("BM_Abrir", "BM_SueloLineas"),
+                medias.Razon("BM_Guardar", "BM_SueloLineas"));
     std::printf("Componentes al revés (%.1f MB) / en orden: %.2f\n", tamano(e.componentesAlReves),
-                Razon("BM_AbrirComponentesAlReves", "BM_AbrirComponentesEnOrden"));
+                medias.Razon("BM_AbrirComponentesAlReves", "BM_AbrirComponentesEnOrden"));
     std::printf("Etapas que faltan (%.1f MB) / etapas presentes (%.1f MB): %.2f\n", tamano(e.etapasQueFaltan),
-                tamano(e.etapas), Razon("BM_AbrirEtapasQueFaltan", "BM_AbrirEtapas"));
+                tamano(e.etapas), medias.Razon("BM_AbrirEtapasQueFaltan", "BM_AbrirEtapas"));
     benchmark::Shutdown();
     return 0;
 }

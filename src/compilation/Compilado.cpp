@@ -15,31 +15,6 @@ namespace {
 const QString kTituloCompilado = QStringLiteral("Guardar modelo compilado como...");
 const QString kTituloInforme = QStringLiteral("Guardar informe de compilación...");
 
-// El diálogo no pregunta por sí mismo: la extensión se completa después de elegir, y la
-// pregunta debe nombrar el archivo que de verdad se va a reemplazar.
-bool ConfirmarSobrescribir(const QString &ruta, const QString &titulo)
-{
-    return Mensajes::Mostrar(QStringLiteral("El archivo ") + ruta
-                                 + QStringLiteral(" ya existe.\nDesea reemplazarlo?"),
-                             Mensajes::Botones::SiNo, Mensajes::Icono::Exclamacion, titulo, 1)
-           == Mensajes::Respuesta::Si;
-}
-
-// Pide la ruta, le añade la extensión si no la lleva y pregunta antes de reemplazar un archivo.
-// Quien no quiere reemplazarlo vuelve al diálogo, con la misma propuesta, para elegir otro
-// nombre. Vacía si el usuario canceló el diálogo.
-QString PedirRuta(const Dialogos::PeticionArchivo &peticion, const QString &extension)
-{
-    for (;;) {
-        const Dialogos::ResultadoArchivo elegido = Dialogos::PedirArchivo(peticion);
-        if (elegido.Cancelado())
-            return QString();
-        const QString ruta = CompletarExtension(elegido.ruta, extension);
-        if (!QFileInfo::exists(ruta) || ConfirmarSobrescribir(ruta, peticion.titulo))
-            return ruta;
-    }
-}
-
 Dialogos::PeticionArchivo PeticionGuardar(const QString &titulo, const QString &filtro)
 {
     Dialogos::PeticionArchivo p;
@@ -117,7 +92,7 @@ bool OfrecerCompilado(DatosModelo &modelo, int numErrores, const std::function<v
         != Mensajes::Respuesta::Si)
         return false;
 
-    const QString ruta = PedirRuta(PeticionCompilado(modelo), QStringLiteral("zvc"));
+    const QString ruta = Dialogos::PedirRutaGuardar(PeticionCompilado(modelo), QStringLiteral("zvc"));
     if (ruta.isEmpty())
         return false;
     if (ocupado)
@@ -155,7 +130,7 @@ QByteArray TextoInforme(const QString &nombreModelo, const QDateTime &fecha,
 
 bool GuardarInforme(const DatosModelo &modelo, const QList<LineaComprobacion> &lineas)
 {
-    const QString ruta = PedirRuta(PeticionInforme(modelo), QStringLiteral("log"));
+    const QString ruta = Dialogos::PedirRutaGuardar(PeticionInforme(modelo), QStringLiteral("log"));
     if (ruta.isEmpty())
         return false;
     const QByteArray datos = TextoInforme(modelo.Nombre, QDateTime::currentDateTime(), lineas);

@@ -160,7 +160,9 @@ void ComprobarConsistencia(const DatosModelo &m, Lista &lista)
             const DatosRequerimiento &req = m.Requerimientos[r];
             for (int c = 1; c <= Hijos(req.NumCriterios, req.Criterios); ++c) {
                 const DatosCriterio &crit = req.Criterios[c];
-                // El texto del error dice "matriz pesos", sin "de", como siempre lo ha dicho.
+                // El texto del error dice "matriz pesos", sin "de": es el texto de este error en
+                // los informes de comprobación ya guardados, y un informe nuevo debe poder
+                // compararse línea a línea con ellos.
                 ComprobarGrupo(lista, crit.Subcriterios, Hijos(crit.NumSubcriterios, crit.Subcriterios),
                                noCons + QStringLiteral("S") + EtiquetaC(r, c),
                                QStringLiteral("la matriz pesos de los subcriterios del criterio ")

@@ -71,7 +71,6 @@ public:
             SinErrores();
         Blanco();
     }
-    int Errores() const { return m_r.NumErrores; }
 
 private:
     void Anadir(const QString &texto, TipoLinea tipo, const QString &clave)

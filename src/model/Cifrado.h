@@ -11,9 +11,9 @@
 // seguida de CRLF y de una línea vacía.
 //
 // Regla de lectura: el archivo cifrado se parte en cada par CRLF, las líneas vacías se
-// descartan y cada línea se descifra por su cuenta. Así se leen los archivos tal como los
-// deja el programa original, también los textos de varias líneas (cada línea del texto es una
-// línea más, sin clave). Para que ninguna línea propia se parta, el escritor nunca deja dentro
+// descartan y cada línea se descifra por su cuenta. Así se leen también los archivos escritos
+// por versiones anteriores, que guardaban los textos de varias líneas sin escapar (cada línea
+// del texto es una línea más, sin clave). Para que ninguna línea propia se parta, el escritor nunca deja dentro
 // de una línea un carácter que cifrado dé el código 13: lo escapa (ver EscritorLineas).
 
 // La clave es una propiedad del formato: todas las copias del programa y la edición de
@@ -21,14 +21,6 @@
 inline constexpr char kClaveCifrado[] = "cuarzoverdeolivatrigomarfilbrezoalamoquejigoyedraz";
 inline constexpr int kLargoClaveCifrado = 50;
 static_assert(sizeof(kClaveCifrado) - 1 == kLargoClaveCifrado);
-
-inline unsigned char CifrarByte(unsigned char c, int posicion)
-{
-    int v = c + static_cast<unsigned char>(kClaveCifrado[posicion % kLargoClaveCifrado]);
-    if (v > 255)
-        v -= 255;
-    return static_cast<unsigned char>(v);
-}
 
 // Si el carácter, cifrado en esa columna (desde 0) de su línea, daría un retorno de carro.
 // (La suma no llega a 13 sin dar la vuelta: da 13 exactamente cuando vale 268.)

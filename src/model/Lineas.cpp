@@ -372,11 +372,6 @@ ValorOpcional LectorClaves::Puntuacion(QByteArrayView clave)
     return RealLeido(clave, valor, true);
 }
 
-ValorOpcional LectorClaves::TextoOpcional(QByteArrayView clave)
-{
-    return ValorOpcional::DeTexto(Texto(clave));
-}
-
 // ---------------------------------------------------------------------------------------------
 // Números
 

@@ -173,8 +173,6 @@ public:
     // índice de las claves exactas de cada línea. Un archivo escrito por el programa, leído en
     // orden, nunca llega a ese punto.
     QByteArrayView BuscarClave(QByteArrayView clave);
-    // Si el último valor devuelto lleva los saltos de línea escapados.
-    bool UltimoEscapado() const { return m_escapado; }
 
     // Lecturas tipadas de una clave. Lanzan ErrorArchivo si el valor no es lo que se espera.
     QString Texto(QByteArrayView clave);
@@ -182,8 +180,6 @@ public:
     ValorOpcional Real(QByteArrayView clave);
     // Puntuación de un elemento: como un real, pero debe caber donde el escritor la guarda.
     ValorOpcional Puntuacion(QByteArrayView clave);
-    // Texto tal como se encontró (recuentos del árbol de requerimientos).
-    ValorOpcional TextoOpcional(QByteArrayView clave);
 
     // Antes de dimensionar una lista con un recuento leído: el archivo debe poder contener
     // esos elementos, cada uno con al menos sus líneas propias, sumados a todos los anteriores.
@@ -195,8 +191,6 @@ public:
 
     int Posicion() const { return m_posicion; }
     void IrA(int posicion) { m_posicion = posicion; }
-    int LineasRestantes() const { return m_texto.Cantidad() - m_posicion; }
-    const TextoLineas &Fuente() const { return m_texto; }
     // Si las búsquedas ya van por el índice, y el paso a él sin esperar (para las pruebas).
     bool PorIndice() const { return m_recorrido <= 0; }
     void PasarAlIndice() { m_recorrido = 0; }

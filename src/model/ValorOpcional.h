@@ -21,7 +21,6 @@ public:
     static ValorOpcional DeTextoLeido(const QString &texto, qint64 millonesimas);
 
     Clase clase() const { return m_clase; }
-    bool EsVacio() const { return m_clase == Clase::Vacio; }
     bool EsTexto() const { return m_clase == Clase::Texto; }
     bool EsNumero() const { return m_clase == Clase::Numero; }
 

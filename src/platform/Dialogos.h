@@ -39,4 +39,11 @@ Servicio *Actual();
 
 ResultadoArchivo PedirArchivo(const PeticionArchivo &peticion);
 
+// Diálogo de guardar de las órdenes que dan su extensión al nombre: pide la ruta, le añade la
+// extensión (sin el punto) si no lleva ninguna y, si ese archivo existe, pregunta antes de
+// reemplazarlo con el título del diálogo. La petición no debe preguntar por sí misma: la
+// pregunta nombra el archivo que de verdad se va a reemplazar. Vacía si el usuario canceló o
+// no quiso reemplazar.
+QString PedirRutaGuardar(const PeticionArchivo &peticion, const QString &extension);
+
 } // namespace Dialogos

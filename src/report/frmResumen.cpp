@@ -141,6 +141,7 @@ void frmResumen::Refrescar(ParteModelo parte)
 {
     switch (parte) {
     case ParteModelo::Requerimientos:
+    case ParteModelo::Propiedades: // la raíz del árbol lleva el nombre del modelo
         RellenarRequerimientos();
         break;
     case ParteModelo::Componentes:
@@ -153,7 +154,6 @@ void frmResumen::Refrescar(ParteModelo parte)
         Rellenar();
         break;
     case ParteModelo::Pesos:
-    case ParteModelo::Propiedades:
         break;
     }
 }

@@ -20,8 +20,6 @@ bool EsModeloCompilado(const QString &ruta)
 
 bool NecesitaGuardarComo(const QString &ruta) { return ruta.isEmpty() || EsModeloCompilado(ruta); }
 
-QString CompletarExtensionModelo(const QString &ruta) { return CompletarExtension(ruta, QStringLiteral("zvm")); }
-
 Dialogos::PeticionArchivo PeticionAbrirModelo(const QString &carpeta)
 {
     Dialogos::PeticionArchivo p;

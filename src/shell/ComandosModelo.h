@@ -20,10 +20,8 @@ bool EsModeloCompilado(const QString &ruta);
 // Guardar pide nombre cuando el modelo no tiene ruta o la tiene de compilado, para no
 // sobrescribir nunca un compilado con el modelo de diseño.
 bool NecesitaGuardarComo(const QString &ruta);
-// Un nombre escrito sin extensión recibe ".zvm".
-QString CompletarExtensionModelo(const QString &ruta);
 
-// Diálogos de las órdenes.
+// Diálogos de las órdenes. Guardar da ".zvm" al nombre escrito sin extensión.
 Dialogos::PeticionArchivo PeticionAbrirModelo(const QString &carpeta);
 // Para un modelo sin ruta empieza en "Archivos de proyecto" con el último nombre elegido;
 // para uno con ruta, en su carpeta y con su nombre sin extensión.
@@ -44,7 +42,7 @@ void PrepararModeloNuevo(DatosModelo &modelo);
 DatosModelo ModeloParaLeer();
 
 // Ajusta el modelo recién leído según cómo terminó la lectura. Un modelo leído a medias no
-// conserva la ruta, para que el siguiente guardado pida nombre y no machaque el original,
+// conserva la ruta, para que el siguiente guardado pida nombre y no machaque el archivo leído,
 // y queda como modificado porque lo que hay en memoria no está en ningún archivo.
 void PrepararModeloLeido(DatosModelo &leido, const QString &ruta, ResultadoCarga resultado);
 

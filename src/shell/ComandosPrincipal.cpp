@@ -53,15 +53,6 @@ void CopiarEditores()
         Registro().CopiarAlModelo(editor);
 }
 
-bool ConfirmarSobrescribir(const QString &ruta)
-{
-    return Mensajes::Mostrar(QStringLiteral("El archivo ") + ruta
-                                 + QStringLiteral(" ya existe.\nDesea reemplazarlo?"),
-                             Mensajes::Botones::SiNo, Mensajes::Icono::Exclamacion,
-                             QStringLiteral("Guardar modelo como..."), 1)
-           == Mensajes::Respuesta::Si;
-}
-
 // Otro programa (u otra instancia de éste) ha escrito el archivo del modelo desde que se abrió
 // o se guardó: guardar encima perdería lo suyo sin aviso.
 Mensajes::Respuesta PreguntarCambiadoEnDisco(const QString &ruta)
@@ -79,14 +70,11 @@ bool GuardarEn(frmPrincipal &principal, bool pedirNombre)
 {
     QString ruta = Modelo.RutaArchivo;
     if (pedirNombre || NecesitaGuardarComo(ruta)) {
-        const Dialogos::ResultadoArchivo elegido =
-            Dialogos::PedirArchivo(PeticionGuardarModelo(Modelo.RutaArchivo, ultimoNombre));
-        if (elegido.Cancelado())
+        ruta = Dialogos::PedirRutaGuardar(PeticionGuardarModelo(Modelo.RutaArchivo, ultimoNombre),
+                                          QStringLiteral("zvm"));
+        if (ruta.isEmpty())
             return false;
-        ruta = CompletarExtensionModelo(elegido.ruta);
         ultimoNombre = QFileInfo(ruta).fileName();
-        if (QFileInfo::exists(ruta) && !ConfirmarSobrescribir(ruta))
-            return false;
     } else if (CambiadoEnDisco(ruta)) {
         switch (PreguntarCambiadoEnDisco(ruta)) {
         case Mensajes::Respuesta::Si:
@@ -250,9 +238,16 @@ bool AbrirModelo(frmPrincipal &principal)
     return true;
 }
 
-bool Guardar(frmPrincipal &principal) { return GuardarEn(principal, false); }
+// Sin un modelo nuevo o abierto no hay nada que guardar: un archivo vacío sólo taparía otro.
+bool Guardar(frmPrincipal &principal)
+{
+    return !principal.Etapa.isEmpty() && GuardarEn(principal, false);
+}
 
-bool GuardarComo(frmPrincipal &principal) { return GuardarEn(principal, true); }
+bool GuardarComo(frmPrincipal &principal)
+{
+    return !principal.Etapa.isEmpty() && GuardarEn(principal, true);
+}
 
 bool GuardarAlCerrar(frmPrincipal &principal) { return GuardarEn(principal, false); }
 

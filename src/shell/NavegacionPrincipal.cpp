@@ -63,6 +63,16 @@ QString &CarpetaDe(TipoPlantilla tipo)
     return Configuracion.DirectorioEtapas;
 }
 
+void MostrarImportado(ParteModelo parte, IdVentana editor)
+{
+    // Una importación cambia la sección tanto como aceptar su editor: el resumen, la
+    // ponderación y el informe cargados vuelven a leerla. Sin resumen que la muestre, se ve en
+    // su editor, que se abre si no lo estaba.
+    Registro().Refrescar(parte);
+    if (!Registro().Cargada(IdVentana::Resumen))
+        Registro().Abrir(editor);
+}
+
 } // namespace
 
 // Las seis órdenes de plantillas sobre el modelo abierto y las carpetas de la configuración.
@@ -172,15 +182,16 @@ void NavegacionPrincipal::CrearCompuertas()
     m_compuertaContinuar = compuerta({p->BotonBarra(9)});
     m_compuertaCompilar = compuerta({p->mnuCompilar, p->BotonBarra(15)});
     m_compuertaImprimir = compuerta({p->mnuImprimir, p->BotonBarra(6)});
-    m_compuertaModelo = compuerta({p->BotonBarra(11), p->BotonBarra(12), p->BotonBarra(13)});
+    m_compuertaModelo = compuerta({p->mnuGuardar, p->mnuGuardarComo, p->BotonBarra(3),
+                                   p->BotonBarra(11), p->BotonBarra(12), p->BotonBarra(13)});
 }
 
 void NavegacionPrincipal::AplicarDisponibilidad()
 {
     frmPrincipal *p = m_principal;
     const Disponibles d = m_pasos.Disponibilidad();
-    // Antes del primer modelo nuevo o abierto no hay árbol ni lista que editar. (Compilar
-    // rechaza por sí mismo un modelo vacío con su propio mensaje.)
+    // Antes del primer modelo nuevo o abierto no hay árbol ni lista que editar ni modelo que
+    // guardar. (Compilar rechaza por sí mismo un modelo vacío con su propio mensaje.)
     const bool conModelo = !p->Etapa.isEmpty();
     m_compuertaContinuar->setEnabled(d.Continuar);
     m_compuertaRetroceder->setEnabled(d.Retroceder);
@@ -344,14 +355,8 @@ void NavegacionPrincipal::mnuImportarR_Click()
         return;
     m_principal->mnuPermitirSubcriterios->setChecked(Modelo.PermitirSubcriterios);
     m_principal->EstablecerAspectoMenu(1, AspectoMenu::Normal);
-    // Con el resumen abierto se rehace su árbol. Si no, un editor abierto se rellena solo al
-    // ver que el modelo cambió, y uno cerrado se abre.
-    // La rejilla de ponderación describe siempre el árbol del modelo.
-    Registro().Refrescar(IdVentana::Ponderacion, ParteModelo::Requerimientos);
-    if (Registro().Cargada(IdVentana::Resumen))
-        Registro().Refrescar(IdVentana::Resumen, ParteModelo::Requerimientos);
-    else
-        Registro().Abrir(IdVentana::Requerimientos);
+    // Un editor de requerimientos abierto se rellena solo al ver que el modelo cambió.
+    MostrarImportado(ParteModelo::Requerimientos, IdVentana::Requerimientos);
 }
 
 void NavegacionPrincipal::mnuImportarComp_Click()
@@ -359,12 +364,9 @@ void NavegacionPrincipal::mnuImportarComp_Click()
     if (ImportarComponentes(Modelo) != ResultadoPlantilla::Hecho)
         return;
     m_principal->EstablecerAspectoMenu(2, AspectoMenu::Normal);
-    if (Registro().Cargada(IdVentana::Resumen))
-        Registro().Refrescar(IdVentana::Resumen, ParteModelo::Componentes);
-    else if (frmComponentes *editor = VentanaCargada<frmComponentes>())
+    if (frmComponentes *editor = VentanaCargada<frmComponentes>())
         editor->RellenarDesdeModelo();
-    else
-        Registro().Abrir(IdVentana::Componentes);
+    MostrarImportado(ParteModelo::Componentes, IdVentana::Componentes);
 }
 
 void NavegacionPrincipal::mnuImportarEtapas_Click()
@@ -372,12 +374,9 @@ void NavegacionPrincipal::mnuImportarEtapas_Click()
     if (ImportarEtapas(Modelo) != ResultadoPlantilla::Hecho)
         return;
     m_principal->EstablecerAspectoMenu(3, AspectoMenu::Normal);
-    if (Registro().Cargada(IdVentana::Resumen))
-        Registro().Refrescar(IdVentana::Resumen, ParteModelo::Etapas);
-    else if (frmEtapas *editor = VentanaCargada<frmEtapas>())
+    if (frmEtapas *editor = VentanaCargada<frmEtapas>())
         editor->RellenarDesdeModelo();
-    else
-        Registro().Abrir(IdVentana::Etapas);
+    MostrarImportado(ParteModelo::Etapas, IdVentana::Etapas);
 }
 
 void NavegacionPrincipal::mnuExportarR_Click() { ExportarRequerimientos(Modelo); }
@@ -423,8 +422,8 @@ void NavegacionPrincipal::mnuPermitirSubcriterios_Click()
     accion->setChecked(false);
     Modelo.PermitirSubcriterios = false;
     EliminarSubcriterios(Modelo);
-    Registro().Refrescar(IdVentana::Resumen, ParteModelo::Requerimientos);
-    Registro().Refrescar(IdVentana::Ponderacion, ParteModelo::Requerimientos);
+    // El resumen, la ponderación y el informe cargados dejan de mostrar los subcriterios.
+    Registro().Refrescar(ParteModelo::Requerimientos);
     // El editor de requerimientos abierto sigue el cambio por su cuenta: quita los nodos de
     // subcriterio de su árbol y su panel.
 }

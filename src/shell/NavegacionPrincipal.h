@@ -91,6 +91,7 @@ private:
     QActionGroup *m_compuertaRetroceder = nullptr;
     QActionGroup *m_compuertaCompilar = nullptr;
     QActionGroup *m_compuertaImprimir = nullptr;
-    // Botones de la barra que abren un editor sobre el modelo: apagados mientras no haya uno.
+    // Órdenes sobre el modelo (guardarlo, los botones de la barra que abren un editor): apagadas
+    // mientras no haya uno.
     QActionGroup *m_compuertaModelo = nullptr;
 };

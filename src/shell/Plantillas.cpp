@@ -5,6 +5,7 @@
 #include "platform/Dialogos.h"
 #include "platform/Entorno.h"
 #include "platform/Mensajes.h"
+#include "trees/CambiosSecciones.h"
 #include "trees/EtapasCiclo.h"
 
 #include <QDir>
@@ -101,7 +102,38 @@ bool HayEtapasRepetidas(const DatosModelo &leido)
     return false;
 }
 
-// Muestra el diálogo y recuerda la carpeta del archivo elegido; vacío si se canceló.
+bool MismaSeccion(TipoPlantilla tipo, const DatosModelo &a, const DatosModelo &b)
+{
+    switch (tipo) {
+    case TipoPlantilla::Requerimientos:
+        return MismosRequerimientos(a.NumRequerimientos, a.Requerimientos, b.NumRequerimientos,
+                                    b.Requerimientos);
+    case TipoPlantilla::Componentes:
+        return MismosComponentes(a.NumComponentes, a.Componentes, b.NumComponentes,
+                                 b.Componentes);
+    case TipoPlantilla::Etapas:
+        break;
+    }
+    return MismasEtapas(a.NumEtapas, a.Etapas, b.NumEtapas, b.Etapas);
+}
+
+QString ExtensionPlantilla(TipoPlantilla tipo)
+{
+    switch (tipo) {
+    case TipoPlantilla::Requerimientos:
+        return QStringLiteral("req");
+    case TipoPlantilla::Componentes:
+        return QStringLiteral("cmp");
+    case TipoPlantilla::Etapas:
+        break;
+    }
+    return QStringLiteral("tpa");
+}
+
+// Muestra el diálogo y recuerda la carpeta del archivo elegido; vacío si se canceló. Al
+// exportar, un nombre escrito sin extensión recibe la de su clase, para que el diálogo de
+// importar, que sólo lista ésa, lo encuentre; la pregunta antes de reemplazar nombra ya el
+// archivo con su extensión.
 QString ElegirArchivo(TipoPlantilla tipo, Dialogos::TipoArchivo clase, QString &carpeta)
 {
     // La carpeta por defecto se queda en el registro para el resto de la sesión, pero sólo
@@ -116,16 +148,17 @@ QString ElegirArchivo(TipoPlantilla tipo, Dialogos::TipoArchivo clase, QString &
     peticion.filtro = FiltroPlantilla(tipo);
     peticion.indiceFiltro = 1;
     peticion.carpetaInicial = carpeta;
-    peticion.preguntarSobrescribir = clase == Dialogos::TipoArchivo::Guardar;
 
-    const Dialogos::ResultadoArchivo resultado = Dialogos::PedirArchivo(peticion);
-    if (resultado.Cancelado())
+    const QString ruta = clase == Dialogos::TipoArchivo::Abrir
+                             ? Dialogos::PedirArchivo(peticion).ruta
+                             : Dialogos::PedirRutaGuardar(peticion, ExtensionPlantilla(tipo));
+    if (ruta.isEmpty())
         return {};
 
-    carpeta = ObtenerDirectorio(resultado.ruta);
+    carpeta = ObtenerDirectorio(ruta);
     EscribirINI(QStringLiteral("DIRECTORIOS"), ClaveDirectorio(tipo), carpeta,
                 Entorno::RutaConfiguracion());
-    return resultado.ruta;
+    return ruta;
 }
 
 } // namespace
@@ -148,6 +181,9 @@ ResultadoPlantilla ImportarPlantilla(TipoPlantilla tipo, DatosModelo &modelo, QS
                           QStringLiteral("ORVEX TRAZALVO: error"));
         return ResultadoPlantilla::Fallido;
     }
+    // Una sección que cambia es trabajo que Nuevo, Abrir y Salir no deben perder sin preguntar.
+    if (!MismaSeccion(tipo, trabajo, modelo))
+        modelo.Modificado = true;
     CopiarSeccion(tipo, trabajo, modelo);
     return ResultadoPlantilla::Hecho;
 }

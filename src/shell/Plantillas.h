@@ -34,8 +34,8 @@ QString ClaveDirectorio(TipoPlantilla tipo);
 void CopiarSeccion(TipoPlantilla tipo, const DatosModelo &origen, DatosModelo &destino);
 
 // Pide el archivo, recuerda su carpeta en "carpeta" y en "Config.ini" y lo lee sobre un
-// modelo de trabajo. Sólo si la lectura es correcta la sección del modelo se sustituye;
-// si falla, el modelo queda como estaba.
+// modelo de trabajo. Sólo si la lectura es correcta la sección del modelo se sustituye (y,
+// si difiere de la que había, el modelo queda modificado); si falla, queda como estaba.
 ResultadoPlantilla ImportarPlantilla(TipoPlantilla tipo, DatosModelo &modelo, QString &carpeta,
                                      const OperacionesPlantilla &operaciones);
 

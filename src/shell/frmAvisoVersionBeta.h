@@ -1,20 +1,11 @@
 #pragma once
 
-#include <QDialog>
-
-class QCheckBox;
-class QPushButton;
+#include "DialogoAviso.h"
 
 // Aviso de versión en desarrollo que se muestra al arrancar mientras la configuración lo pida.
-class frmAvisoVersionBeta : public QDialog {
+class frmAvisoVersionBeta : public DialogoAviso {
     Q_OBJECT
 
 public:
     explicit frmAvisoVersionBeta(QWidget *parent = nullptr);
-
-    QCheckBox *chkAviso = nullptr;
-    QPushButton *cmdAceptar = nullptr;
-
-public slots:
-    void AjustarControles() {}
 };

@@ -53,13 +53,16 @@ bool MismoRequerimiento(const DatosRequerimiento &a, const DatosRequerimiento &b
            && MismaLista(a.NumCriterios, a.Criterios, b.NumCriterios, b.Criterios, MismoCriterio);
 }
 
+// Las claves ("Co1", "Sc2Co1") no van en el archivo: salen de la posición, que ya se compara.
+// Un árbol leído de una plantilla, sin ellas, es el mismo que el editor escribe con ellas.
 bool MismoComponente(const DatosComponente &a, const DatosComponente &b)
 {
     const int n = std::max<int>(0, a.NumSubcomponentes);
-    return a.Clave == b.Clave && a.Nombre == b.Nombre
-           && std::max<int>(0, b.NumSubcomponentes) == n
+    return a.Nombre == b.Nombre && std::max<int>(0, b.NumSubcomponentes) == n
            && MismaLista(n, a.Subcomponentes, b.Subcomponentes,
-                         [](const DatosSubcomponente &x, const DatosSubcomponente &y) { return x == y; });
+                         [](const DatosSubcomponente &x, const DatosSubcomponente &y) {
+                             return x.Nombre == y.Nombre;
+                         });
 }
 
 } // namespace

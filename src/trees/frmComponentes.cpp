@@ -152,7 +152,6 @@ void frmComponentes::cmdAceptar_Click()
 {
     MarcarMenu();
     LlamaLlenarComponentes();
-    m_sinCambios = true;
     // El resumen, la ponderación y el informe cargados vuelven a leer el modelo, en ese orden.
     Registro().Refrescar(ParteModelo::Componentes);
     CerrarVentanaHija(this);
@@ -166,6 +165,9 @@ void frmComponentes::LlamaLlenarComponentes()
     LlenarComponentes(Edicion.Arbol, Modelo);
     if (!MismosComponentes(Modelo.NumComponentes, Modelo.Componentes, numAntes, antes))
         Modelo.Modificado = true;
+    // Lo copiado ya está en el modelo (también cuando lo copia un guardado): cerrar el editor
+    // no tiene nada que descartar.
+    m_sinCambios = true;
 }
 
 void frmComponentes::GuardarArbol()

@@ -50,11 +50,6 @@ bool SignosConsecutivos(QChar signoHasta, QChar signoDesde)
     return (signoHasta == u'<' && signoDesde == u'=') || (signoHasta == u'=' && signoDesde == u'>');
 }
 
-bool Consecutivos(const Extremo &hasta, const Extremo &desde)
-{
-    return hasta.Numero == desde.Numero && SignosConsecutivos(hasta.Signo, desde.Signo);
-}
-
 QString FormatearIntervalo(const QString &desde, const QString &hasta)
 {
     QString texto;

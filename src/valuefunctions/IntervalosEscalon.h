@@ -41,7 +41,6 @@ std::optional<Extremo> LeerExtremo(const QString &texto);
 // consecutivos si llevan el mismo número (comparado como número) y los signos ("<", "=") o
 // ("=", ">"). Los límites de validez se juntan con el primer y el último intervalo igual.
 bool SignosConsecutivos(QChar signoHasta, QChar signoDesde);
-bool Consecutivos(const Extremo &hasta, const Extremo &desde);
 
 // Texto de un intervalo: "[" o "(" según el signo del inicio, su número, ",", el número del
 // final y "]" o ")"; un extremo vacío se escribe "(?," o "?)". Los números van en el formato

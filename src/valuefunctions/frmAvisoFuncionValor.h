@@ -1,14 +1,11 @@
 #pragma once
 
-#include <QDialog>
-
-class QCheckBox;
-class QPushButton;
+#include "shell/DialogoAviso.h"
 
 // Aviso que muestra la gráfica del editor de funciones de valor cuando le faltan datos. Su casilla
 // "No volver a mostrar esta ventana." cambia frmPrincipal::AvisarFuncionValor en cada clic, para
 // el resto de la ejecución; no se guarda.
-class frmAvisoFuncionValor : public QDialog {
+class frmAvisoFuncionValor : public DialogoAviso {
     Q_OBJECT
 
 public:
@@ -17,12 +14,6 @@ public:
     // Muestra el aviso, modal, cuando la gráfica viva se queda sin datos: sólo si la ventana
     // principal lo permite (AvisarFuncionValor) y el editor no se está cargando. Vuelve al cerrarse.
     static void AvisarFaltaDeDatos(QWidget *padre, bool cargando);
-
-    QCheckBox *chkAviso = nullptr;
-    QPushButton *cmdAceptar = nullptr;
-
-public slots:
-    void AjustarControles() {}
 
 protected:
     void showEvent(QShowEvent *evento) override;

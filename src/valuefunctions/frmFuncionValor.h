@@ -70,7 +70,6 @@ public:
     // Carga (Form_Load) sobre una función y activación (Form_Activate).
     void Form_Load(const DatosFuncionValor &funcion);
     void Form_Activate();
-    bool Cargando() const { return m_cargando; }
 
     // --- Controles ---
     QComboBox *cbbTipoFuncionPrimaria;

@@ -91,7 +91,6 @@ public:
     void LlenarPorcentajesDirecto();
     bool DirectoCompleto() const;
     const ListaBase1<ValorOpcional> &Puntuaciones() const { return m_puntuaciones; }
-    const ListaBase1<ValorOpcional> &Porcentajes() const { return m_porcentajes; }
 
     // Marcas de edición de cada rejilla desde que se abrió la ventana.
     bool SaatyModificado = false;

@@ -42,8 +42,6 @@ struct RejillaPonderacion {
     // La columna de los indicadores no se combina nunca; las demás juntan las celdas contiguas
     // de un mismo nodo.
     bool Combina(int columna) const { return columna < Columnas - 1; }
-    // Columna de los indicadores y, con cuatro columnas, de los subcriterios.
-    int ColumnaIndicadores() const { return Columnas - 1; }
 };
 
 // Texto de la celda de un nodo: "(" código ") " nombre y, si tiene peso, una segunda línea

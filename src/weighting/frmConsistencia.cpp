@@ -60,7 +60,6 @@ void frmConsistencia::cmdAceptar_Click()
                           QStringLiteral("ORVEX TRAZALVO: Consistencia perfecta"))
         == Mensajes::Respuesta::Si) {
         m_edicion.AdoptarConsistente(Modelo);
-        m_adoptada = true;
         accept();
         return;
     }

@@ -21,8 +21,6 @@ public:
     QPushButton *cmdCancelar;
     QLabel *imgLogo;
 
-    // Verdadero si el usuario la adoptó.
-    bool Adoptada() const { return m_adoptada; }
     void AjustarControles() {}
 
 public slots:
@@ -31,5 +29,4 @@ public slots:
 
 private:
     EdicionPesos &m_edicion;
-    bool m_adoptada = false;
 };

@@ -1,8 +1,5 @@
 #include "ModelosComprobacion.h"
 
-ValorOpcional Num(double n) { return ValorOpcional::DeNumero(n); }
-ValorOpcional Txt(const QString &t) { return ValorOpcional::DeTexto(t); }
-
 DatosFuncionValor Continua()
 {
     DatosFuncionValor f;

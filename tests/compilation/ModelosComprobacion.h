@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ValoresPrueba.h"
 #include "compilation/Comprobacion.h"
 #include "model/Registros.h"
 
@@ -11,8 +12,6 @@
 
 // Modelos pequeños para probar la comprobación, hechos a mano.
 
-ValorOpcional Num(double n);
-ValorOpcional Txt(const QString &t);
 
 // Función continua completa y correcta: unidad "m", puntos 0 y 10, C 5, K 0.5, P 2.
 DatosFuncionValor Continua();

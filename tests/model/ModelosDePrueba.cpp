@@ -6,9 +6,6 @@
 
 #include <gtest/gtest.h>
 
-ValorOpcional Num(double n) { return ValorOpcional::DeNumero(n); }
-ValorOpcional Txt(const QString &t) { return ValorOpcional::DeTexto(t); }
-
 namespace {
 
 void Nodo(CabeceraNodo &nodo, const QString &nombre, int hermanos, int indice, int calculo = 0)

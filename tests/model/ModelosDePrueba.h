@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ValoresPrueba.h"
 #include "model/Registros.h"
 
 #include <QByteArray>
@@ -22,5 +23,3 @@ DatosModelo ModeloCompleto();
 // en el entorno lo reescribe en lugar de comparar.
 void CompararConReferencia(const QByteArray &bytes, const QString &nombre);
 
-ValorOpcional Num(double n);
-ValorOpcional Txt(const QString &t);

@@ -1,4 +1,4 @@
-// Archivos que no son lo que parecen: textos de varias líneas del programa original, lo que no
+// Archivos que no son lo que parecen: textos de varias líneas de versiones anteriores, lo que no
 // es un modelo, archivos enormes, tuberías, sin permiso de lectura, sin memoria, formas que
 // hacían recorrer el archivo una y otra vez, y un modelo hostil que rompía el guardado.
 
@@ -70,9 +70,10 @@ private:
 
 } // namespace
 
-// Un modelo escrito por el programa original con la descripción en varias líneas, una de ellas
-// en blanco: se lee como lo leía él (sólo la primera línea), sin basura, y se guarda limpio.
-TEST_F(PruebasArchivosRaros, TextosDeVariasLineasDelOriginal)
+// Un modelo escrito por una versión anterior, que no escapaba los saltos de línea, con la
+// descripción en varias líneas, una de ellas en blanco: se lee como lo leía ella (sólo la
+// primera línea), sin basura, y se guarda limpio.
+TEST_F(PruebasArchivosRaros, TextosDeVariasLineasDeUnaVersionAnterior)
 {
     QByteArray plano = LeerBytes(DatoPrueba(QStringLiteral("modelo/completo.zvm.txt")));
     plano.replace("MOD_DSC = Modelo de prueba\r\n", "MOD_DSC = primera\r\nsegunda linea\r\n\r\ntercera\r\n");

@@ -153,10 +153,10 @@ TEST(Cifrado, LineaDeTodosLosCodigosVuelveIgual)
     EXPECT_EQ(static_cast<unsigned char>(CodificarLinea("*")[0]), '*' + kClaveCifrado[0]);
 }
 
-// Un archivo tal como lo deja el programa original: cada línea del texto plano cifrada por su
+// Un archivo tal como lo dejan las versiones anteriores: cada línea del texto plano cifrada por su
 // cuenta, seguida de CRLF y de una línea vacía; un texto de varias líneas deja líneas sin clave
 // y una línea en blanco deja un par CRLF más.
-TEST(Cifrado, ArchivoDelOriginalConTextosDeVariasLineas)
+TEST(Cifrado, ArchivoDeUnaVersionAnteriorConTextosDeVariasLineas)
 {
     // Un carácter que cifrado da un salto de línea (LF) suelto no parte la línea.
     const int columnaLf = 10;

@@ -1,12 +1,10 @@
 #include "ModeloInforme.h"
+#include "ValoresPrueba.h"
 
 #include <QFile>
 #include <QRegularExpression>
 
 namespace {
-
-ValorOpcional Num(double n) { return ValorOpcional::DeNumero(n); }
-ValorOpcional Txt(const QString &t) { return ValorOpcional::DeTexto(t); }
 
 DatosIndicador Indicador(const QString &nombre, ValorOpcional peso = {})
 {

@@ -1,4 +1,5 @@
 // Resumen del proyecto: disposición, contenido con claves y refrescos mientras está abierto.
+#include "ApoyoVentanas.h"
 #include "ServiciosGuionados.h"
 
 #include "report/frmResumen.h"
@@ -6,9 +7,11 @@
 #include "shell/NavegacionPrincipal.h"
 #include "shell/RegistroVentanas.h"
 #include "shell/frmPrincipal.h"
+#include "shell/frmPropiedades.h"
 #include "trees/ImagenesNodo.h"
 #include "trees/frmRequerimientos.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -183,6 +186,33 @@ TEST_F(VentanaResumen, AceptarElEditorRellenaElArbolSinMoverLaVentana)
     Modelo.NumEtapas = ValorOpcional::DeNumero(1);
     Registro().Refrescar(IdVentana::Resumen, ParteModelo::Todo);
     EXPECT_EQ(r->lstEtapas->count(), 1);
+}
+
+TEST_F(VentanaResumen, RenombrarElModeloEnPropiedadesRehaceLaRaiz)
+{
+    frmResumen *r = frmResumen::Abrir();
+    QApplication::processEvents();
+    ASSERT_EQ(r->tvwRequerimientos->topLevelItem(0)->text(0), QStringLiteral("Modelo puente"));
+
+    // El usuario cambia la denominación en el diálogo de propiedades y lo acepta.
+    GuionModales guion;
+    guion.Al([](QWidget *modal) {
+        auto *propiedades = qobject_cast<frmPropiedades *>(modal);
+        ASSERT_NE(propiedades, nullptr);
+        QWidget *denominacion = propiedades->txtInfo[0];
+        QTest::mouseClick(denominacion, Qt::LeftButton);
+        QTest::keyClick(denominacion, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(denominacion, QStringLiteral("Viaducto"));
+        QTest::mouseClick(propiedades->cmdAceptar, Qt::LeftButton);
+    });
+    principal->mnuPropiedades->trigger();
+    ASSERT_EQ(Modelo.Nombre, QStringLiteral("Viaducto"));
+
+    // La raíz lleva el nombre nuevo en minúsculas; el resto del árbol sigue igual.
+    EXPECT_EQ(Textos(r->tvwRequerimientos),
+              QStringList({QStringLiteral("Modelo viaducto"), QStringLiteral("(R1) Seguridad"),
+                           QStringLiteral("(R2) Coste"), QStringLiteral("(C1R2) Obra")}));
+    EXPECT_EQ(VentanaCargada<frmResumen>(), r);
 }
 
 TEST_F(VentanaResumen, LosComponentesLlevanLosDibujosDeRequerimientoYCriterio)

@@ -6,6 +6,7 @@
 #include "ServiciosGuionados.h"
 #include "VentanaFalsa.h"
 
+#include "model/ArchivoModelo.h"
 #include "model/Registros.h"
 #include "platform/DialogoImpresion.h"
 #include "report/frmInforme.h"
@@ -14,6 +15,9 @@
 #include "shell/NavegacionPrincipal.h"
 #include "shell/frmEjes.h"
 #include "shell/frmPrincipal.h"
+#include "trees/frmComponentes.h"
+#include "trees/frmEtapas.h"
+#include "trees/frmRequerimientos.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -289,4 +293,77 @@ TEST_F(VentanaInforme, SeAbrePorArribaConElPunteroDeEsperaMientrasSeEscribe)
     EXPECT_EQ(punteros.count(int(Qt::WaitCursor)), punteros.size());
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     EXPECT_EQ(informe->rtfEtapas->verticalScrollBar()->value(), 0);
+}
+
+TEST_F(VentanaInforme, ImportarUnaSeccionRehaceElInformeAbiertoYLoQueImprime)
+{
+    // Plantillas de las tres secciones: un árbol de requerimientos con uno solo, y los
+    // componentes y las etapas de la muestra con un nombre cambiado en cada lista.
+    DatosModelo otro = ModeloMuestraInforme();
+    otro.NumRequerimientos = ValorOpcional::DeNumero(1);
+    otro.Requerimientos.Dimensionar(1);
+    otro.Requerimientos[1] = DatosRequerimiento{};
+    otro.Requerimientos[1].Nombre = QStringLiteral("Durabilidad");
+    otro.Requerimientos[1].FilaSaaty.Dimensionar(1);
+    otro.Componentes[2].Nombre = QStringLiteral("Fachada");
+    otro.Etapas[2] = QStringLiteral("Montaje");
+    const QString req = programa.Raiz() + QStringLiteral("/otro.req");
+    const QString cmp = programa.Raiz() + QStringLiteral("/otro.cmp");
+    const QString tpa = programa.Raiz() + QStringLiteral("/otro.tpa");
+    ASSERT_TRUE(GuardarRequerimientos(otro, req));
+    ASSERT_TRUE(GuardarComponentes(otro, cmp));
+    ASSERT_TRUE(GuardarEtapas(otro, tpa));
+
+    EnPonderacion();
+    Clic(principal->cmdContinuar);
+    frmInforme *informe = VentanaCargada<frmInforme>();
+    ASSERT_NE(informe, nullptr);
+
+    struct Caso {
+        const char *nombre;
+        QAction *orden;
+        QString archivo;
+        QTextEdit *panel;
+        QString antes;
+        QString despues;
+    };
+    const Caso casos[] = {
+        {"requerimientos", principal->mnuImportarR, req, informe->rtfRequerimientos,
+         QStringLiteral("Sostenibilidad"), QStringLiteral("Durabilidad")},
+        {"componentes", principal->mnuImportarComp, cmp, informe->rtfComponentes,
+         QStringLiteral("Cubierta"), QStringLiteral("Fachada")},
+        {"etapas", principal->mnuImportarEtapas, tpa, informe->rtfEtapas, QStringLiteral("Obra"),
+         QStringLiteral("Montaje")},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        ASSERT_TRUE(c.panel->toPlainText().contains(c.antes));
+        s.dialogos.Responder(c.archivo);
+        c.orden->trigger();
+        // El panel de la sección y el informe completo muestran ya lo importado.
+        EXPECT_EQ(VentanaCargada<frmInforme>(), informe);
+        EXPECT_FALSE(c.panel->toPlainText().contains(c.antes));
+        EXPECT_TRUE(c.panel->toPlainText().contains(c.despues));
+        EXPECT_TRUE(informe->rtfInforme->toPlainText().contains(c.despues));
+    }
+
+    // Imprimir desde el informe abierto imprime el contenido importado.
+    const QString pdf = programa.Raiz() + QStringLiteral("/importado.pdf");
+    impresion.Aceptar(pdf);
+    ClicBarra(6);
+    const QString texto = TextoPdf(pdf);
+    for (const char *nombre : {"Durabilidad", "Fachada", "Montaje"})
+        EXPECT_TRUE(texto.contains(QString::fromUtf8(nombre))) << nombre;
+    EXPECT_FALSE(texto.contains(QStringLiteral("Sostenibilidad")));
+    EXPECT_FALSE(texto.contains(QStringLiteral("Cubierta")));
+
+    // Sin resumen, cada importación abrió el editor de su sección; se aceptan para cerrarlos.
+    for (QWidget *editor : std::initializer_list<QWidget *>{VentanaCargada<frmRequerimientos>(),
+                                                            VentanaCargada<frmComponentes>(),
+                                                            VentanaCargada<frmEtapas>()}) {
+        ASSERT_NE(editor, nullptr);
+        QTest::mouseClick(editor->findChild<QPushButton *>(QStringLiteral("cmdAceptar")),
+                          Qt::LeftButton);
+    }
+    EXPECT_TRUE(s.mensajes.Pedidos().isEmpty());
 }

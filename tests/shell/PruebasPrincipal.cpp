@@ -184,10 +184,11 @@ TEST_F(Principal_, BarraDeQuinceBotonesConElQuintoOculto)
         EXPECT_EQ(a->toolTip(), QString::fromUtf8(b.ayuda));
         EXPECT_FALSE(a->icon().isNull());
         EXPECT_EQ(a->isVisible(), i != 5);
-        // Retroceder empieza apagado; los tres editores, mientras no haya modelo. Imprimir y
-        // compilar están encendidos: el programa tiene el informe y la ventana de comprobación.
+        // Retroceder empieza apagado; guardar y los tres editores, mientras no haya modelo.
+        // Imprimir y compilar están encendidos: el programa tiene el informe y la ventana de
+        // comprobación.
         if (i != 5) {
-            EXPECT_EQ(a->isEnabled(), i != 8 && (i < 11 || i > 13));
+            EXPECT_EQ(a->isEnabled(), i != 3 && i != 8 && (i < 11 || i > 13));
         }
     }
     EXPECT_EQ(principal.tlbPrincipal->iconSize(), QSize(32, 32));

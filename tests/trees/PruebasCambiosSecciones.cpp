@@ -72,6 +72,14 @@ TEST(CambiosSecciones, SeComparanLasEntradasNoLaFormaDeLosRecuentos)
     otros.NumComponentes = ValorOpcional::DeNumero(2);
     EXPECT_TRUE(MismosComponentes(componentes.NumComponentes, componentes.Componentes,
                                   otros.NumComponentes, otros.Componentes));
+    // Las claves no van en el archivo: con ellas, como las escribe el editor, o sin ellas,
+    // como se leen de una plantilla, es lo mismo.
+    otros.Componentes[1].Clave = QStringLiteral("Co1");
+    otros.Componentes[1].Subcomponentes[1].Clave = QStringLiteral("Sc1Co1");
+    otros.Componentes[1].Subcomponentes[2].Clave = QStringLiteral("Sc2Co1");
+    otros.Componentes[2].Clave = QStringLiteral("Co2");
+    EXPECT_TRUE(MismosComponentes(componentes.NumComponentes, componentes.Componentes,
+                                  otros.NumComponentes, otros.Componentes));
     otros.Componentes[1].Subcomponentes[2].Nombre = QStringLiteral("Losas");
     EXPECT_FALSE(MismosComponentes(componentes.NumComponentes, componentes.Componentes,
                                    otros.NumComponentes, otros.Componentes));

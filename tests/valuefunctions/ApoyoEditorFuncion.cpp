@@ -1,5 +1,6 @@
 #include "ApoyoEditorFuncion.h"
 
+#include "shell/NavegacionPrincipal.h"
 #include "shell/RegistroVentanas.h"
 #include "valuefunctions/ControlesFuncionValor.h"
 
@@ -15,6 +16,8 @@ void EditorFuncion::SetUp()
     PrepararModeloVacio(Modelo);
     principal = std::make_unique<frmPrincipal>();
     principal->show();
+    // El modelo del indicador está abierto en los ejes: se puede guardar.
+    EstablecerEtapaPaso(QStringLiteral("Ejes"));
     // El aviso de la gráfica sin datos es una ventana modal; sólo la prueba del aviso lo deja.
     principal->AvisarFuncionValor = false;
 }

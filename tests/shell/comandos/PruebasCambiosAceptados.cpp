@@ -1,10 +1,12 @@
-// Lo que el usuario acepta en un editor no se pierde sin pregunta: el modelo queda cambiado y
-// Nuevo pregunta; quitar los subcriterios pregunta también por los que sólo tiene el editor; y
-// sin modelo, la barra no abre editores sobre nada.
+// Lo que el usuario acepta en un editor o importa no se pierde sin pregunta: el modelo queda
+// cambiado y Nuevo pregunta; lo que un guardado ya tomó de un editor no se pregunta otra vez;
+// quitar los subcriterios pregunta también por los que sólo tiene el editor; y sin modelo, la
+// barra no abre editores sobre nada ni guarda nada.
 #include "CarpetaTemporal.h"
 #include "ServiciosGuionados.h"
 #include "model/ArchivoModelo.h"
 #include "platform/Entorno.h"
+#include "shell/ComandosPrincipal.h"
 #include "shell/Configuracion.h"
 #include "shell/RegistroVentanas.h"
 #include "shell/frmPrincipal.h"
@@ -16,6 +18,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QMdiArea>
 #include <QMenu>
 #include <QPushButton>
@@ -224,4 +228,130 @@ TEST_F(CambiosAceptados, SinModeloLaBarraNoAbreEditores)
     for (int i : {11, 12, 13})
         EXPECT_TRUE(principal->BotonBarra(i)->isEnabled()) << i;
     EXPECT_NE(AbrirRequerimientos(), nullptr);
+}
+
+TEST_F(CambiosAceptados, ImportarHaceQueNuevoPregunteSiCambioElModelo)
+{
+    // Una plantilla de cada clase, escrita desde un modelo con su sección llena.
+    DatosModelo plantilla;
+    PrepararModeloVacio(plantilla);
+    plantilla.NumRequerimientos = ValorOpcional::DeNumero(1);
+    plantilla.Requerimientos[1].Codigo = QStringLiteral("R1");
+    plantilla.Requerimientos[1].Nombre = QStringLiteral("Seguridad");
+    plantilla.Requerimientos[1].FilaSaaty.Dimensionar(1);
+    plantilla.NumComponentes = ValorOpcional::DeNumero(1);
+    plantilla.Componentes[1].Clave = QStringLiteral("Co1");
+    plantilla.Componentes[1].Nombre = QStringLiteral("Muro");
+    plantilla.NumEtapas = ValorOpcional::DeNumero(1);
+    plantilla.Etapas[1] = QStringLiteral("Obra");
+    const QString carpetaModelos = Entorno::CarpetaModelos();
+    const QString req = carpetaModelos + QStringLiteral("/p.req");
+    const QString cmp = carpetaModelos + QStringLiteral("/p.cmp");
+    const QString tpa = carpetaModelos + QStringLiteral("/p.tpa");
+    ASSERT_TRUE(GuardarRequerimientos(plantilla, req));
+    ASSERT_TRUE(GuardarComponentes(plantilla, cmp));
+    ASSERT_TRUE(GuardarEtapas(plantilla, tpa));
+
+    struct Caso {
+        const char *nombre;
+        QAction *orden;
+        QString archivo;
+        IdVentana editor;
+    };
+    const Caso casos[] = {
+        {"requerimientos", principal->mnuImportarR, req, IdVentana::Requerimientos},
+        {"componentes", principal->mnuImportarComp, cmp, IdVentana::Componentes},
+        {"etapas", principal->mnuImportarEtapas, tpa, IdVentana::Etapas},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        NuevoDesdeBarra();
+        ASSERT_EQ(principal->Etapa, QStringLiteral("Ejes"));
+        ASSERT_FALSE(Modelo.Modificado);
+        s.mensajes.Olvidar();
+
+        // Importar cambia el modelo: Nuevo pregunta antes de dejarlo, y Cancelar lo conserva.
+        // (Si no preguntara, el modelo nuevo aceptaría sus propiedades y la prueba seguiría.)
+        s.dialogos.Responder(c.archivo);
+        c.orden->trigger();
+        EXPECT_TRUE(Modelo.Modificado);
+        s.mensajes.Responder(Respuesta::Cancelar);
+        NuevoDesdeBarra();
+        ASSERT_EQ(s.mensajes.Pedidos().size(), 1);
+        EXPECT_EQ(s.mensajes.Ultimo().texto, QStringLiteral("Desea guardar el modelo activo?"));
+        EXPECT_EQ(Modelo.NumRequerimientos.Cuenta() + Modelo.NumComponentes.Cuenta()
+                      + Modelo.NumEtapas.Cuenta(),
+                  1);
+
+        // Guardado, importar lo mismo que ya tiene no es un cambio: Nuevo no pregunta.
+        s.dialogos.Responder(Entorno::CarpetaProyectos() + QLatin1Char('/')
+                             + QLatin1String(c.nombre) + QStringLiteral(".zvm"));
+        PulsarBarra(3);
+        ASSERT_FALSE(Modelo.Modificado);
+        s.dialogos.Responder(c.archivo);
+        c.orden->trigger();
+        EXPECT_FALSE(Modelo.Modificado);
+
+        // El editor que abrió la importación se acepta antes del Nuevo siguiente.
+        VentanaRegistrada *editor = Registro().Ventana(c.editor);
+        ASSERT_NE(editor, nullptr);
+        QTest::mouseClick(editor->Widget()->findChild<QPushButton *>(QStringLiteral("cmdAceptar")),
+                          Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_FALSE(Modelo.Modificado);
+        EXPECT_EQ(s.mensajes.Pedidos().size(), 1);
+    }
+}
+
+TEST_F(CambiosAceptados, GuardarAlDejarElModeloTomaElEditorYNoPreguntaPorDescartarlo)
+{
+    NuevoDesdeBarra();
+    PulsarBarra(12);
+    frmComponentes *editor = VentanaCargada<frmComponentes>();
+    ASSERT_NE(editor, nullptr);
+    editor->AñadirComponente(QStringLiteral("Muro"));
+    ASSERT_TRUE(Modelo.Modificado);
+    ASSERT_EQ(Modelo.NumComponentes.Cuenta(), 0);
+
+    // Nuevo pregunta si guardar; con Sí el guardado toma el componente del editor, y el editor,
+    // sin nada que descartar, se cierra sin otra pregunta: el modelo nuevo empieza.
+    const QString ruta = Entorno::CarpetaProyectos() + QStringLiteral("/con-editor.zvm");
+    s.mensajes.Responder(Respuesta::Si);
+    s.dialogos.Responder(ruta);
+    NuevoDesdeBarra();
+
+    ASSERT_EQ(s.mensajes.Pedidos().size(), 1);
+    EXPECT_EQ(s.mensajes.Ultimo().texto, QStringLiteral("Desea guardar el modelo activo?"));
+    EXPECT_EQ(VentanaCargada<frmComponentes>(), nullptr);
+    EXPECT_EQ(Modelo.NumComponentes.Cuenta(), 0);
+    EXPECT_FALSE(Modelo.Modificado);
+    DatosModelo leido;
+    PrepararModeloVacio(leido);
+    ASSERT_EQ(CargarModelo(leido, ruta), ResultadoCarga::Correcto);
+    ASSERT_EQ(leido.NumComponentes.Cuenta(), 1);
+    EXPECT_EQ(leido.Componentes[1].Nombre, QStringLiteral("Muro"));
+}
+
+TEST_F(CambiosAceptados, SinModeloNoSeGuardaNada)
+{
+    // Sin modelo nuevo ni abierto, "Guardar" y "Guardar como" del menú y de la barra están
+    // apagados, y las órdenes no piden nombre ni escriben.
+    EXPECT_FALSE(principal->mnuGuardar->isEnabled());
+    EXPECT_FALSE(principal->mnuGuardarComo->isEnabled());
+    EXPECT_FALSE(principal->BotonBarra(3)->isEnabled());
+    EXPECT_FALSE(ComandosPrincipal::Guardar(*principal));
+    EXPECT_FALSE(ComandosPrincipal::GuardarComo(*principal));
+    EXPECT_TRUE(s.dialogos.Pedidos().isEmpty());
+    EXPECT_TRUE(s.mensajes.Pedidos().isEmpty());
+    EXPECT_TRUE(QDir(Entorno::CarpetaProyectos()).entryList(QDir::Files).isEmpty());
+
+    // Con un modelo nuevo, se guarda.
+    NuevoDesdeBarra();
+    EXPECT_TRUE(principal->mnuGuardar->isEnabled());
+    EXPECT_TRUE(principal->mnuGuardarComo->isEnabled());
+    EXPECT_TRUE(principal->BotonBarra(3)->isEnabled());
+    const QString ruta = Entorno::CarpetaProyectos() + QStringLiteral("/nuevo.zvm");
+    s.dialogos.Responder(ruta);
+    PulsarBarra(3);
+    EXPECT_TRUE(QFile::exists(ruta));
 }

@@ -1,3 +1,4 @@
+#include "model/Rutas.h"
 #include "shell/ComandosModelo.h"
 #include "shell/DisposicionPropiedades.h"
 #include "shell/Medidas.h"
@@ -32,7 +33,7 @@ TEST_P(ReglasDeRuta, CompiladoDialogoYExtension)
     const QString ruta = QString::fromUtf8(c.ruta);
     EXPECT_EQ(EsModeloCompilado(ruta), c.compilado);
     EXPECT_EQ(NecesitaGuardarComo(ruta), c.pideNombre);
-    EXPECT_EQ(CompletarExtensionModelo(ruta), QString::fromUtf8(c.completada));
+    EXPECT_EQ(CompletarExtension(ruta, QStringLiteral("zvm")), QString::fromUtf8(c.completada));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -68,7 +68,7 @@ protected:
     {
         principal->pctPrincipal->show();
         frmEjes::Cargar();
-        principal->Etapa = QStringLiteral("Ejes");
+        navegacion->EstablecerEtapa(QStringLiteral("Ejes"));
         principal->EscribirEstado(QStringLiteral("Posición: ejes"));
     }
 
@@ -567,7 +567,8 @@ TEST_F(PruebasNavegacionVentanas, RetrocederDesdeEjesNoDescartaLosRequerimientos
 
 TEST_F(PruebasNavegacionVentanas, ArchivoYBarraLlevanALasOrdenesDelModelo)
 {
-    // Cada orden se detiene en su diálogo de archivo, que se cancela.
+    // Con un modelo nuevo, cada orden se detiene en su diálogo de archivo, que se cancela.
+    EntrarEnEjes();
     struct Fila {
         const char *nombre;
         std::function<void()> orden;

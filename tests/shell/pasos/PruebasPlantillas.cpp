@@ -7,6 +7,7 @@
 #include "platform/Entorno.h"
 #include "shell/Plantillas.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -147,8 +148,17 @@ TEST(PruebasPlantillas, ImportarSustituyeSoloLaSeccionYRecuerdaLaCarpeta)
         PrepararModeloVacio(leido);
         LeerSeccion(c.tipo, leido, true);
         CopiarSeccion(c.tipo, leido, esperado);
+        // La sección leída difiere de la que había: el modelo queda modificado.
+        esperado.Modificado = true;
         EXPECT_EQ(modelo, esperado);
         EXPECT_EQ(modelo.Nombre, QStringLiteral("Casa"));
+
+        // Importar otra vez lo mismo, ya guardado el modelo, no es un cambio.
+        modelo.Modificado = false;
+        s.dialogos.Responder(ruta);
+        EXPECT_EQ(ImportarPlantilla(c.tipo, modelo, carpeta, Lector(c.tipo, true)),
+                  ResultadoPlantilla::Hecho);
+        EXPECT_FALSE(modelo.Modificado);
 
         const QString dir = ObtenerDirectorio(ruta);
         EXPECT_NE(dir, programa.Raiz());
@@ -214,12 +224,70 @@ TEST(PruebasPlantillas, ExportarPreguntaAntesDeSobrescribirYEscribeElModeloEnMem
         EXPECT_EQ(ExportarPlantilla(c.tipo, modelo, carpeta, op), ResultadoPlantilla::Fallido);
         const auto &p = s.dialogos.Ultimo();
         EXPECT_EQ(p.tipo, Dialogos::TipoArchivo::Guardar);
-        EXPECT_TRUE(p.preguntarSobrescribir);
         EXPECT_EQ(p.titulo, QString::fromUtf8(c.tituloExportar));
         EXPECT_EQ(p.filtro, QString::fromUtf8(c.filtro));
         EXPECT_EQ(escritaEn, ruta);
         EXPECT_EQ(escrito, modelo);
         EXPECT_EQ(Clave(c, Entorno::RutaConfiguracion()), programa.Raiz());
+        // El archivo no existía: no hubo pregunta.
+        EXPECT_TRUE(s.mensajes.Pedidos().isEmpty());
+    }
+}
+
+TEST(PruebasPlantillas, ExportarDaLaExtensionDeLaClaseAlNombreSinNinguna)
+{
+    CarpetaProgramaTemporal programa;
+    const QString raiz = programa.Raiz();
+    struct Caso {
+        TipoPlantilla tipo;
+        const char *tituloExportar;
+        const char *escrito;   // nombre que escribe el usuario
+        const char *esperado;  // archivo que se escribe
+    };
+    const Caso casos[] = {
+        {TipoPlantilla::Requerimientos, "Exportar requerimientos", "arbol", "arbol.req"},
+        {TipoPlantilla::Componentes, "Exportar componentes", "arbol", "arbol.cmp"},
+        {TipoPlantilla::Etapas, "Exportar etapas", "arbol", "arbol.tpa"},
+        {TipoPlantilla::Requerimientos, "Exportar requerimientos", "arbol.", "arbol.req"},
+        {TipoPlantilla::Etapas, "Exportar etapas", "arbol.txt", "arbol.txt"},
+        {TipoPlantilla::Componentes, "Exportar componentes", "v1.0/arbol", "v1.0/arbol.cmp"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.escrito);
+        ServiciosDePrueba s;
+        const QString esperado = raiz + QLatin1Char('/') + QLatin1String(c.esperado);
+        QString escritaEn;
+        OperacionesPlantilla op;
+        op.Guardar = [&](const DatosModelo &, const QString &r) {
+            escritaEn = r;
+            QFile archivo(r);
+            return archivo.open(QIODevice::WriteOnly) && archivo.write("x") == 1;
+        };
+        const DatosModelo modelo = ModeloConTodo();
+        QString carpeta;
+        QDir().mkpath(ObtenerDirectorio(esperado));
+
+        // Primera vez: se escribe con la extensión, sin pregunta.
+        s.dialogos.Responder(raiz + QLatin1Char('/') + QLatin1String(c.escrito));
+        EXPECT_EQ(ExportarPlantilla(c.tipo, modelo, carpeta, op), ResultadoPlantilla::Hecho);
+        EXPECT_EQ(escritaEn, esperado);
+        EXPECT_FALSE(s.dialogos.Ultimo().preguntarSobrescribir);
+        EXPECT_TRUE(s.mensajes.Pedidos().isEmpty());
+
+        // Segunda vez, el mismo nombre: la pregunta nombra el archivo con su extensión, y No
+        // no escribe nada.
+        escritaEn.clear();
+        s.dialogos.Responder(raiz + QLatin1Char('/') + QLatin1String(c.escrito));
+        s.mensajes.Responder(Mensajes::Respuesta::No);
+        EXPECT_EQ(ExportarPlantilla(c.tipo, modelo, carpeta, op), ResultadoPlantilla::Cancelado);
+        EXPECT_TRUE(escritaEn.isEmpty());
+        ASSERT_EQ(s.mensajes.Pedidos().size(), 1);
+        EXPECT_EQ(s.mensajes.Ultimo().texto,
+                  QStringLiteral("El archivo ") + esperado
+                      + QStringLiteral(" ya existe.\nDesea reemplazarlo?"));
+        EXPECT_EQ(s.mensajes.Ultimo().titulo, QString::fromUtf8(c.tituloExportar));
+        EXPECT_EQ(s.mensajes.Ultimo().botones, Mensajes::Botones::SiNo);
+        QFile::remove(esperado);
     }
 }
 

@@ -1,0 +1,53 @@
+#include "DialogoAviso.h"
+
+#include "Recursos.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+DialogoAviso::DialogoAviso(const QString &nombre, int anchoMinimo, QWidget *parent)
+    : QDialog(parent)
+{
+    CargarRecursosShell();
+    setObjectName(nombre);
+    setWindowTitle(QStringLiteral("ORVEX TRAZALVO"));
+    setModal(true);
+
+    auto *fila = new QHBoxLayout(this);
+    auto *dibujo = new QLabel(this);
+    dibujo->setObjectName(QStringLiteral("imgAviso"));
+    dibujo->setPixmap(QPixmap(QStringLiteral(":/shell/aviso.png")));
+    dibujo->setAlignment(Qt::AlignTop);
+    fila->addWidget(dibujo);
+
+    m_columna = new QVBoxLayout;
+    fila->addLayout(m_columna, 1);
+    chkAviso = new QCheckBox(QStringLiteral("No volver a mostrar esta ventana."), this);
+    chkAviso->setObjectName(QStringLiteral("chkAviso"));
+    m_columna->addWidget(chkAviso);
+    cmdAceptar = new QPushButton(QStringLiteral("Aceptar"), this);
+    cmdAceptar->setObjectName(QStringLiteral("cmdAceptar"));
+    cmdAceptar->setDefault(true);
+    m_columna->addWidget(cmdAceptar, 0, Qt::AlignRight);
+    setMinimumWidth(anchoMinimo);
+
+    connect(cmdAceptar, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void DialogoAviso::Añadir(QWidget *control)
+{
+    // La casilla y el botón son siempre los dos últimos de la columna.
+    m_columna->insertWidget(m_columna->count() - 2, control);
+}
+
+QLabel *DialogoAviso::AñadirTexto(const char *nombre, const QString &texto)
+{
+    auto *etiqueta = new QLabel(texto, this);
+    etiqueta->setObjectName(QString::fromLatin1(nombre));
+    etiqueta->setWordWrap(true);
+    Añadir(etiqueta);
+    return etiqueta;
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QDialog>
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class QVBoxLayout;
+
+// Forma común de los avisos modales del programa: el dibujo de aviso a la izquierda y, en una
+// columna, lo que dice cada aviso, la casilla "No volver a mostrar esta ventana." y "Aceptar".
+// Cada aviso pone sus textos con Añadir y decide qué hace la casilla.
+class DialogoAviso : public QDialog {
+    Q_OBJECT
+
+public:
+    QCheckBox *chkAviso = nullptr;
+    QPushButton *cmdAceptar = nullptr;
+
+public slots:
+    void AjustarControles() {}
+
+protected:
+    DialogoAviso(const QString &nombre, int anchoMinimo, QWidget *parent);
+
+    // Pone un control en la columna, debajo de los anteriores y encima de la casilla.
+    void Añadir(QWidget *control);
+    // Un texto que se parte en líneas, con su nombre de objeto.
+    QLabel *AñadirTexto(const char *nombre, const QString &texto);
+
+private:
+    QVBoxLayout *m_columna = nullptr;
+};
