@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 frmAvisoVersionBeta::frmAvisoVersionBeta(QWidget *parent) : QDialog(parent)
@@ -59,4 +60,19 @@ frmAvisoVersionBeta::frmAvisoVersionBeta(QWidget *parent) : QDialog(parent)
     connect(chkAviso, &QCheckBox::clicked, this,
             [](bool marcada) { GuardarMostrarAvisoBeta(!marcada); });
     connect(cmdAceptar, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void frmAvisoVersionBeta::showEvent(QShowEvent *evento)
+{
+    QDialog::showEvent(evento);
+    // Los párrafos partidos en líneas piden más alto del que el tamaño inicial calcula (en una
+    // pantalla baja, además, se recorta a dos tercios de ella): se toma el que piden con el
+    // ancho que tiene.
+    QLayout *disposicion = layout();
+    disposicion->activate();
+    const int alto = disposicion->hasHeightForWidth() ? disposicion->totalHeightForWidth(width())
+                                                      : disposicion->totalSizeHint().height();
+    setMinimumHeight(alto);
+    if (height() < alto)
+        resize(width(), alto);
 }

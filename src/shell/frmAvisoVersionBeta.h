@@ -17,4 +17,7 @@ public:
 
 public slots:
     void AjustarControles() {}
+
+protected:
+    void showEvent(QShowEvent *evento) override;
 };

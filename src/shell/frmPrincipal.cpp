@@ -482,15 +482,26 @@ void frmPrincipal::AjustarControles()
     }
     ColocarBotonesVecinos(cmdRetroceder, cmdContinuar, Twips(480, 0, 855, 735),
                           Twips(1560, 0, 855, 735), anchoPanel);
+    ColocarPanelLateral();
 }
 
 void frmPrincipal::ColocarPanelLateral()
 {
-    // Los botones de paso y el logotipo siguen el borde inferior del panel.
+    // Los botones de paso y el logotipo siguen el borde inferior del panel, pero nunca suben
+    // sobre el menú: con la letra grande o en una pantalla baja, los botones quedan bajo la
+    // última entrada y el logotipo se achica (o se oculta) para caber debajo de ellos.
     const int alto = pctPrincipal->height();
-    cmdRetroceder->move(cmdRetroceder->x(), alto - Twips(3135));
-    cmdContinuar->move(cmdContinuar->x(), alto - Twips(3135));
-    imgLogo->move(imgLogo->x(), alto - Twips(1935));
+    const int bajoMenu = lblMenu.back()->geometry().bottom() + 1 + Twips(240);
+    const int arribaBotones = std::max(alto - Twips(3135), bajoMenu);
+    cmdRetroceder->move(cmdRetroceder->x(), arribaBotones);
+    cmdContinuar->move(cmdContinuar->x(), arribaBotones);
+    const int arribaLogo = arribaBotones + Twips(1200);
+    const int ladoLogo = std::min(Twips(1785), alto - arribaLogo);
+    imgLogo->setVisible(ladoLogo >= Twips(600));
+    if (imgLogo->isVisibleTo(pctPrincipal)) {
+        const int centro = Twips(600) + Twips(1785) / 2;
+        imgLogo->setGeometry(centro - ladoLogo / 2, arribaLogo, ladoLogo, ladoLogo);
+    }
 }
 
 void frmPrincipal::AjustarVentanasHijas()

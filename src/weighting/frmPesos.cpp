@@ -6,6 +6,7 @@
 #include "frmConsistencia.h"
 #include "frmSaaty.h"
 #include "platform/Mensajes.h"
+#include "shell/TeclaIntro.h"
 #include "shell/Pantalla.h"
 #include "shell/RegistroVentanas.h"
 #include "shell/frmPrincipal.h"
@@ -117,6 +118,8 @@ frmPesos::frmPesos(QWidget *parent) : QDialog(parent)
 
     connect(optSaaty, &QRadioButton::toggled, this, &frmPesos::CambiarMetodo);
     connect(cmdAceptar, &QPushButton::clicked, this, &frmPesos::cmdAceptar_Click);
+    IntroPulsaBoton(cmdCancelar);
+    IntroPulsaBoton(cmdAceptar);
     connect(cmdCancelar, &QPushButton::clicked, this, &frmPesos::cmdCancelar_Click);
     connect(cmdConsistencia, &QPushButton::clicked, this, &frmPesos::cmdConsistencia_Click);
     connect(tmrIntermitencia, &QTimer::timeout, this, &frmPesos::tmrIntermitencia_Timer);

@@ -18,6 +18,7 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTextCursor>
 #include <QTest>
 #include <QToolButton>
@@ -380,9 +381,16 @@ TEST_F(PanelesVentana, TeclasF2EscYSupr)
 // de la propia ventana tapan listas, contadores, descripción o "Aceptar".
 void EsperarTodoVisible(frmRequerimientos *editor)
 {
-    const QRect propia = editor->rect();
+    // Lo que se desplaza dentro de la ventana: del tamaño de ésta, o del mínimo si el área libre
+    // de la principal no le deja tanto.
+    auto *zona = editor->findChild<QScrollArea *>();
+    ASSERT_NE(zona, nullptr);
+    QWidget *contenido = zona->widget();
+    EXPECT_GE(contenido->width(), zona->viewport()->width());
+    EXPECT_GE(contenido->height(), zona->viewport()->height());
+    const QRect propia = contenido->rect();
     auto dentro = [&](QWidget *w) {
-        const QRect r(w->mapTo(editor, QPoint(0, 0)), w->size());
+        const QRect r(w->mapTo(contenido, QPoint(0, 0)), w->size());
         EXPECT_TRUE(propia.contains(r)) << w->objectName().toStdString() << " " << r.x() << "," << r.y()
                                          << " " << r.width() << "x" << r.height() << " en "
                                          << propia.width() << "x" << propia.height();
@@ -474,14 +482,55 @@ TEST_F(PanelesVentana, AbreSinQueNadaQuedeTapado)
             QApplication::processEvents();
             auto *marco = qobject_cast<QMdiSubWindow *>(editor->parentWidget());
             ASSERT_NE(marco, nullptr);
-            EXPECT_GE(marco->width(), Twips(9000));
-            EXPECT_GE(marco->height(), Twips(9885));
+            // Tan grande como el mínimo, salvo que el área libre no dé para tanto.
+            const QSize area = principal->mdiArea->viewport()->size();
+            EXPECT_GE(marco->width(), std::min(Twips(9000), area.width()));
+            EXPECT_GE(marco->height(), std::min(Twips(9885), area.height()));
             EXPECT_LT(editor->width(), marco->width());
             EXPECT_EQ(P(3)->isHidden(), !sub);
-            EXPECT_EQ(P(1)->geometry().right() + 1, editor->width());
+            EXPECT_EQ(P(1)->geometry().right() + 1, P(1)->parentWidget()->width());
             EsperarTodoVisible(editor);
         }
     }
+}
+
+TEST_F(PanelesVentana, SinSitioParaElMinimoCabeYSeDesplaza)
+{
+    // Una ventana principal maximizada en una pantalla de 1024 × 600: su área libre es más baja
+    // que el mínimo del editor (9885 twips con su marco).
+    principal->resize(1024, 560);
+    QApplication::processEvents();
+    const QSize area = principal->mdiArea->viewport()->size();
+    ASSERT_LT(area.height(), Twips(9885));
+    for (int s = 0; s <= 2; ++s) {
+        SCOPED_TRACE(s);
+        Configuracion.TamañoFuente = s;
+        editor->AjustarControles();
+        auto *marco = qobject_cast<QMdiSubWindow *>(editor->parentWidget());
+        ASSERT_NE(marco, nullptr);
+        // Por pequeño que se pida, el marco toma el mínimo que cabe en el área libre.
+        marco->resize(100, 100);
+        QApplication::processEvents();
+        EXPECT_EQ(marco->pos(), QPoint(0, 0));
+        EXPECT_EQ(marco->height(), area.height());
+        // El marco no pasa del área libre; el contenido conserva el mínimo y se desplaza.
+        EXPECT_LE(marco->geometry().bottom(), area.height() - 1);
+        EXPECT_LE(marco->geometry().right(), area.width() - 1);
+        auto *zona = editor->findChild<QScrollArea *>();
+        ASSERT_NE(zona, nullptr);
+        EXPECT_GT(zona->widget()->height(), zona->viewport()->height());
+        const QFontMetrics fm(editor->txtDescripcion->font());
+        EXPECT_GE(editor->txtDescripcion->height(), 3 * fm.lineSpacing());
+        // "Aceptar" se alcanza desplazando, y se pulsa.
+        zona->ensureWidgetVisible(editor->cmdAceptar);
+        QApplication::processEvents();
+        const QRect aceptar(editor->cmdAceptar->mapTo(zona->viewport(), QPoint(0, 0)),
+                            editor->cmdAceptar->size());
+        EXPECT_TRUE(zona->viewport()->rect().contains(aceptar));
+    }
+    QTest::mouseClick(editor->cmdAceptar, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(VentanaCargada<frmRequerimientos>(), nullptr);
 }
 
 TEST_F(PanelesVentana, TamanoMinimoEnEstadoNormal)
@@ -489,10 +538,11 @@ TEST_F(PanelesVentana, TamanoMinimoEnEstadoNormal)
     auto *marco = qobject_cast<QMdiSubWindow *>(editor->parentWidget());
     ASSERT_NE(marco, nullptr);
     // El mínimo es el de la ventana con su marco, tal como la ve el usuario.
+    // (O el área libre de la principal, si es menor: entonces el contenido se desplaza.)
     marco->resize(Twips(8000), Twips(9000));
     QApplication::processEvents();
-    EXPECT_EQ(marco->size(), Twips(9000, 9885));
-    EXPECT_EQ(editor->tvwArbol->height(), editor->height() - Twips(1640));
+    EXPECT_EQ(marco->size(), Twips(9000, 9885).boundedTo(principal->mdiArea->viewport()->size()));
+    EXPECT_EQ(editor->tvwArbol->height(), editor->tvwArbol->parentWidget()->height() - Twips(1640));
     EsperarTodoVisible(editor);
     marco->resize(Twips(10000), Twips(12000));
     EXPECT_EQ(marco->size(), Twips(10000, 12000));
