@@ -251,6 +251,11 @@ TEST_F(Principal_, MenuLateralConSusRotulosYAspectos)
 
 TEST_F(Principal_, ElMenuLateralSeApilaSegunElTamañoDeLetra)
 {
+    // Con el panel del alto de diseño, que deja sitio bajo el menú para los botones de paso.
+    principal.pctPrincipal->show();
+    principal.show();
+    principal.resize(Twips(12500, 10650));
+    QApplication::processEvents();
     const int arriba0[9] = {1080, 1335, 1590, 1845, 2100, 2610, 3120, 3630, 3885};
     for (int i = 0; i < 9; ++i) {
         EXPECT_EQ(principal.lblMenu[i]->y(), Twips(arriba0[i])) << i;

@@ -207,7 +207,14 @@ protected:
         principal = std::make_unique<frmPrincipal>();
         principal->pctPrincipal->show();
 #ifdef TRAZALVO_PANTALLA_PEQUENA
-        principal->showMaximized();
+        // Maximizada en la pantalla pequeña, descontados su barra de título y un panel del
+        // escritorio.
+        // (La plataforma de pruebas no pone barra de título: el mínimo de la ventana, que es el
+        // área libre menos el marco, se deja fuera.)
+        principal->show();
+        QApplication::processEvents();
+        principal->setMinimumSize(0, 0);
+        principal->resize(TamañoQueCabe(AreaLibre().size()));
 #else
         principal->resize(Twips(12500, 10650));
         principal->show();
