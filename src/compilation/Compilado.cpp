@@ -60,14 +60,6 @@ QString RutaHermana(const QString &rutaModelo, const QString &extension)
 
 } // namespace
 
-QString CompletarExtension(const QString &ruta, const QString &extension)
-{
-    if (ruta.isEmpty() || !ObtenerExtension(ruta).isEmpty())
-        return ruta;
-    // Un nombre acabado en "." no tiene extensión, pero tampoco debe quedar con dos puntos.
-    return ruta.endsWith(u'.') ? ruta + extension : ruta + QLatin1Char('.') + extension;
-}
-
 Dialogos::PeticionArchivo PeticionCompilado(const DatosModelo &modelo)
 {
     Dialogos::PeticionArchivo p = PeticionGuardar(

@@ -3,6 +3,7 @@
 #include "Comprobacion.h"
 
 #include "model/Registros.h"
+#include "model/Rutas.h"
 #include "platform/Dialogos.h"
 
 #include <QByteArray>
@@ -13,9 +14,6 @@
 
 // El modelo compilado ("*.zvc") que lee la edición de usuario y el informe de la comprobación
 // ("*.log"). Las preguntas y los diálogos pasan por los servicios de mensajes y de archivos.
-
-// Añade la extensión dada (sin el punto) a un nombre elegido sin ninguna.
-QString CompletarExtension(const QString &ruta, const QString &extension);
 
 // Diálogo del compilado. Propone el compilado recordado si su archivo existe; si no, el nombre
 // del propio modelo con ".zvc" en su carpeta; un modelo sin ruta empieza en la carpeta del

@@ -10,8 +10,11 @@
 
 #include <QFile>
 #include <QSaveFile>
+#include <QStringList>
 
 #include <cerrno>
+#include <cmath>
+#include <limits>
 #include <new>
 #include <optional>
 
@@ -212,18 +215,23 @@ qsizetype TamanoPrevisto(const DatosModelo &m)
 void AvisarGuardado(const ErrorArchivo &error, Ambito ambito)
 {
     const QString numero = QString::number(error.numero);
+    // La función de un indicador del modelo se nombra con el indicador; la de una plantilla no.
+    const QString nombre = QStringLiteral("\"") + error.indicador + QStringLiteral("\"");
+    const bool conNombre = !error.indicador.isEmpty();
     QString texto;
     switch (ambito) {
     case Ambito::Requerimientos:
         texto = QStringLiteral("Error al guardar el árbol de requerimientos.");
         break;
     case Ambito::FuncionValor:
-        texto = QStringLiteral("Error ") + numero + QStringLiteral(" al guardar la función de valor.\n\r")
+        texto = QStringLiteral("Error ") + numero + QStringLiteral(" al guardar la función de valor")
+                + (conNombre ? QStringLiteral(" del indicador ") + nombre : QString()) + QStringLiteral(".\n\r")
                 + error.descripcion + QStringLiteral(".");
         break;
     case Ambito::FuncionOptativa:
         texto = QStringLiteral("Error ") + numero
-                + QStringLiteral(" al guardar la función de valor de indicador optativo.\n\r")
+                + QStringLiteral(" al guardar la función de valor de indicador optativo")
+                + (conNombre ? QStringLiteral(" de ") + nombre : QString()) + QStringLiteral(".\n\r")
                 + error.descripcion + QStringLiteral(".");
         break;
     case Ambito::Componentes:
@@ -264,9 +272,19 @@ bool GuardarPlantilla(const QString &ruta, Ambito ambito, Escribir &&escribir)
     }
 }
 
-// Lee una plantilla entera con el lector dado; false si no se pudo leer (sin avisar).
+// Descripción de un error de lectura: la del número y, si fue un valor, su clave.
+QString DescripcionLectura(const ErrorArchivo &error)
+{
+    if (error.clave.isEmpty())
+        return error.descripcion;
+    return error.descripcion + QStringLiteral(" en la clave ") + TextoDeBytes(error.clave);
+}
+
+// Lee una plantilla entera con el lector dado; false si no se pudo leer (sin avisar). Si lo
+// que falló fue un valor, deja en valorIlegible la línea que lo cuenta.
 template <typename Leer>
-bool LeerPlantilla(const QString &ruta, QByteArrayView cabecera, bool cabeceraCompleta, Leer &&leer)
+bool LeerPlantilla(const QString &ruta, QByteArrayView cabecera, bool cabeceraCompleta, Leer &&leer,
+                   QString *valorIlegible = nullptr)
 {
     try {
         bool correcto = false;
@@ -276,7 +294,9 @@ bool LeerPlantilla(const QString &ruta, QByteArrayView cabecera, bool cabeceraCo
             correcto = leer(l);
         });
         return correcto;
-    } catch (const ErrorArchivo &) {
+    } catch (const ErrorArchivo &error) {
+        if (valorIlegible && !error.clave.isEmpty())
+            *valorIlegible = DescripcionLectura(error) + QStringLiteral(".");
         return false;
     } catch (const ArchivoNoValido &) {
         return false;
@@ -289,9 +309,10 @@ void AvisarArchivoNoValido()
                       Mensajes::Icono::Critico, QStringLiteral("ORVEX: Error."));
 }
 
-void AvisarPlantillaIlegible(const QString &segundaLinea)
+void AvisarPlantillaIlegible(const QString &segundaLinea, const QString &valorIlegible = QString())
 {
-    Mensajes::Mostrar(QStringLiteral("Fichero no válido o formato de datos incorrecto.\r\n") + segundaLinea,
+    Mensajes::Mostrar(QStringLiteral("Fichero no válido o formato de datos incorrecto.\r\n") + segundaLinea
+                          + (valorIlegible.isEmpty() ? QString() : QStringLiteral("\r\n") + valorIlegible),
                       Mensajes::Botones::Aceptar, Mensajes::Icono::Critico,
                       QStringLiteral("ORVEX: Error."));
 }
@@ -313,6 +334,69 @@ void LeerCabecera(LectorClaves &l, DatosModelo &modelo)
     modelo.Ejes.EjeZ = l.Texto("MOD_EJZ");
     const QByteArrayView permiso = l.BuscarClave("MOD_PERM_USU_VER");
     modelo.PermitirVerPesos = permiso == "Verdadero" || permiso == "True";
+}
+
+// Lo que le falta a un modelo cortado. Todas las versiones escriben las tres cabeceras de
+// sección en orden y acaban con la última etapa, así que un archivo sin alguna cabecera, o
+// que termina en la sección de etapas antes de su última clave, no está entero.
+QStringList FaltasDelModelo(const TextoLineas &texto, bool buscarFinalEtapas)
+{
+    struct Seccion {
+        QByteArrayView cabecera;
+        const char *nombre;
+    };
+    static const Seccion secciones[] = {
+        {"*****REQUERIMIENTOS*****", "la sección de requerimientos"},
+        {"*****COMPONENTES*****", "la sección de componentes"},
+        {"*****ETAPAS*****", "la sección de etapas"},
+    };
+    QStringList faltas;
+    const int total = texto.Cantidad();
+    int desde = 0;
+    int etapas = -1;
+    for (const Seccion &seccion : secciones) {
+        int hallada = desde;
+        while (hallada < total && texto.Linea(hallada) != seccion.cabecera)
+            ++hallada;
+        if (hallada == total) {
+            faltas << QString::fromUtf8(seccion.nombre);
+            continue;
+        }
+        desde = hallada + 1;
+        etapas = hallada;
+    }
+    if (!faltas.isEmpty() || etapas < 0 || !buscarFinalEtapas)
+        return faltas;
+    // La sección de etapas acaba con "ETA_NUM" y, si hay etapas, con el nombre de la última.
+    const auto buscar = [&](QByteArrayView clave, int inicio) {
+        for (int i = inicio; i < total; ++i) {
+            if (ClaveDeLinea(texto.Linea(i)) == clave)
+                return i;
+        }
+        return -1;
+    };
+    const int numero = buscar("ETA_NUM", etapas + 1);
+    bool entera = numero >= 0;
+    if (entera) {
+        double n = 0;
+        const QByteArrayView valor = RecortarBlancos(ValorDeLinea(texto.Linea(numero)));
+        if (EsNumero(valor, &n) && n >= 1 && n <= std::numeric_limits<qint16>::max())
+            entera = buscar(Clave("ETA_NOM") << static_cast<qint64>(std::nearbyint(n)), numero + 1) >= 0;
+    }
+    if (!entera)
+        faltas << QStringLiteral("el final de la sección de etapas");
+    return faltas;
+}
+
+void AvisarModeloIncompleto(const QStringList &faltas)
+{
+    QString lista = faltas.constFirst();
+    for (qsizetype i = 1; i < faltas.size(); ++i)
+        lista += (i + 1 == faltas.size() ? QStringLiteral(" y ") : QStringLiteral(", ")) + faltas[i];
+    Mensajes::Mostrar(QStringLiteral("El archivo del modelo está incompleto: ")
+                          + (faltas.size() == 1 ? QStringLiteral("falta ") : QStringLiteral("faltan ")) + lista
+                          + QStringLiteral(".\rSe ha abierto lo que contiene; al guardarlo se pedirá un nombre nuevo."),
+                      Mensajes::Botones::Aceptar, Mensajes::Icono::Exclamacion, QStringLiteral("ORVEX"));
 }
 
 } // namespace
@@ -370,7 +454,7 @@ ResultadoCarga CargarModelo(DatosModelo &modelo, const QString &ruta)
             } catch (const ErrorArchivo &error) {
                 const auto respuesta = Mensajes::Mostrar(
                     QStringLiteral("Error ") + QString::number(error.numero)
-                        + QStringLiteral(" al cargar el modelo.\r") + error.descripcion,
+                        + QStringLiteral(" al cargar el modelo.\r") + DescripcionLectura(error),
                     Mensajes::Botones::AnularReintentarOmitir, Mensajes::Icono::Critico,
                     QStringLiteral("ORVEX"));
                 if (respuesta == Mensajes::Respuesta::Reintentar)
@@ -400,17 +484,29 @@ ResultadoCarga CargarModelo(DatosModelo &modelo, const QString &ruta)
         return ResultadoCarga::Anulado;
 
     const qint64 presupuesto = l.Presupuesto();
-    if (paso([&] {
-            l.FijarPresupuesto(presupuesto);
-            LeerRequerimientos(l, modelo);
-        })
-        == Decision::Anular)
+    const Decision requerimientos = paso([&] {
+        l.FijarPresupuesto(presupuesto);
+        LeerRequerimientos(l, modelo);
+    });
+    if (requerimientos == Decision::Anular)
         return ResultadoCarga::Anulado;
+    // Lo leído a medias se podrá guardar (con otro nombre) sin que el escritor lo rechace.
+    if (requerimientos == Decision::Omitir)
+        CompletarRequerimientosInterrumpidos(modelo);
     // Componentes y etapas avisan de sus propios errores; aquí sólo queda la falta de memoria.
     if (paso([&] { huboErrores |= !LeerComponentes(l, modelo); }) == Decision::Anular)
         return ResultadoCarga::Anulado;
-    if (paso([&] { huboErrores |= !LeerEtapas(l, modelo); }) == Decision::Anular)
+    bool etapasLeidas = false;
+    if (paso([&] { etapasLeidas = LeerEtapas(l, modelo); }) == Decision::Anular)
         return ResultadoCarga::Anulado;
+    huboErrores |= !etapasLeidas;
+    // Un archivo cortado se lee hasta donde llega, pero no pasa por entero. (Unas etapas que
+    // no se pudieron leer ya tienen su aviso: no se busca además su final.)
+    const QStringList faltas = FaltasDelModelo(*texto, etapasLeidas);
+    if (!faltas.isEmpty()) {
+        AvisarModeloIncompleto(faltas);
+        huboErrores = true;
+    }
     return huboErrores ? ResultadoCarga::Parcial : ResultadoCarga::Correcto;
 }
 
@@ -441,12 +537,16 @@ bool GuardarFuncionValor(const DatosFuncionValor &funcion, const QString &ruta)
 
 bool CargarRequerimientos(DatosModelo &modelo, const QString &ruta)
 {
-    if (LeerPlantilla(ruta, "*****REQUERIMIENTOS*****", true, [&](LectorClaves &l) {
-            LeerRequerimientos(l, modelo);
-            return true;
-        }))
+    QString valorIlegible;
+    if (LeerPlantilla(
+            ruta, "*****REQUERIMIENTOS*****", true,
+            [&](LectorClaves &l) {
+                LeerRequerimientos(l, modelo);
+                return true;
+            },
+            &valorIlegible))
         return true;
-    AvisarPlantillaIlegible(QStringLiteral("No se ha podido cargar el árbol de requerimientos."));
+    AvisarPlantillaIlegible(QStringLiteral("No se ha podido cargar el árbol de requerimientos."), valorIlegible);
     return false;
 }
 
@@ -485,13 +585,26 @@ bool CargarFuncionValor(DatosFuncionValor &funcion, const QString &ruta)
 {
     // La cabecera de una plantilla de función lleva detrás un identificador (vacío).
     DatosFuncionValor leida;
-    if (LeerPlantilla(ruta, "*****FUNCION VALOR ", false, [&](LectorClaves &l) {
-            LeerFuncionValor(l, leida);
-            return true;
-        })) {
+    QString valorIlegible;
+    if (LeerPlantilla(
+            ruta, "*****FUNCION VALOR ", false,
+            [&](LectorClaves &l) {
+                LeerFuncionValor(l, leida);
+                return true;
+            },
+            &valorIlegible)) {
         funcion = std::move(leida);
         return true;
     }
-    AvisarPlantillaIlegible(QStringLiteral("No se ha podido cargar la función de valor."));
+    AvisarPlantillaIlegible(QStringLiteral("No se ha podido cargar la función de valor."), valorIlegible);
     return false;
+}
+
+HuellaArchivo HuellaDe(const QString &ruta)
+{
+    struct stat estado {};
+    if (ruta.isEmpty() || ::stat(QFile::encodeName(ruta).constData(), &estado) != 0)
+        return {};
+    return {static_cast<qint64>(estado.st_size),
+            static_cast<qint64>(estado.st_mtim.tv_sec) * 1000000000 + estado.st_mtim.tv_nsec};
 }

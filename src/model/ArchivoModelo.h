@@ -47,3 +47,11 @@ bool CargarRequerimientos(DatosModelo &modelo, const QString &ruta);
 bool CargarComponentes(DatosModelo &modelo, const QString &ruta);
 bool CargarEtapas(DatosModelo &modelo, const QString &ruta);
 bool CargarFuncionValor(DatosFuncionValor &funcion, const QString &ruta);
+
+// Tamaño y fecha de modificación de un archivo en disco: si cambian, alguien lo ha escrito.
+struct HuellaArchivo {
+    qint64 tamano = -1; // -1: no hay archivo
+    qint64 modificado = 0; // nanosegundos desde 1970
+    bool operator==(const HuellaArchivo &) const = default;
+};
+HuellaArchivo HuellaDe(const QString &ruta);

@@ -36,11 +36,16 @@ void EscribirExtremo(EscritorLineas &e, QByteArrayView raiz, const char *sufijoN
     const QString texto = extremo.Texto();
     const QChar signo = texto.at(0);
     const bool conSigno = signo == u'=' || signo == u'<' || signo == u'>';
-    bool ok = false;
-    const double numero = InterpretarNumero(conSigno ? texto.mid(1) : texto, &ok);
-    if (!ok || texto.size() < (conSigno ? 2 : 1))
-        ErroresArchivo::Lanzar(ErroresArchivo::kTipos);
-    e.Entero(Clave(raiz) << sufijoNumero, MillonesimasHaciaAbajo(numero));
+    qint64 leidas = 0;
+    if (extremo.MillonesimasLeidas(&leidas)) {
+        e.Entero(Clave(raiz) << sufijoNumero, leidas);
+    } else {
+        bool ok = false;
+        const double numero = InterpretarNumero(conSigno ? texto.mid(1) : texto, &ok);
+        if (!ok || texto.size() < (conSigno ? 2 : 1))
+            ErroresArchivo::Lanzar(ErroresArchivo::kTipos);
+        e.Entero(Clave(raiz) << sufijoNumero, MillonesimasHaciaAbajo(numero));
+    }
     if (signo == u'=')
         e.Linea(Clave(raiz) << sufijoSigno, "igual");
     else if (conSigno)
@@ -97,15 +102,21 @@ QString TextoDeLeido(QByteArrayView valor, double numero)
     return texto;
 }
 
+// Un límite o extremo leído: el signo y el número como texto, con las millonésimas leídas
+// cuando eran enteras.
 ValorOpcional LeerExtremo(LectorClaves &l, QByteArrayView raiz, const char *sufijoNumero,
                           const char *sufijoSigno, const QString &signoPorDefecto)
 {
-    const QByteArrayView valor = l.BuscarClave(Clave(raiz) << sufijoNumero);
+    const Clave clave = Clave(raiz) << sufijoNumero;
+    const QByteArrayView valor = l.BuscarClave(clave);
     if (valor.isEmpty())
         return Vacio();
-    const double numero = NumeroDeValor(valor) / 1000000.0;
-    const QString texto = TextoDeLeido(valor, numero);
+    const ValorOpcional numero = RealLeido(clave, valor);
+    const QString texto = TextoDeLeido(valor, numero.Numero());
     const QString signo = SignoDePalabra(l.BuscarClave(Clave(raiz) << sufijoSigno), signoPorDefecto);
+    qint64 leidas = 0;
+    if (numero.MillonesimasLeidas(&leidas))
+        return ValorOpcional::DeTextoLeido(signo + texto, leidas);
     return ValorOpcional::DeTexto(signo + texto);
 }
 
@@ -185,13 +196,7 @@ int RecuentoObligatorio(QByteArrayView valor)
 ValorOpcional LeerExtremoIntervalo(LectorClaves &l, const Clave &base, const char *sufijoNumero,
                                    const char *sufijoSigno)
 {
-    const QByteArrayView valor = l.BuscarClave(Clave(base) << sufijoNumero);
-    if (valor.isEmpty())
-        return Vacio();
-    const double numero = NumeroDeValor(valor) / 1000000.0;
-    const QString texto = TextoDeLeido(valor, numero);
-    const QString signo = SignoDePalabra(l.BuscarClave(Clave(base) << sufijoSigno), QString());
-    return ValorOpcional::DeTexto(signo + texto);
+    return LeerExtremo(l, base.Vista(), sufijoNumero, sufijoSigno, QString());
 }
 
 void LeerIntervalos(LectorClaves &l, const QByteArray &raiz, ListaBase1<DatosIntervalo> &intervalos)
@@ -234,14 +239,20 @@ void AjustarLado(ValorOpcional &limite, const ValorOpcional &extremo, const QCha
     if (!ok)
         ErroresArchivo::Lanzar(ErroresArchivo::kTipos);
     const QString texto = TextoDeNumero(numero);
+    // El límite toma el número del extremo, y con él sus millonésimas si se leyeron.
+    qint64 leidas = 0;
+    const bool leido = extremo.MillonesimasLeidas(&leidas);
+    const auto con = [&](const QString &signo) {
+        return leido ? ValorOpcional::DeTextoLeido(signo + texto, leidas) : ValorOpcional::DeTexto(signo + texto);
+    };
     if (otro.signo == signoIncluye)
-        limite = ValorOpcional::DeTexto(signoLimite + texto);
+        limite = con(signoLimite);
     else if (otro.signo == signoExcluye)
-        limite = ValorOpcional::DeTexto(QStringLiteral("=") + texto);
+        limite = con(QStringLiteral("="));
     else if (otro.signo == signoAbierto)
         limite = Vacio();
     else
-        limite = ValorOpcional::DeTexto(propio.signo + texto);
+        limite = con(propio.signo);
 }
 
 template <typename Funcion>
@@ -433,11 +444,11 @@ void LeerFuncionValor(LectorClaves &l, DatosFuncionValor &f)
                 elemento.Tipo = pBooleana;
             } else {
                 elemento.Tipo = pNumerica;
-                elemento.Minimo = l.Real(Clave(base) << "_MIN");
-                elemento.Maximo = l.Real(Clave(base) << "_MAX");
+                elemento.Minimo = l.Puntuacion(Clave(base) << "_MIN");
+                elemento.Maximo = l.Puntuacion(Clave(base) << "_MAX");
             }
-            elemento.ValorNo = l.Real(Clave(base) << "_VLN");
-            elemento.ValorSi = l.Real(Clave(base) << "_VLS");
+            elemento.ValorNo = l.Puntuacion(Clave(base) << "_VLN");
+            elemento.ValorSi = l.Puntuacion(Clave(base) << "_VLS");
         }
     } else {
         f.Tipo = fNinguna;

@@ -19,6 +19,11 @@ void Lanzar(int numero)
     throw ErrorArchivo{numero, Descripcion(numero)};
 }
 
+void LanzarValor(QByteArrayView clave)
+{
+    throw ErrorArchivo{kTipos, Descripcion(kTipos), ErrorArchivo::Ambito::Ninguno, clave.toByteArray()};
+}
+
 QString Descripcion(int numero)
 {
     switch (numero) {
@@ -133,7 +138,9 @@ QByteArray DesescaparBytes(QByteArrayView valor)
                 const int alto = ValorHex(valor[i + 2]);
                 const int bajo = ValorHex(valor[i + 3]);
                 if (alto >= 0 && bajo >= 0) {
-                    salida.append(static_cast<char>(alto * 16 + bajo));
+                    // Un "\x00" no da el código 0, que no forma parte del formato.
+                    if (alto != 0 || bajo != 0)
+                        salida.append(static_cast<char>(alto * 16 + bajo));
                     i += 3;
                     continue;
                 }
@@ -161,6 +168,8 @@ TextoLineas TextoLineas::DePlano(QByteArray datos)
         ErroresArchivo::Lanzar(ErroresArchivo::kFormato);
     TextoLineas t;
     t.m_datos = std::move(datos);
+    // El código 0 no forma parte del formato: cifrado no volvería como 0, así que se quita.
+    t.m_datos.removeIf([](char c) { return c == '\0'; });
     RecorrerLineas(t.m_datos, [&t](qsizetype inicio, qsizetype largo) {
         if (largo > 0)
             t.m_lineas.push_back({static_cast<quint32>(inicio), static_cast<quint32>(largo)});
@@ -352,7 +361,15 @@ ValorOpcional LectorClaves::Real(QByteArrayView clave)
     const QByteArrayView valor = BuscarClave(clave);
     if (valor.isEmpty())
         return ValorOpcional::DeTexto(QString());
-    return ValorOpcional::DeNumero(NumeroDeValor(valor) / 1000000.0);
+    return RealLeido(clave, valor);
+}
+
+ValorOpcional LectorClaves::Puntuacion(QByteArrayView clave)
+{
+    const QByteArrayView valor = BuscarClave(clave);
+    if (valor.isEmpty())
+        return ValorOpcional::DeTexto(QString());
+    return RealLeido(clave, valor, true);
 }
 
 ValorOpcional LectorClaves::TextoOpcional(QByteArrayView clave)
@@ -409,6 +426,27 @@ qint16 Entero16DeValor(QByteArrayView valor)
     if (n > std::numeric_limits<qint16>::max() || n < std::numeric_limits<qint16>::min())
         ErroresArchivo::Lanzar(ErroresArchivo::kDesbordamiento);
     return static_cast<qint16>(n);
+}
+
+ValorOpcional RealLeido(QByteArrayView clave, QByteArrayView valor, bool puntuacion)
+{
+    QByteArrayView v = RecortarBlancos(valor);
+    if (!v.isEmpty() && v[0] == '+')
+        v = v.sliced(1);
+    const auto guardable = [puntuacion](double x) { return puntuacion ? PuntuacionGuardable(x) : RealGuardable(x); };
+    qint64 millonesimas = 0;
+    const char *fin = v.data() + v.size();
+    const auto r = std::from_chars(v.data(), fin, millonesimas);
+    if (!v.isEmpty() && r.ec == std::errc() && r.ptr == fin) {
+        const ValorOpcional leido = ValorOpcional::DeMillonesimas(millonesimas);
+        if (!guardable(leido.Numero()))
+            ErroresArchivo::LanzarValor(clave);
+        return leido;
+    }
+    double numero = 0.0;
+    if (!EsNumero(valor, &numero) || !guardable(numero / 1000000.0))
+        ErroresArchivo::LanzarValor(clave);
+    return ValorOpcional::DeNumero(numero / 1000000.0);
 }
 
 bool RealGuardable(double x)
@@ -525,6 +563,13 @@ void EscritorLineas::AnadirEscapado(QByteArrayView bytes, qsizetype columna)
 
 void EscritorLineas::Texto(QByteArrayView clave, const QString &texto)
 {
+    // El código 0 no se puede cifrar (volvería como otro carácter): no se escribe.
+    if (texto.contains(QChar(u'\0'))) {
+        QString sinCeros = texto;
+        sinCeros.remove(QChar(u'\0'));
+        Texto(clave, sinCeros);
+        return;
+    }
     Inicio(clave);
     const qsizetype inicioValor = m_usado;
     // Casi todos los textos son Latin-1 sin los códigos 0x80-0x9F: se copian sin convertir.
@@ -565,6 +610,11 @@ void EscritorLineas::Real(QByteArrayView clave, const ValorOpcional &valor)
         Linea(clave, {});
         return;
     }
+    qint64 leidas = 0;
+    if (valor.MillonesimasLeidas(&leidas)) {
+        Entero(clave, leidas);
+        return;
+    }
     Entero(clave, MillonesimasHaciaAbajo(NumeroDeOpcional(valor)));
 }
 
@@ -572,6 +622,12 @@ void EscritorLineas::Puntuacion(QByteArrayView clave, const ValorOpcional &valor
 {
     if (valor.NoAsignado()) {
         Linea(clave, {});
+        return;
+    }
+    qint64 leidas = 0;
+    if (valor.MillonesimasLeidas(&leidas) && leidas >= std::numeric_limits<qint32>::min()
+        && leidas <= std::numeric_limits<qint32>::max()) {
+        Entero(clave, leidas);
         return;
     }
     Entero(clave, MillonesimasPuntuacion(NumeroDeOpcional(valor)));

@@ -24,6 +24,10 @@ struct ErrorArchivo {
     int numero = 0;
     QString descripcion;
     Ambito ambito = Ambito::Ninguno;
+    // La clave cuyo valor no se pudo leer, si el error es de un valor concreto.
+    QByteArray clave = {};
+    // Nombre del indicador cuya función de valor no se pudo escribir (vacío si no es de uno).
+    QString indicador = {};
 };
 
 // Marca el error con el ámbito dado si nadie lo había marcado antes.
@@ -53,6 +57,8 @@ constexpr int kAcceso = 75;
 constexpr int kFormato = 321;
 
 [[noreturn]] void Lanzar(int numero);
+// El valor de esa clave no es un número (o es uno que el archivo no puede guardar).
+[[noreturn]] void LanzarValor(QByteArrayView clave);
 // Descripción de cada número, sin punto final.
 QString Descripcion(int numero);
 } // namespace ErroresArchivo
@@ -172,8 +178,10 @@ public:
 
     // Lecturas tipadas de una clave. Lanzan ErrorArchivo si el valor no es lo que se espera.
     QString Texto(QByteArrayView clave);
-    // Real en millonésimas: vacío da el texto vacío; si no, el número / 1000000.
+    // Real en millonésimas: vacío da el texto vacío; si no, el número / 1000000 (RealLeido).
     ValorOpcional Real(QByteArrayView clave);
+    // Puntuación de un elemento: como un real, pero debe caber donde el escritor la guarda.
+    ValorOpcional Puntuacion(QByteArrayView clave);
     // Texto tal como se encontró (recuentos del árbol de requerimientos).
     ValorOpcional TextoOpcional(QByteArrayView clave);
 
@@ -219,6 +227,13 @@ bool RealGuardable(double x);
 // Si el archivo puede guardar la puntuación: sus millonésimas redondeadas caben en 32 bits.
 bool PuntuacionGuardable(double x);
 
+// Número de un valor leído en millonésimas. Unas millonésimas enteras se recuerdan con el
+// número (ValorOpcional::DeMillonesimas) para volver al archivo tal cual. Un valor que no es un
+// número, o cuyo número el escritor no podría guardar (RealGuardable, o PuntuacionGuardable si
+// es una puntuación), es un error de tipos que nombra la clave: un modelo que se abre siempre
+// se puede guardar.
+ValorOpcional RealLeido(QByteArrayView clave, QByteArrayView valor, bool puntuacion = false);
+
 // Millonésimas de un real: parte entera hacia menos infinito de x * 1000000.
 qint64 MillonesimasHaciaAbajo(double x);
 // Millonésimas de una puntuación: redondeo al más cercano, la mitad al par; debe caber en 32 bits.
@@ -248,9 +263,10 @@ public:
     void Linea(QByteArrayView clave, QByteArrayView valor);
     // Un texto: tal cual si se puede; si no, escapado tras la marca.
     void Texto(QByteArrayView clave, const QString &texto);
-    // Un real en millonésimas hacia abajo, o nada si no está asignado.
+    // Un real en millonésimas hacia abajo, o nada si no está asignado. Un valor leído de un
+    // archivo y no cambiado desde entonces vuelve con las millonésimas que se leyeron.
     void Real(QByteArrayView clave, const ValorOpcional &valor);
-    // Una puntuación en millonésimas redondeadas, o nada si no está asignada.
+    // Una puntuación en millonésimas redondeadas (o las leídas), o nada si no está asignada.
     void Puntuacion(QByteArrayView clave, const ValorOpcional &valor);
     void Entero(QByteArrayView clave, qint64 numero);
 

@@ -28,3 +28,11 @@ QString ObtenerExtension(const QString &ruta)
     const qsizetype punto = nombre.lastIndexOf(u'.');
     return punto < 0 ? QString() : nombre.mid(punto + 1);
 }
+
+QString CompletarExtension(const QString &ruta, const QString &extension)
+{
+    if (ruta.isEmpty() || !ObtenerExtension(ruta).isEmpty())
+        return ruta;
+    // Un nombre acabado en "." no tiene extensión, pero tampoco debe quedar con dos puntos.
+    return ruta.endsWith(u'.') ? ruta + extension : ruta + QLatin1Char('.') + extension;
+}

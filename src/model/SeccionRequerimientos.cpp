@@ -74,7 +74,14 @@ void EscribirIndicadores(EscritorLineas &e, const Clave &padre, const ValorOpcio
         const DatosIndicador &indicador = Hijo(indicadores, i);
         const Clave raiz = RaizHijo("I", i, padre);
         EscribirNodo(e, raiz, indicador, n);
-        EscribirFuncionValor(e, indicador.FuncionValor, Codigo(raiz));
+        try {
+            EscribirFuncionValor(e, indicador.FuncionValor, Codigo(raiz));
+        } catch (ErrorArchivo &error) {
+            // El aviso dice qué indicador tiene el valor que el archivo no puede guardar.
+            if (error.indicador.isEmpty())
+                error.indicador = indicador.Nombre;
+            throw;
+        }
     }
 }
 
@@ -251,6 +258,80 @@ void NormalizarRequerimientosEscritos(DatosModelo &m)
                 DatosSubcriterio &sub = crit.Subcriterios[s];
                 NormalizarCalculo(sub);
                 NormalizarIndicadores(RaizHijo("S", s, raizC), sub.NumIndicadores, sub.Indicadores);
+            }
+        }
+    }
+}
+
+namespace {
+
+// Los nodos de una lista que se pueden escribir, con el recuento ajustado a ellos si hace falta.
+template <typename T>
+int HijosCompletos(ValorOpcional &recuento, const ListaBase1<T> &lista)
+{
+    if (recuento.NoAsignado())
+        return 0;
+    bool numero = false;
+    const double n = recuento.Numero(&numero);
+    if (numero && !(n >= 1))
+        return 0;
+    if (!numero || n > lista.Tamano()) {
+        recuento = ValorOpcional::DeTexto(QString::number(lista.Tamano()));
+        return lista.Tamano();
+    }
+    return static_cast<int>(std::floor(n));
+}
+
+void CompletarFila(CabeceraNodo &nodo, int hermanos)
+{
+    if (nodo.FilaSaaty.Tamano() < hermanos)
+        nodo.FilaSaaty.Conservar(hermanos);
+}
+
+// Una función escalonada cuya lectura se cortó no llegó a ajustar sus límites a sus intervalos
+// extremos: se ajustan ahora, como los habría ajustado la lectura entera. En una ya ajustada
+// el ajuste no cambia nada; uno que no se puede hacer deja los límites como estaban.
+template <typename Funcion, typename Ajustar>
+void AjustarSiSePuede(Funcion &f, Ajustar ajustar)
+{
+    if (f.Tipo != fEscalon)
+        return;
+    try {
+        ajustar(f);
+    } catch (const ErrorArchivo &) {
+    }
+}
+
+void CompletarIndicadores(ValorOpcional &recuento, ListaBase1<DatosIndicador> &indicadores)
+{
+    const int n = HijosCompletos(recuento, indicadores);
+    for (int i = 1; i <= n; ++i) {
+        CompletarFila(indicadores[i], n);
+        DatosFuncionValor &f = indicadores[i].FuncionValor;
+        AjustarSiSePuede(f, AjustarLimitesEscalon);
+        for (int k = 1; k <= f.Optativos.Tamano(); ++k)
+            AjustarSiSePuede(f.Optativos[k].Funcion, AjustarLimitesEscalonOptativa);
+    }
+}
+
+} // namespace
+
+void CompletarRequerimientosInterrumpidos(DatosModelo &m)
+{
+    const int nr = HijosCompletos(m.NumRequerimientos, m.Requerimientos);
+    for (int r = 1; r <= nr; ++r) {
+        DatosRequerimiento &req = m.Requerimientos[r];
+        CompletarFila(req, nr);
+        const int nc = HijosCompletos(req.NumCriterios, req.Criterios);
+        for (int c = 1; c <= nc; ++c) {
+            DatosCriterio &crit = req.Criterios[c];
+            CompletarFila(crit, nc);
+            CompletarIndicadores(crit.NumIndicadores, crit.Indicadores);
+            const int ns = HijosCompletos(crit.NumSubcriterios, crit.Subcriterios);
+            for (int s = 1; s <= ns; ++s) {
+                DatosSubcriterio &sub = crit.Subcriterios[s];
+                CompletarFila(sub, ns);
+                CompletarIndicadores(sub.NumIndicadores, sub.Indicadores);
             }
         }
     }

@@ -22,6 +22,29 @@ ValorOpcional ValorOpcional::DeNumero(double numero)
     return v;
 }
 
+ValorOpcional ValorOpcional::DeMillonesimas(qint64 millonesimas)
+{
+    ValorOpcional v = DeNumero(static_cast<double>(millonesimas) / 1000000.0);
+    v.m_leido = true;
+    v.m_millonesimas = millonesimas;
+    return v;
+}
+
+ValorOpcional ValorOpcional::DeTextoLeido(const QString &texto, qint64 millonesimas)
+{
+    ValorOpcional v = DeTexto(texto);
+    v.m_leido = true;
+    v.m_millonesimas = millonesimas;
+    return v;
+}
+
+bool ValorOpcional::MillonesimasLeidas(qint64 *millonesimas) const
+{
+    if (m_leido && millonesimas)
+        *millonesimas = m_millonesimas;
+    return m_leido;
+}
+
 bool ValorOpcional::NoAsignado() const
 {
     return m_clase == Clase::Vacio || (m_clase == Clase::Texto && m_texto.isEmpty());

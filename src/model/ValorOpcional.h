@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 
 // ValorOpcional que puede estar vacío: nada (nunca asignado), un texto (quizá el texto vacío) o un número.
 // Cuenta como "no asignado" cuando no tiene nada o tiene el texto vacío. Los recuentos, pesos,
@@ -12,6 +13,12 @@ public:
     ValorOpcional() = default;
     static ValorOpcional DeTexto(const QString &texto);
     static ValorOpcional DeNumero(double numero);
+    // Un número leído de un archivo como millonésimas enteras: vale n / 1000000 y recuerda n,
+    // para que el escritor devuelva al archivo exactamente lo leído.
+    static ValorOpcional DeMillonesimas(qint64 millonesimas);
+    // Un texto leído de un archivo (un límite o extremo con su signo) cuyo número son esas
+    // millonésimas enteras; el escritor las devuelve tal cual.
+    static ValorOpcional DeTextoLeido(const QString &texto, qint64 millonesimas);
 
     Clase clase() const { return m_clase; }
     bool EsVacio() const { return m_clase == Clase::Vacio; }
@@ -32,12 +39,20 @@ public:
     // Un recuento: vacío, texto vacío, 0, -1 o cualquier valor no numérico o negativo es 0.
     int Cuenta() const;
 
+    // Las millonésimas leídas del archivo, si el valor viene tal cual de uno. Cualquier valor
+    // nuevo (lo que se escribe en una caja, lo que calcula la ponderación) no las tiene, y el
+    // escritor toma entonces su número hacia menos infinito.
+    bool MillonesimasLeidas(qint64 *millonesimas) const;
+
+    // Compara el valor, no su origen: un número leído y el mismo número tecleado son iguales.
     bool operator==(const ValorOpcional &otro) const;
 
 private:
     Clase m_clase = Clase::Vacio;
+    bool m_leido = false;
     QString m_texto;
     double m_numero = 0.0;
+    qint64 m_millonesimas = 0;
 };
 
 // Interpreta un texto numérico como lo hace el programa con lo que escribe el usuario:

@@ -105,7 +105,8 @@ frmResumen::frmResumen(QWidget *parent) : QWidget(parent)
     m_vistaRequerimientos = std::make_unique<VistaArbol>(m_arbolRequerimientos, tvwRequerimientos);
     m_vistaRequerimientos->EstablecerImagenes(ImagenesNodo());
     m_vistaComponentes = std::make_unique<VistaArbol>(m_arbolComponentes, tvwComponentes);
-    m_vistaComponentes->EstablecerImagenes(ImagenesComponentes());
+    // Componentes y subcomponentes con los dibujos de requerimiento y criterio.
+    m_vistaComponentes->EstablecerImagenes(ImagenesNodo());
     Rellenar();
     Form_Resize();
     // Mientras está cargada, los editores, las importaciones y la apertura de un modelo la
@@ -189,11 +190,18 @@ void frmResumen::OcuparAreaLibre()
         return;
     if (marco->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized))
         return;
-    marco->setGeometry(QRect(QPoint(0, 0), principal->TamañoInterior()));
+    const QRect area(QPoint(0, 0), principal->TamañoInterior());
+    // Con la ventana principal minimizada no hay área que ocupar.
+    if (area.isEmpty() || marco->geometry() == area)
+        return;
+    marco->setGeometry(area);
 }
 
 void frmResumen::Form_Resize()
 {
+    // La ventana del paso ocupa siempre el área libre de la principal: si algo la cambia de
+    // sitio o de tamaño (ordenar las ventanas en cascada, por ejemplo), vuelve a llenarla.
+    OcuparAreaLibre();
     // Con una ventana muy pequeña los tamaños negativos se quedan en cero: la disposición
     // sigue con lo demás.
     const DisposicionResumen d = DisponerResumen(TwipsDe(width()), TwipsDe(height()));

@@ -20,13 +20,7 @@ bool EsModeloCompilado(const QString &ruta)
 
 bool NecesitaGuardarComo(const QString &ruta) { return ruta.isEmpty() || EsModeloCompilado(ruta); }
 
-QString CompletarExtensionModelo(const QString &ruta)
-{
-    if (ruta.isEmpty() || !ObtenerExtension(ruta).isEmpty())
-        return ruta;
-    // Un nombre acabado en "." no tiene extensión pero tampoco debe quedar con dos puntos.
-    return ruta.endsWith(u'.') ? ruta + QStringLiteral("zvm") : ruta + QStringLiteral(".zvm");
-}
+QString CompletarExtensionModelo(const QString &ruta) { return CompletarExtension(ruta, QStringLiteral("zvm")); }
 
 Dialogos::PeticionArchivo PeticionAbrirModelo(const QString &carpeta)
 {
@@ -122,6 +116,18 @@ void PrepararModeloLeido(DatosModelo &leido, const QString &ruta, ResultadoCarga
     leido.VersionAplicacion = Entorno::VersionPrograma();
     leido.Modificado = !completo;
     leido.Compilado = false;
+}
+
+ArchivoConocido ArchivoDelModelo;
+
+void RecordarArchivoDelModelo(const QString &ruta, const HuellaArchivo &huella)
+{
+    ArchivoDelModelo = {ruta, huella};
+}
+
+bool CambiadoEnDisco(const QString &ruta)
+{
+    return !ruta.isEmpty() && ruta == ArchivoDelModelo.ruta && HuellaDe(ruta) != ArchivoDelModelo.huella;
 }
 
 } // namespace ComandosModelo

@@ -48,4 +48,17 @@ DatosModelo ModeloParaLeer();
 // y queda como modificado porque lo que hay en memoria no está en ningún archivo.
 void PrepararModeloLeido(DatosModelo &leido, const QString &ruta, ResultadoCarga resultado);
 
+// El archivo del modelo tal como estaba cuando este programa lo abrió o lo guardó por última vez.
+struct ArchivoConocido {
+    QString ruta;
+    HuellaArchivo huella;
+};
+extern ArchivoConocido ArchivoDelModelo;
+
+// Recuerda cómo está ahora en disco el archivo del modelo (tras abrirlo o guardarlo).
+void RecordarArchivoDelModelo(const QString &ruta, const HuellaArchivo &huella);
+// Verdadero si la ruta es la del archivo recordado y en disco ya no está como se dejó: otro
+// programa (u otra instancia de éste) lo ha escrito o borrado desde entonces.
+bool CambiadoEnDisco(const QString &ruta);
+
 } // namespace ComandosModelo

@@ -61,6 +61,17 @@ bool ConfirmarSobrescribir(const QString &ruta)
            == Mensajes::Respuesta::Si;
 }
 
+// Otro programa (u otra instancia de éste) ha escrito el archivo del modelo desde que se abrió
+// o se guardó: guardar encima perdería lo suyo sin aviso.
+Mensajes::Respuesta PreguntarCambiadoEnDisco(const QString &ruta)
+{
+    return Mensajes::Mostrar(QStringLiteral("El archivo ") + ruta
+                                 + QStringLiteral(" ha cambiado en el disco desde que se abrió o se guardó por última vez.\n"
+                                                  "Desea reemplazarlo? Pulse No para guardar el modelo con otro nombre."),
+                             Mensajes::Botones::SiNoCancelar, Mensajes::Icono::Exclamacion,
+                             QStringLiteral("ORVEX TRAZALVO: Guardar modelo"), 1);
+}
+
 // Escribe el modelo, pidiendo nombre cuando se pide o cuando la ruta actual no sirve. El modelo
 // sólo toma la ruta nueva si quedó escrito en ella; un fallo ya lo ha contado el escritor.
 bool GuardarEn(frmPrincipal &principal, bool pedirNombre)
@@ -75,6 +86,15 @@ bool GuardarEn(frmPrincipal &principal, bool pedirNombre)
         ultimoNombre = QFileInfo(ruta).fileName();
         if (QFileInfo::exists(ruta) && !ConfirmarSobrescribir(ruta))
             return false;
+    } else if (CambiadoEnDisco(ruta)) {
+        switch (PreguntarCambiadoEnDisco(ruta)) {
+        case Mensajes::Respuesta::Si:
+            break;
+        case Mensajes::Respuesta::No:
+            return GuardarEn(principal, true);
+        default:
+            return false;
+        }
     }
     CopiarEditores();
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
@@ -82,6 +102,7 @@ bool GuardarEn(frmPrincipal &principal, bool pedirNombre)
     QGuiApplication::restoreOverrideCursor();
     if (!escrito)
         return false;
+    RecordarArchivoDelModelo(ruta, HuellaDe(ruta));
     Modelo.RutaArchivo = ruta;
     principal.setWindowTitle(TituloVentana(ruta));
     return true;
@@ -198,6 +219,7 @@ bool AbrirModelo(frmPrincipal &principal)
 
     // Se lee aparte: el modelo abierto sólo se sustituye si la lectura no se anuló.
     DatosModelo leido = ModeloParaLeer();
+    const HuellaArchivo huella = HuellaDe(elegido.ruta);
     const ResultadoCarga resultado = CargarModelo(leido, elegido.ruta);
     if (resultado == ResultadoCarga::Anulado)
         return false;
@@ -207,6 +229,7 @@ bool AbrirModelo(frmPrincipal &principal)
 
     PrepararModeloLeido(leido, elegido.ruta, resultado);
     Modelo = std::move(leido);
+    RecordarArchivoDelModelo(elegido.ruta, huella);
     principal.setWindowTitle(TituloVentana(Modelo.RutaArchivo));
     principal.mnuPermitirSubcriterios->setChecked(Modelo.PermitirSubcriterios);
     principal.EstablecerAspectoMenu(1, AspectoLista(Modelo.NumRequerimientos));

@@ -4,8 +4,12 @@
 #include "model/Rutas.h"
 #include "platform/Dialogos.h"
 #include "platform/Entorno.h"
+#include "platform/Mensajes.h"
+#include "trees/EtapasCiclo.h"
 
 #include <QDir>
+
+#include <algorithm>
 
 QString TituloImportar(TipoPlantilla tipo)
 {
@@ -81,6 +85,22 @@ void CopiarSeccion(TipoPlantilla tipo, const DatosModelo &origen, DatosModelo &d
 
 namespace {
 
+// Si la lista de etapas leída repite alguna, comparadas como las compara la lista de etapas.
+bool HayEtapasRepetidas(const DatosModelo &leido)
+{
+    QStringList vistas;
+    const int n = std::min(leido.NumEtapas.Cuenta(), leido.Etapas.Tamano());
+    for (int k = 1; k <= n; ++k) {
+        // Un nombre que falta en el archivo no es una etapa repetida.
+        if (leido.Etapas[k].trimmed().isEmpty())
+            continue;
+        if (EtapaRepetida(vistas, leido.Etapas[k]))
+            return true;
+        vistas << leido.Etapas[k];
+    }
+    return false;
+}
+
 // Muestra el diálogo y recuerda la carpeta del archivo elegido; vacío si se canceló.
 QString ElegirArchivo(TipoPlantilla tipo, Dialogos::TipoArchivo clase, QString &carpeta)
 {
@@ -122,6 +142,12 @@ ResultadoPlantilla ImportarPlantilla(TipoPlantilla tipo, DatosModelo &modelo, QS
     PrepararModeloVacio(trabajo);
     if (!operaciones.Cargar || !operaciones.Cargar(trabajo, ruta))
         return ResultadoPlantilla::Fallido;
+    if (tipo == TipoPlantilla::Etapas && HayEtapasRepetidas(trabajo)) {
+        Mensajes::Mostrar(QStringLiteral("No es posible repetir etapas del ciclo de vida."),
+                          Mensajes::Botones::Aceptar, Mensajes::Icono::Critico,
+                          QStringLiteral("ORVEX TRAZALVO: error"));
+        return ResultadoPlantilla::Fallido;
+    }
     CopiarSeccion(tipo, trabajo, modelo);
     return ResultadoPlantilla::Hecho;
 }

@@ -200,6 +200,7 @@ void EditorRequerimientos::Cargar(const DatosModelo &modelo)
     nodo_seleccionado = tvwArbol.Primero();
     tvwArbol.Seleccionar(nodo_seleccionado);
     SinCambios = true;
+    AnotarNodosModelo();
     Refrescar(nodo_seleccionado);
 }
 
@@ -223,6 +224,13 @@ void CopiarNodo(const ArbolNodos &arbol, Nodo nodo, const DatosNodo &dato, Cabec
 } // namespace
 
 void EditorRequerimientos::LlenarRequerimientos(DatosModelo &modelo)
+{
+    CopiarArbol(modelo);
+    // Desde ahora cada registro del modelo es el nodo que se acaba de copiar en él.
+    AnotarNodosModelo();
+}
+
+void EditorRequerimientos::CopiarArbol(DatosModelo &modelo)
 {
     const Nodo raiz = tvwArbol.Primero();
     if (raiz == SinNodo)
@@ -612,50 +620,110 @@ bool EditorRequerimientos::Soltar(Nodo arrastrado, Nodo destino)
 
 // ---- Pesos guardados desde el editor de pesos ------------------------------------------------
 
+namespace {
+
+QString Clave(const QString &prefijo, QChar letra, int posicion)
+{
+    return prefijo + letra + QString::number(posicion);
+}
+
+} // namespace
+
+void EditorRequerimientos::AnotarNodosModelo()
+{
+    m_nodosModelo.clear();
+    const Nodo raiz = tvwArbol.Primero();
+    if (raiz == SinNodo)
+        return;
+    // El mismo recorrido que la copia al modelo: cada nodo va a parar al registro de su posición.
+    const auto anotar = [this](const QString &prefijo, QChar letra, const std::vector<Nodo> &grupo) {
+        for (size_t k = 0; k < grupo.size(); ++k)
+            m_nodosModelo.insert(Clave(prefijo, letra, static_cast<int>(k) + 1), grupo[k]);
+    };
+    const std::vector<Nodo> requerimientos = tvwArbol.Hijos(raiz);
+    anotar(QString(), u'R', requerimientos);
+    for (size_t r = 0; r < requerimientos.size(); ++r) {
+        const QString claveR = Clave(QString(), u'R', static_cast<int>(r) + 1);
+        const std::vector<Nodo> criterios = tvwArbol.Hijos(requerimientos[r]);
+        anotar(claveR, u'C', criterios);
+        for (size_t c = 0; c < criterios.size(); ++c) {
+            const QString claveC = Clave(claveR, u'C', static_cast<int>(c) + 1);
+            const std::vector<Nodo> subs = Grupo(tvwArbol, criterios[c], tnSubcriterio);
+            anotar(claveC, u'S', subs);
+            for (size_t k = 0; k < subs.size(); ++k)
+                anotar(Clave(claveC, u'S', static_cast<int>(k) + 1), u'I', tvwArbol.Hijos(subs[k]));
+            anotar(claveC, u'I', Grupo(tvwArbol, criterios[c], tnIndicador));
+        }
+    }
+}
+
+void EditorRequerimientos::SubcriteriosQuitadosDelModelo()
+{
+    // Los indicadores de los subcriterios siguen a los propios del criterio, subcriterio a
+    // subcriterio, como hace el modelo al quitar el nivel.
+    QHash<QString, Nodo> nuevos;
+    for (int r = 1; m_nodosModelo.contains(Clave(QString(), u'R', r)); ++r) {
+        const QString claveR = Clave(QString(), u'R', r);
+        nuevos.insert(claveR, m_nodosModelo.value(claveR));
+        for (int c = 1; m_nodosModelo.contains(Clave(claveR, u'C', c)); ++c) {
+            const QString claveC = Clave(claveR, u'C', c);
+            nuevos.insert(claveC, m_nodosModelo.value(claveC));
+            int indicadores = 0;
+            for (int i = 1; m_nodosModelo.contains(Clave(claveC, u'I', i)); ++i)
+                nuevos.insert(Clave(claveC, u'I', ++indicadores), m_nodosModelo.value(Clave(claveC, u'I', i)));
+            for (int s = 1; m_nodosModelo.contains(Clave(claveC, u'S', s)); ++s) {
+                const QString claveS = Clave(claveC, u'S', s);
+                for (int i = 1; m_nodosModelo.contains(Clave(claveS, u'I', i)); ++i)
+                    nuevos.insert(Clave(claveC, u'I', ++indicadores), m_nodosModelo.value(Clave(claveS, u'I', i)));
+            }
+        }
+    }
+    m_nodosModelo = std::move(nuevos);
+}
+
 bool EditorRequerimientos::TomarPonderacion(const DatosModelo &modelo, const SeleccionGrupo &g)
 {
     const std::vector<const CabeceraNodo *> registros = HijosDelGrupo(modelo, g);
     const Nodo raiz = tvwArbol.Primero();
     if (registros.empty() || raiz == SinNodo)
         return false;
-    const auto enPosicion = [](const std::vector<Nodo> &hijos, int posicion) {
-        return posicion >= 1 && posicion <= static_cast<int>(hijos.size())
-                   ? hijos[static_cast<size_t>(posicion - 1)]
-                   : SinNodo;
-    };
 
-    std::vector<Nodo> grupo;
-    if (g.R == -1) {
-        grupo = tvwArbol.Hijos(raiz);
-    } else {
-        const Nodo nR = enPosicion(tvwArbol.Hijos(raiz), g.R);
-        if (nR == SinNodo)
-            return false;
-        if (g.C == -1) {
-            grupo = tvwArbol.Hijos(nR);
-        } else {
-            const Nodo nC = enPosicion(tvwArbol.Hijos(nR), g.C);
-            if (nC == SinNodo)
-                return false;
+    // El nodo padre del grupo y la letra de sus registros, como elige el grupo el editor de pesos.
+    QString prefijo;
+    QChar letra = u'R';
+    int tipo = tnRequerimiento;
+    Nodo padre = raiz;
+    if (g.R != -1) {
+        prefijo = Clave(QString(), u'R', g.R);
+        letra = u'C';
+        tipo = tnCriterio;
+        if (g.C != -1) {
+            prefijo = Clave(prefijo, u'C', g.C);
             if (g.S != -1) {
-                const Nodo nS = enPosicion(Grupo(tvwArbol, nC, tnSubcriterio), g.S);
-                if (nS == SinNodo)
-                    return false;
-                grupo = tvwArbol.Hijos(nS);
+                prefijo = Clave(prefijo, u'S', g.S);
+                letra = u'I';
+                tipo = tnIndicador;
+            } else if (modelo.Requerimientos[g.R].Criterios[g.C].NumSubcriterios.Cuenta() > 0) {
+                letra = u'S';
+                tipo = tnSubcriterio;
             } else {
-                const bool subcriterios =
-                    modelo.Requerimientos[g.R].Criterios[g.C].NumSubcriterios.Cuenta() > 0;
-                grupo = Grupo(tvwArbol, nC, subcriterios ? tnSubcriterio : tnIndicador);
+                letra = u'I';
+                tipo = tnIndicador;
             }
         }
+        padre = m_nodosModelo.value(prefijo, SinNodo);
     }
-
-    if (grupo.size() != registros.size())
+    if (!tvwArbol.Existe(padre))
         return false;
-    for (size_t i = 0; i < grupo.size(); ++i) {
-        if (tvwArbol.Texto(grupo[i]) != registros[i]->Nombre)
-            return false;
-    }
+
+    // El grupo del árbol debe ser el de esos mismos nodos, en su orden: si se añadió, quitó o
+    // movió alguno, sus pesos ya se vaciaron y no se le pueden dar los de otro grupo.
+    std::vector<Nodo> grupo;
+    for (size_t i = 1; i <= registros.size(); ++i)
+        grupo.push_back(m_nodosModelo.value(Clave(prefijo, letra, static_cast<int>(i)), SinNodo));
+    if (Grupo(tvwArbol, padre, tipo) != grupo)
+        return false;
+
     for (size_t i = 0; i < grupo.size(); ++i) {
         if (!Dato(grupo[i]))
             DarDato(grupo[i]);

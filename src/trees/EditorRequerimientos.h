@@ -4,6 +4,8 @@
 #include "DatosNodos.h"
 #include "model/Registros.h"
 
+#include <QHash>
+
 #include <functional>
 
 struct SeleccionGrupo;
@@ -37,9 +39,14 @@ public:
 
     // Datos de nodo.
     // Copia en los datos de nodo lo que el editor de pesos acaba de guardar en el modelo para
-    // un grupo, si el árbol tiene ese grupo en el mismo sitio, con los mismos hijos y nombres.
-    // Devuelve si lo copió (si el árbol ya es otro, su próxima copia manda).
+    // un grupo. Los registros del grupo se reconocen por el nodo que los cargó o los escribió
+    // la última vez, aunque después se haya renombrado o movido de sitio otra parte del árbol;
+    // el grupo del árbol debe seguir teniendo esos mismos nodos y ningún otro. Devuelve si lo
+    // copió: si el grupo cambió en el árbol, su regla de grupos cambiados manda.
     bool TomarPonderacion(const DatosModelo &modelo, const SeleccionGrupo &grupo);
+    // El modelo ha perdido su nivel de subcriterios (los indicadores de cada subcriterio han
+    // subido a su criterio, detrás de los propios): sus registros cambian de sitio.
+    void SubcriteriosQuitadosDelModelo();
     void CrearDatoNodo(Nodo nodo);
     void ReiniciarPesosHijos(Nodo padre);
     void CargarDatosNodos(const DatosModelo &modelo);
@@ -88,8 +95,15 @@ private:
     void ReiniciarGrupo(Nodo padre, int tipo);
     bool GrupoEncaja(Nodo padre, int tipo) const;
     void Refrescar(Nodo nodo);
+    void CopiarArbol(DatosModelo &modelo);
+    // Anota qué nodo está detrás de cada registro del modelo, tal como el árbol está ahora.
+    void AnotarNodosModelo();
 
     int m_siguienteDato = 1;
+    // Nodo de cada registro del modelo desde la última carga o copia al modelo, por la
+    // posición del registro: "R1", "R1C2", "R1C2S1", "R1C2S1I3" y, para los indicadores propios
+    // de un criterio, "R1C2I3".
+    QHash<QString, Nodo> m_nodosModelo;
 };
 
 // Texto por defecto de cada nivel ("Requerimiento", "Criterio", "Subcriterio", "Indicador").

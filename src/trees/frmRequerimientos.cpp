@@ -217,8 +217,11 @@ void frmRequerimientos::TomarInstantanea()
 
 void frmRequerimientos::SeguirSubcriterios()
 {
-    if (!Modelo.PermitirSubcriterios)
+    if (!Modelo.PermitirSubcriterios) {
+        // El modelo ya subió sus indicadores; el árbol hace lo mismo con los suyos.
+        Editor.SubcriteriosQuitadosDelModelo();
         EliminarSubcriteriosDelNodo(Arbol().Primero());
+    }
     fmeNodos[2]->setVisible(Modelo.PermitirSubcriterios);
     AjustarControles();
 }
@@ -298,9 +301,12 @@ void frmRequerimientos::cmdAceptar_Click()
 
 void frmRequerimientos::cmdFuncion_Click()
 {
-    // Sin editor de funciones de valor registrado el botón está deshabilitado.
-    const Nodo nodo = Editor.nodo_seleccionado;
-    if (!Arbol().Existe(nodo) || !Registro().Registrada(IdVentana::FuncionValor))
+    // Sin editor de funciones de valor registrado el botón está deshabilitado. La función es la
+    // del indicador resaltado en el árbol (el que eligió una lista de nivel o el que acaba de
+    // añadir un contador), nunca la de otro nodo.
+    const Nodo nodo = Arbol().Seleccionado();
+    if (!Arbol().Existe(nodo) || TipoNodo(Arbol(), nodo) != tnIndicador
+        || !Registro().Registrada(IdVentana::FuncionValor))
         return;
     if (!Editor.Dato(nodo))
         Editor.CrearDatoNodo(nodo);

@@ -238,3 +238,11 @@ QList<ProblemaIntervalos> ComprobarIntervalos(const DatosFuncionOptativa &funcio
     return ComprobarIntervalos(CeldasDeIntervalos(funcion.Intervalos), funcion.LimiteInferior.Texto(),
                                funcion.LimiteSuperior.Texto());
 }
+
+Mensajes::Peticion MensajeProblemaIntervalos(const ProblemaIntervalos &problema)
+{
+    Mensajes::Peticion p = problema.Mensaje;
+    if (problema.Intervalo > 0 && problema.Fallo != FalloIntervalos::Incompleto)
+        p.texto = QStringLiteral("Intervalo %1: ").arg(problema.Intervalo) + p.texto;
+    return p;
+}

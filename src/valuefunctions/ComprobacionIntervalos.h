@@ -73,4 +73,9 @@ QList<ProblemaIntervalos> ComprobarIntervalos(const QList<CeldasIntervalo> &fila
                                               const QString &limiteInferior,
                                               const QString &limiteSuperior);
 QList<ProblemaIntervalos> ComprobarIntervalos(const DatosFuncionValor &funcion);
+
+// El mensaje de un problema tal como lo muestra "Aceptar" del editor: el de la comprobación,
+// precedido del número del intervalo cuando el problema es de uno ("Intervalo 2: ..."); el de un
+// intervalo incompleto ya lo nombra.
+Mensajes::Peticion MensajeProblemaIntervalos(const ProblemaIntervalos &problema);
 QList<ProblemaIntervalos> ComprobarIntervalos(const DatosFuncionOptativa &funcion);

@@ -168,7 +168,7 @@ DibujoFuncion EscalonGuardado(const QList<CeldasIntervalo> &filas, Rango r, Clas
 }
 
 template <typename Funcion>
-DibujoFuncion MiniaturaDe(const Funcion &f)
+DibujoFuncion MiniaturaSinEtiquetas(const Funcion &f)
 {
     if (f.Tipo == fContinua)
         return ContinuaGuardada(f, ClaseDibujo::Miniatura, 10.0);
@@ -181,6 +181,38 @@ DibujoFuncion MiniaturaDe(const Funcion &f)
         return EnBlanco(ClaseDibujo::Miniatura);
     const Rango r{static_cast<float>(std::fmin(li, ls)), static_cast<float>(std::fmax(li, ls))};
     return EscalonGuardado(CeldasDeIntervalos(f.Intervalos), r, ClaseDibujo::Miniatura);
+}
+
+// La miniatura lleva las etiquetas fijas de su caja, que no cambian con la función: "R(X)", "X",
+// "Smin 0%", "100% Smax" y los textos de diseño "0 u" y "100 u". Van en los mismos sitios de la
+// caja que en la gráfica viva sin datos, sea cual sea la escala del dibujo.
+template <typename Funcion>
+DibujoFuncion MiniaturaDe(const Funcion &f)
+{
+    DibujoFuncion d = MiniaturaSinEtiquetas(f);
+    DibujoFuncion fijas;
+    const Rango nominal{0.0f, 100.0f};
+    EsquinasAmplias(fijas, nominal, 10.0);
+    EtiquetasFijas(fijas, nominal, 10.0, TextoDisenoMinimo, TextoDisenoMaximo);
+    const auto aCaja = [](const DibujoFuncion &de, QPointF p) {
+        const QPointF a = de.EsquinaSuperiorIzquierda;
+        const QPointF b = de.EsquinaInferiorDerecha;
+        return QPointF((p.x() - a.x()) / (b.x() - a.x()), (p.y() - a.y()) / (b.y() - a.y()));
+    };
+    const auto deCaja = [](const DibujoFuncion &a, QPointF p) {
+        const QPointF s = a.EsquinaSuperiorIzquierda;
+        const QPointF i = a.EsquinaInferiorDerecha;
+        return QPointF(s.x() + p.x() * (i.x() - s.x()), s.y() + p.y() * (i.y() - s.y()));
+    };
+    if (d.EnBlanco) {
+        d.EsquinaSuperiorIzquierda = fijas.EsquinaSuperiorIzquierda;
+        d.EsquinaInferiorDerecha = fijas.EsquinaInferiorDerecha;
+    }
+    for (EtiquetaDibujo e : fijas.Etiquetas) {
+        e.Ancla = deCaja(d, aCaja(fijas, e.Ancla));
+        d.Etiquetas.append(e);
+    }
+    return d;
 }
 
 // Número de un límite, o del extremo de intervalo que lo sustituye; vacío o ilegible cuenta 0.

@@ -124,11 +124,18 @@ GraficaEditor DibujarGraficaEditor(const EntradaGraficaEditor &entrada);
 void EtiquetasEjes(const QString &minRef, const QString &maxRef, const QString &unidad,
                    QString &lblMinimo, QString &lblMaximo);
 
+// Textos de diseño de las etiquetas de los puntos: los de la gráfica viva hasta que se dibuja con
+// datos y los de la miniatura siempre.
+inline const QString TextoDisenoMinimo = QStringLiteral("0 u");
+inline const QString TextoDisenoMaximo = QStringLiteral("100 u");
+
 // --- Funciones guardadas -------------------------------------------------------------------------
 
 // Miniatura de un subindicador optativo: tipo 1 como continua (rango de los dos puntos, margen
 // d/10, ancho 2), cualquier otro como escalón (rango de los dos límites, margen d/50). Sin datos
-// suficientes o con una curva que no se puede dibujar queda en blanco.
+// suficientes o con una curva que no se puede dibujar queda en blanco. Siempre lleva las
+// etiquetas fijas de su caja ("R(X)", "X", "Smin 0%", "100% Smax", "0 u" y "100 u") en los sitios
+// de la caja que tienen en la gráfica viva.
 DibujoFuncion DibujarMiniatura(const DatosFuncionOptativa &funcion);
 DibujoFuncion DibujarMiniatura(const DatosFuncionValor &funcion);
 

@@ -92,6 +92,10 @@ ValorOpcional NumeroDeCelda(const QStringList &fila, int columna)
     return ok ? ValorOpcional::DeNumero(n) : ValorOpcional::DeTexto(QString());
 }
 
+// El enunciado de una fila contada es el que escribió el usuario, también "-": la fila de relleno
+// nunca llega aquí, porque una rejilla con relleno tiene recuento 0.
+QString Enunciado(const QStringList &fila) { return fila.size() > 1 ? fila[1] : QString(); }
+
 } // namespace
 
 FilasElementos FilasDeElementos(const ListaBase1<DatosElementoPuntuacion> &elementos)
@@ -123,14 +127,14 @@ ListaBase1<DatosElementoPuntuacion> ElementosDeFilas(const QList<QStringList> &b
     for (int i = 0; i < b; ++i) {
         DatosElementoPuntuacion &e = elementos[i + 1];
         e.Tipo = pBooleana;
-        e.Nombre = Celda(booleanos[i], 1);
+        e.Nombre = Enunciado(booleanos[i]);
         e.ValorNo = NumeroDeCelda(booleanos[i], 2);
         e.ValorSi = NumeroDeCelda(booleanos[i], 3);
     }
     for (int i = 0; i < m; ++i) {
         DatosElementoPuntuacion &e = elementos[b + i + 1];
         e.Tipo = pNumerica;
-        e.Nombre = Celda(numericos[i], 1);
+        e.Nombre = Enunciado(numericos[i]);
         e.Minimo = NumeroDeCelda(numericos[i], 2);
         e.Maximo = NumeroDeCelda(numericos[i], 3);
         e.ValorNo = NumeroDeCelda(numericos[i], 4);

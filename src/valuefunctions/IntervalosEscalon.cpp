@@ -2,6 +2,7 @@
 
 #include "TitulosFuncionValor.h"
 
+#include "model/Lineas.h"
 #include "model/ValorOpcional.h"
 
 namespace {
@@ -38,7 +39,8 @@ std::optional<Extremo> LeerExtremo(const QString &texto)
         return std::nullopt;
     bool ok = false;
     const double n = InterpretarNumero(texto.mid(1), &ok);
-    if (!ok)
+    // Un extremo que el archivo no puede guardar no es un extremo.
+    if (!ok || !RealGuardable(n))
         return std::nullopt;
     return Extremo{signo, n};
 }
@@ -179,4 +181,28 @@ QString TextoConfirmarReduccion()
 {
     return QStringLiteral("¿Está seguro que quiere reducir el número de intervalos?  Los datos "
                           "correspondientes a los últimos se perderán.");
+}
+
+std::optional<PuntosSatisfaccion> PuntosDeEscalones(const QList<CeldasIntervalo> &filas)
+{
+    if (filas.isEmpty())
+        return std::nullopt;
+    const std::optional<Extremo> inicio = LeerExtremo(filas.first().Desde);
+    const std::optional<Extremo> fin = LeerExtremo(filas.last().Hasta);
+    if (!inicio || !fin || inicio->Numero == fin->Numero)
+        return std::nullopt;
+    bool okPrimero = false;
+    bool okUltimo = false;
+    const double primero = InterpretarNumero(filas.first().Valor, &okPrimero);
+    const double ultimo = InterpretarNumero(filas.last().Valor, &okUltimo);
+    bool baja = false;
+    if (okPrimero && primero == 0.0)
+        baja = false;
+    else if (okUltimo && ultimo == 0.0)
+        baja = true;
+    else if (okPrimero && primero == 1.0)
+        baja = true;
+    if (baja)
+        return PuntosSatisfaccion{fin->Numero, inicio->Numero};
+    return PuntosSatisfaccion{inicio->Numero, fin->Numero};
 }

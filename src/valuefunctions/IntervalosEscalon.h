@@ -57,6 +57,19 @@ struct ListasReferencia {
 };
 ListasReferencia ListasPuntosReferencia(const QList<CeldasIntervalo> &filas);
 
+// Puntos de satisfacción que imponen los escalones: el extremo del recorrido cubierto (el
+// "Desde" del primer intervalo o el "Hasta" del último) del lado donde R(x) es 0 es el de mínima
+// satisfacción y el otro el de máxima, así que una función que baja tiene el punto de mínima por
+// encima del de máxima. Un lado es el de R(x) = 0 si su intervalo vale 0, o si el del otro lado
+// vale 1; sin ninguna de las dos cosas la función se toma como creciente. Sin valor mientras
+// alguno de los dos extremos no se pueda leer o los dos sean el mismo número.
+struct PuntosSatisfaccion {
+    double Minima = 0.0;
+    double Maxima = 0.0;
+    bool operator==(const PuntosSatisfaccion &) const = default;
+};
+std::optional<PuntosSatisfaccion> PuntosDeEscalones(const QList<CeldasIntervalo> &filas);
+
 // Verdadero si la función escalón NO tiene a la vez un valor 0 y un valor 1 entre las filas con
 // número en R(x) (el menor empieza en 1 y el mayor en 0, así que sin valores también falla).
 // Quien llama mira antes que la función sea escalón y que no haya una celda en edición.

@@ -106,6 +106,11 @@ void frmFuncionValor::CambiarRecuento(QTableWidget *rejilla, QLabel *etiqueta, i
     }
     EscribirFilasRejilla(rejilla, filas);
     rejilla->setEnabled(habilitada);
+    if (rejilla == grdIntervalos) {
+        ActualizarPuntosReferencia();
+        DerivarPuntosEscalon();
+        DibujarGrafica();
+    }
 }
 
 void frmFuncionValor::Editar(QTableWidget *rejilla, QLineEdit *Edit, QChar KeyAscii)
@@ -183,6 +188,7 @@ void frmFuncionValor::grdIntervalos_LeaveCell()
             Mensajes::Actual()->Mostrar(MensajeValorRNoNumerico());
         }
     }
+    DerivarPuntosEscalon();
     DibujarGrafica();
 }
 
@@ -281,4 +287,41 @@ bool frmFuncionValor::ErrorMinMax()
     grdIntervalos->setCurrentCell(0, 3);
     grdIntervalos->setFocus();
     return true;
+}
+
+bool frmFuncionValor::ErrorListaIntervalos()
+{
+    if (cbbTipoFuncionPrimaria->currentText() != QStringLiteral("Escalón"))
+        return false;
+    const QList<ProblemaIntervalos> problemas =
+        ComprobarIntervalos(FilasIntervalos(), txtMin->text(), txtMax->text());
+    if (problemas.isEmpty())
+        return false;
+    const ProblemaIntervalos &primero = problemas.first();
+    Mensajes::Actual()->Mostrar(MensajeProblemaIntervalos(primero));
+    if (primero.Intervalo > 0 && primero.Intervalo <= grdIntervalos->rowCount())
+        grdIntervalos->setCurrentCell(primero.Intervalo - 1, 1);
+    grdIntervalos->setFocus();
+    return true;
+}
+
+void frmFuncionValor::DerivarPuntosEscalon()
+{
+    if (m_cargando || cbbTipoFuncionPrimaria->currentText() != QStringLiteral("Escalón"))
+        return;
+    const std::optional<PuntosSatisfaccion> puntos = PuntosDeEscalones(FilasIntervalos());
+    if (!puntos)
+        return;
+    const QString minima = TextoDeNumero(puntos->Minima);
+    const QString maxima = TextoDeNumero(puntos->Maxima);
+    if (txtMinRef->text() == minima && txtMaxRef->text() == maxima)
+        return;
+    // Las cajas están ocultas en una escalón: se escriben sin las preguntas de un punto tecleado.
+    txtMinRef->setText(minima);
+    txtMaxRef->setText(maxima);
+    txtMinRef->setModified(false);
+    txtMaxRef->setModified(false);
+    MinRefAnterior = minima;
+    MaxRefAnterior = maxima;
+    ActualizarLimitesParametros();
 }

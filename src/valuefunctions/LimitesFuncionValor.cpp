@@ -5,6 +5,7 @@
 #include "IntervalosEscalon.h"
 #include "ReglasLimites.h"
 
+#include "model/Lineas.h"
 #include "model/ValorOpcional.h"
 #include "platform/Mensajes.h"
 
@@ -97,6 +98,8 @@ void frmFuncionValor::ReglaCambioPunto(bool maximo)
     const QString texto = caja->text();
     bool ok = false;
     const double numero = InterpretarNumero(texto, &ok);
+    // Un número que el archivo no puede guardar se rechaza como cualquier texto que no lo es.
+    ok = ok && RealGuardable(numero);
     if (ok || texto.isEmpty()) {
         Modelo.Modificado = true;
         anterior = ok ? TextoDeNumero(numero) : QString();

@@ -12,6 +12,7 @@
 #include "frmFuncionValor.h"
 
 #include "platform/Mensajes.h"
+#include "shell/Medidas.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -421,6 +422,11 @@ void frmFuncionValor::AbrirFuncionOptativa()
     auto *segunda = new frmFuncionValor(this);
     segunda->FVOptativos = true;
     segunda->FilaOptativa = fila;
+    // Es más pequeña que el editor (se le da su tamaño tras cargarla): la gráfica y las etiquetas
+    // de los puntos ceden ancho desde el principio, antes de que nada mida la ventana.
+    segunda->pctGrafica->setMinimumWidth(200);
+    for (QLabel *etiqueta : {segunda->lblMinRef, segunda->lblMaxRef})
+        etiqueta->setMinimumWidth(40);
     segunda->Indicador = Indicador;
     // La lista de tipos se restringe antes de cargar, así una escalón se abre como escalón.
     {
@@ -435,6 +441,10 @@ void frmFuncionValor::AbrirFuncionOptativa()
     segunda->Form_Load(ConvertirFuncionOptativa(FuncionesOptativas[fila]));
     segunda->setWindowTitle(windowTitle() + QStringLiteral(" - Función del indicador optativo ")
                             + QString::number(fila));
+    // Sin pestañas ni optativos, la ventana es más pequeña que el editor (11880 × 8665 twips): la
+    // página de la gráfica arriba y, al pie, la lista de tipos a la izquierda y los cuatro botones.
+    const double ppp = segunda->logicalDpiX();
+    segunda->resize(PixelesDeTwips(11880, ppp), PixelesDeTwips(8665, ppp));
     segunda->setWindowModality(Qt::ApplicationModal);
     segunda->show();
     segunda->raise();

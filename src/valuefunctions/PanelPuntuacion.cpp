@@ -12,7 +12,9 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QFontMetrics>
 #include <QHeaderView>
+#include <QStyle>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -111,7 +113,6 @@ void PanelPuntuacion::PrepararRejilla(Rejilla &r)
     g->setColumnCount(r.columnas);
     g->setHorizontalHeaderLabels(r.booleanos ? CabecerasBooleanos() : CabecerasNumericos());
     g->verticalHeader()->hide();
-    g->horizontalHeader()->setFixedHeight(Ancho(600));
     g->setEditTriggers(QAbstractItemView::NoEditTriggers);
     g->setSelectionMode(QAbstractItemView::NoSelection);
     // Sin esto, ocultar el cuadro flotante pasaría el foco con un Tab que mueve la celda actual.
@@ -119,8 +120,26 @@ void PanelPuntuacion::PrepararRejilla(Rejilla &r)
     g->setColumnWidth(0, Ancho(400));
     g->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     const QList<int> anchos = r.booleanos ? QList<int>{1450, 1450} : QList<int>{1050, 1050, 1500, 1500};
-    for (int c = 2; c < r.columnas; ++c)
-        g->setColumnWidth(c, Ancho(anchos[c - 2]));
+    // Las cabeceras se parten en renglones dentro de su alto; una columna nunca es más estrecha
+    // que la palabra más larga de su cabecera, y el alto crece si la letra no cabe en el previsto:
+    // "Puntuación para el NO" y "Puntuación para el SI" se leen enteras con cualquier letra.
+    QHeaderView *cabecera = g->horizontalHeader();
+    cabecera->setDefaultAlignment(Qt::Alignment::fromInt(Qt::AlignCenter | Qt::TextWordWrap));
+    cabecera->setTextElideMode(Qt::ElideNone);
+    const QFontMetrics letra(cabecera->font());
+    const int relleno = 2 * cabecera->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, cabecera) + 8;
+    const QStringList textos = r.booleanos ? CabecerasBooleanos() : CabecerasNumericos();
+    int alto = Ancho(600);
+    for (int c = 2; c < r.columnas; ++c) {
+        int ancho = Ancho(anchos[c - 2]);
+        for (const QString &palabra : textos[c].split(u' ', Qt::SkipEmptyParts))
+            ancho = std::max(ancho, letra.horizontalAdvance(palabra) + relleno);
+        g->setColumnWidth(c, ancho);
+        const QRect ocupado = letra.boundingRect(QRect(0, 0, ancho - relleno, 10000),
+                                                 Qt::AlignCenter | Qt::TextWordWrap, textos[c]);
+        alto = std::max(alto, ocupado.height() + relleno);
+    }
+    cabecera->setFixedHeight(alto);
 }
 
 int PanelPuntuacion::Recuento(const Rejilla &r) { return r.lbl->text().toInt(); }

@@ -10,6 +10,7 @@
 #include "platform/Entorno.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 QString TituloImportarFuncion() { return QStringLiteral("Importar función de valor"); }
 QString TituloExportarFuncion() { return QStringLiteral("Exportar función de valor"); }
@@ -84,8 +85,18 @@ ResultadoPlantilla ImportarPlantillaFuncion(DatosFuncionValor &leida, QString &c
 ResultadoPlantilla ExportarPlantillaFuncion(const DatosFuncionValor &funcion, QString &carpeta,
                                             const OperacionesFuncion &operaciones)
 {
-    const QString ruta = ElegirArchivo(Dialogos::TipoArchivo::Guardar, carpeta);
+    // Un nombre escrito sin extensión recibe la de las plantillas, la que lista "Cargar". El
+    // diálogo preguntó por el nombre escrito: el completado, si ya existe, se pregunta aquí.
+    const QString elegida = ElegirArchivo(Dialogos::TipoArchivo::Guardar, carpeta);
+    const QString ruta = CompletarExtension(elegida, QStringLiteral("fva"));
     if (ruta.isEmpty())
+        return ResultadoPlantilla::Cancelado;
+    if (ruta != elegida && QFileInfo::exists(ruta)
+        && Mensajes::Mostrar(QStringLiteral("El archivo ") + ruta
+                                 + QStringLiteral(" ya existe.\nDesea reemplazarlo?"),
+                             Mensajes::Botones::SiNo, Mensajes::Icono::Exclamacion,
+                             TituloExportarFuncion(), 1)
+               != Mensajes::Respuesta::Si)
         return ResultadoPlantilla::Cancelado;
     DatosFuncionValor plantilla = funcion;
     plantilla.Identificador.clear();

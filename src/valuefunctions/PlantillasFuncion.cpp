@@ -15,7 +15,13 @@ void frmFuncionValor::cmdCargar_Click()
                                  OperacionesFuncionArchivo())
         != ResultadoPlantilla::Hecho)
         return;
+    // Se carga como al abrir el editor: sin mensajes ni preguntas, de modo que lo que queda en los
+    // controles es la plantilla tal cual (un C, K o P vacío queda vacío).
+    const bool antes = m_cargando;
+    m_cargando = true;
     CargarFuncionEnControles(leida);
+    ActualizarLimitesParametros();
+    m_cargando = antes;
     DibujarGrafica();
 }
 

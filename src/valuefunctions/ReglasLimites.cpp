@@ -2,6 +2,7 @@
 
 #include "TitulosFuncionValor.h"
 
+#include "model/Lineas.h"
 #include "model/ValorOpcional.h"
 
 namespace {
@@ -43,7 +44,8 @@ FalloLimite ErrorLimites(bool escalon, LadoLimite lado, const QString &limite,
         return FalloLimite::FaltaSigno;
     bool ok = false;
     const double n = InterpretarNumero(limite.mid(1), &ok);
-    if (!ok)
+    // Un número que el archivo no puede guardar no es un número para el límite.
+    if (!ok || !RealGuardable(n))
         return FalloLimite::NoNumero;
     if (!escalon)
         return FalloLimite::Ninguno;

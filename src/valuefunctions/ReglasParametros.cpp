@@ -1,5 +1,6 @@
 #include "ReglasParametros.h"
 
+#include "model/Lineas.h"
 #include "model/ValorOpcional.h"
 #include "platform/Entorno.h"
 
@@ -115,6 +116,8 @@ bool EsNumeroParametro(const QString &texto, double *valor)
 {
     bool ok = false;
     const double n = InterpretarNumero(texto, &ok);
+    // Un número que el archivo no puede guardar no vale como parámetro.
+    ok = ok && RealGuardable(n);
     if (valor)
         *valor = ok ? n : 0.0;
     return ok;

@@ -31,6 +31,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace {
 
 const QString kContinua = QStringLiteral("Continua");
@@ -57,7 +59,8 @@ void frmFuncionValor::AbrirDesdeRequerimientos()
     frmRequerimientos *editor = VentanaCargada<frmRequerimientos>();
     if (!editor || Registro().Cargada(Id))
         return;
-    const Nodo nodo = editor->Editor.nodo_seleccionado;
+    // El nombre es el del indicador resaltado en el árbol, cuyo dato acaba de fijar el editor.
+    const Nodo nodo = editor->Arbol().Seleccionado();
     if (!editor->Arbol().Existe(nodo) || !DatosNodos.Contiene(IndiceNodo))
         return;
     QWidget *padre = VentanaPrincipal() ? static_cast<QWidget *>(VentanaPrincipal()) : editor;
@@ -505,7 +508,24 @@ void frmFuncionValor::cbbTipoFuncionPrimaria_Click()
         pctOptativos->hide();
         txtMinRef->show();
         txtMaxRef->show();
+    } else {
+        return;
     }
+    // Al cambiar de un tipo a otro, las etiquetas de los puntos y la gráfica pasan a ser las del
+    // tipo elegido: las listas de intervalos de valor 0 y 1 y los escalones en una escalón; nada
+    // y la curva en los demás. La primera elección de una continua (sin tipo antes) no tiene nada
+    // viejo que quitar, y dibujarla sin puntos sólo daría el aviso de la gráfica sin datos.
+    const QString anterior = std::exchange(m_tipoMostrado, tipo);
+    if (anterior == tipo || (anterior.isEmpty() && tipo != kEscalon))
+        return;
+    if (tipo == kEscalon) {
+        ActualizarPuntosReferencia();
+        DerivarPuntosEscalon();
+    } else {
+        lblMinRef->clear();
+        lblMaxRef->clear();
+    }
+    DibujarGrafica();
 }
 
 void frmFuncionValor::chkOptativos_Click()
@@ -554,7 +574,7 @@ void frmFuncionValor::cmdAceptar_Click()
             return;
         ElegirTipo(0);
     }
-    if (ErrorMinMax())
+    if (ErrorMinMax() || ErrorListaIntervalos())
         return;
     if (!FVOptativos && chkOptativos->isChecked() && !panelOptativos->DescripcionesCompletas())
         return;

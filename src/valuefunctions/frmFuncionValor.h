@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DibujoFuncion.h"
 #include "ReglasParametros.h"
 
 #include "model/Registros.h"
@@ -102,8 +103,8 @@ public:
 
     // Gráfica viva.
     GraficaFuncion *pctGrafica;
-    QString lblMinimo;
-    QString lblMaximo;
+    QString lblMinimo = TextoDisenoMinimo;
+    QString lblMaximo = TextoDisenoMaximo;
 
     // Parámetros de la continua.
     QGroupBox *fmeContinua;
@@ -131,6 +132,10 @@ public:
     bool ErrorLimites(const QString &tipoFuncion, const QString &limite);
     // Verdadero (tras su mensaje) si una función escalón no llega a 0 y a 1.
     bool ErrorMinMax();
+    // Verdadero (tras su mensaje, con el foco en el intervalo) si la lista entera de intervalos
+    // de una función escalón no es correcta: solapes, huecos, intervalos al revés o incompletos y
+    // límites que no encajan, aunque cada celda pasara su comprobación al escribirla.
+    bool ErrorListaIntervalos();
     // Abre el cuadro flotante de edición sobre la celda actual de una rejilla: con la tecla
     // escrita si es imprimible, o con el texto de la celda, entero seleccionado.
     void Editar(QTableWidget *rejilla, QLineEdit *Edit, QChar KeyAscii);
@@ -145,6 +150,10 @@ public:
     static void DejarRelleno(QTableWidget *rejilla);
     static bool MuestraRelleno(const QTableWidget *rejilla);
     void ActualizarPuntosReferencia();
+    // En una escalón, los puntos de satisfacción pasan a ser los que imponen sus intervalos
+    // (PuntosDeEscalones), y con ellos el rango de la gráfica; sin intervalos legibles quedan
+    // como estaban.
+    void DerivarPuntosEscalon();
     void DibujarGrafica();
     bool PuntuacionVacia() const;
 
@@ -253,5 +262,7 @@ private:
     // Una regla al salir de un cuadro está en curso: los cambios de foco que provoca no lanzan
     // otra.
     bool m_enRegla = false;
+    // Tipo cuyos paneles, etiquetas y gráfica se muestran.
+    QString m_tipoMostrado;
     bool m_validandoFlecha = false;
 };

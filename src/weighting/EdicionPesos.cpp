@@ -129,8 +129,11 @@ ResultadoEntrada EdicionPesos::EscribirSaaty(int fila, int columna, const QStrin
     if (!LeerNumero(texto, v, fueraDeRango) && !fueraDeRango)
         return ResultadoEntrada::NoNumero;
     SaatyModificado = true;
-    if (fueraDeRango || !(v >= kMinimoSaaty && v <= kMaximoSaaty))
+    // Cero o negativo, también un negativo que no cabe en un double.
+    if (fueraDeRango ? texto.trimmed().startsWith(u'-') : !(v > 0.0))
         return ResultadoEntrada::Rechazado;
+    if (fueraDeRango || !(v >= kMinimoSaaty && v <= kMaximoSaaty))
+        return ResultadoEntrada::FueraDeIntervalo;
 
     MatrizSaaty(fila, columna) = ValorOpcional::DeTexto(texto);
     MatrizSaaty(columna, fila) = ValorOpcional::DeNumero(1.0 / v);
@@ -176,13 +179,32 @@ QString EdicionPesos::TextoCeldaConsistente(int fila, int columna) const
     return FormatearPeso(MatrizConsistente(fila, columna));
 }
 
-void EdicionPesos::AdoptarConsistente(DatosModelo &modelo)
+bool EdicionPesos::ConsistenteGuardable() const
 {
+    // Un cociente que sólo se aparta de un extremo por el redondeo vale como el extremo.
+    constexpr double kHolgura = 1e-9;
+    const int n = MatrizConsistente.Superior();
+    for (int i = 1; i <= n; ++i) {
+        for (int j = 1; j <= n; ++j) {
+            bool ok = false;
+            const double v = MatrizConsistente(i, j).Numero(&ok);
+            if (!ok || !(v >= kMinimoSaaty * (1 - kHolgura) && v <= kMaximoSaaty * (1 + kHolgura)))
+                return false;
+        }
+    }
+    return n > 0;
+}
+
+bool EdicionPesos::AdoptarConsistente(DatosModelo &modelo)
+{
+    if (!ConsistenteGuardable())
+        return false;
     MatrizSaaty = MatrizConsistente;
     PesosSaaty = PesosConsistentes;
     m_diagonalConDecimales = true;
     RecalcularSaaty();
     modelo.Modificado = true;
+    return true;
 }
 
 // ---- Puntuaciones directas -----------------------------------------------------------------
@@ -201,7 +223,9 @@ ResultadoEntrada EdicionPesos::EscribirPuntuacion(int i, const QString &texto)
     bool fueraDeRango = false;
     if (!LeerNumero(texto, v, fueraDeRango) && !fueraDeRango)
         return ResultadoEntrada::NoNumero;
-    if (fueraDeRango || !(v >= 0.0 && v <= kMaximoPuntuacion))
+    // Cero vale (no reparte nada); un valor positivo por debajo de las millonésimas que guardan
+    // los archivos se leería como cero.
+    if (fueraDeRango || !(v == 0.0 || (v >= kMinimoPuntuacion && v <= kMaximoPuntuacion)))
         return ResultadoEntrada::Rechazado;
     m_puntuaciones[i] = ValorOpcional::DeNumero(v);
     LlenarPorcentajesDirecto();

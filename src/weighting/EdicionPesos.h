@@ -18,7 +18,8 @@
 // valor menor se leería como 0 y uno mayor haría que su recíproco se leyera como 0.
 inline constexpr double kMinimoSaaty = 0.000001;
 inline constexpr double kMaximoSaaty = 1000000.0;
-// Tope de una puntuación directa, por la misma razón.
+// Intervalo de una puntuación directa distinta de cero, por la misma razón.
+inline constexpr double kMinimoPuntuacion = 0.000001;
 inline constexpr double kMaximoPuntuacion = 1000000.0;
 
 // Color del rótulo de la razón: rojo si no es consistente (mayor que 0.1, o vacía), verde si es
@@ -31,6 +32,8 @@ enum class ResultadoEntrada {
     Vaciado,    // texto vacío: la celda queda vacía (en la matriz, también su espejo)
     NoNumero,   // no es un número: no cambia nada y la casilla se cierra
     Rechazado,  // fuera de lo admitido: no cambia nada y la casilla sigue abierta, vacía
+    // En la matriz, un valor positivo fuera del intervalo que se puede guardar: como Rechazado.
+    FueraDeIntervalo,
 };
 
 // Pregunta que hace "Aceptar" antes de guardar.
@@ -70,8 +73,12 @@ public:
     bool PrepararConsistente();
     QString TextoCeldaConsistente(int fila, int columna) const;
     QString TextoPesoConsistente(int i) const { return TextoPeso(PesosConsistentes, i); }
-    // Pasa la matriz consistente a la que se edita y marca el modelo como modificado.
-    void AdoptarConsistente(DatosModelo &modelo);
+    // Si todos los valores de la matriz consistente preparada caben en el intervalo de la
+    // matriz; si no, guardarla los perdería.
+    bool ConsistenteGuardable() const;
+    // Pasa la matriz consistente a la que se edita y marca el modelo como modificado. Con
+    // valores fuera del intervalo no hace nada y devuelve falso.
+    bool AdoptarConsistente(DatosModelo &modelo);
 
     // ---- Puntuaciones directas (hijos de 1 a n) ----
     ResultadoEntrada EscribirPuntuacion(int i, const QString &texto);

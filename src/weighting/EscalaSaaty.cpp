@@ -1,5 +1,7 @@
 #include "EscalaSaaty.h"
 
+#include <algorithm>
+
 namespace {
 
 // La etiqueta de "1/4" lleva un blanco entre "1/" y "5", tal como la ve el usuario.
@@ -56,4 +58,36 @@ int OpcionPreseleccionada(const QString &textoCelda)
             return k;
     }
     return -1;
+}
+
+QPoint LugarDelSelector(const QRect &celda, const QSize &tamaño, const QRect &pantalla)
+{
+    constexpr int kSeparacion = 4;
+    const int w = tamaño.width();
+    const int h = tamaño.height();
+    // Dentro de la pantalla a lo largo del lado en que no se tapa la celda.
+    const auto ajustar = [](int valor, int minimo, int maximo) {
+        return std::max(minimo, std::min(valor, maximo));
+    };
+    const int x = ajustar(celda.left(), pantalla.left(), pantalla.right() + 1 - w);
+    const int y = ajustar(celda.top(), pantalla.top(), pantalla.bottom() + 1 - h);
+    const QPoint sitios[] = {
+        {x, celda.bottom() + 1 + kSeparacion},
+        {x, celda.top() - kSeparacion - h},
+        {celda.right() + 1 + kSeparacion, y},
+        {celda.left() - kSeparacion - w, y},
+    };
+    QPoint mejor = sitios[0];
+    qint64 mejorArea = -1;
+    for (const QPoint &sitio : sitios) {
+        const QRect visible = QRect(sitio, tamaño).intersected(pantalla);
+        const qint64 area = visible.isEmpty() ? 0 : qint64(visible.width()) * visible.height();
+        if (area == qint64(w) * h)
+            return sitio;
+        if (area > mejorArea) {
+            mejor = sitio;
+            mejorArea = area;
+        }
+    }
+    return mejor;
 }

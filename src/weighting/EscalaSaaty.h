@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QPoint>
+#include <QRect>
+#include <QSize>
 #include <QString>
 
 // La escala de Saaty del selector: 18 opciones, k = 0 a 8 para los valores 1 a 9 (el elemento
@@ -17,3 +20,9 @@ double ValorOpcionSaaty(int k);
 // vacía, la primera cuyo rótulo es igual al texto, o -1 si ninguna lo es (un valor mostrado
 // con dos decimales no es ningún rótulo).
 int OpcionPreseleccionada(const QString &textoCelda);
+
+// Dónde se abre el selector (esquina de su marco) para no tapar la celda que se elige: debajo
+// de ella, encima, a su derecha o a su izquierda, el primero de esos sitios en que cabe entero
+// en la pantalla, o aquel en que más se ve. celda y pantalla en coordenadas de pantalla; tamaño,
+// el del selector con su marco.
+QPoint LugarDelSelector(const QRect &celda, const QSize &tamaño, const QRect &pantalla);

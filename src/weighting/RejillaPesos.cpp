@@ -1,5 +1,7 @@
 #include "RejillaPesos.h"
 
+#include "DelegadoCelda.h"
+
 #include <QHeaderView>
 #include <QKeyEvent>
 
@@ -16,9 +18,9 @@ RejillaPesos::RejillaPesos(QWidget *parent) : QTableWidget(parent)
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setWordWrap(true);
     setTabKeyNavigation(false);
-    // La celda actual se ve por su marco; el relleno de selección taparía los colores.
-    setStyleSheet(QStringLiteral("QTableWidget { selection-background-color: transparent; "
-                                 "selection-color: black; }"));
+    // La celda actual se ve por su marco; su color (el de la diagonal, el del total o el del
+    // parpadeo) se ve siempre.
+    setItemDelegate(new DelegadoCelda(this));
 
     connect(this, &QTableWidget::cellClicked, this, [this](int fila, int columna) {
         if (fila == Fila() && columna == Columna())

@@ -5,6 +5,7 @@
 #include "RejillaPesos.h"
 #include "frmConsistencia.h"
 #include "frmSaaty.h"
+#include "platform/Entorno.h"
 #include "platform/Mensajes.h"
 #include "shell/TeclaIntro.h"
 #include "shell/Pantalla.h"
@@ -15,11 +16,13 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMdiArea>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTime>
 #include <QTimer>
 
@@ -59,6 +62,10 @@ bool frmPesos::Editar(QWidget *padre, int R, int C, int S)
     // Como al cargarse: la ventana principal ordena sus ventanas hijas en cascada.
     if (frmPrincipal *principal = VentanaPrincipal())
         principal->mdiArea->cascadeSubWindows();
+    // Se abre en la esquina de arriba a la izquierda de la pantalla.
+    const QScreen *pantalla = padre ? padre->screen() : QGuiApplication::primaryScreen();
+    if (pantalla)
+        ventana.move(pantalla->availableGeometry().topLeft());
     ventana.AnunciarCargada(Id);
     ventana.exec();
     ventana.AnunciarCerrada();
@@ -328,7 +335,7 @@ void frmPesos::ConfirmarDirecto()
     m_confirmando = true;
     const ResultadoEntrada r = Edicion.EscribirPuntuacion(fila, txtValor->text());
     if (r == ResultadoEntrada::Rechazado) {
-        AvisarRechazo(true);
+        AvisarRechazo(true, r);
         txtValor->clear();
         txtValor->setFocus();
         m_confirmando = false;
@@ -352,8 +359,8 @@ void frmPesos::ConfirmarSaaty()
         return;
     m_confirmando = true;
     const ResultadoEntrada r = Edicion.EscribirSaaty(fila, columna, txtValor->text());
-    if (r == ResultadoEntrada::Rechazado) {
-        AvisarRechazo(false);
+    if (r == ResultadoEntrada::Rechazado || r == ResultadoEntrada::FueraDeIntervalo) {
+        AvisarRechazo(false, r);
         txtValor->clear();
         txtValor->setFocus();
         m_confirmando = false;
@@ -367,11 +374,23 @@ void frmPesos::ConfirmarSaaty()
     m_confirmando = false;
 }
 
-void frmPesos::AvisarRechazo(bool directo)
+// Millonésima más pequeña que se guarda, con el separador decimal del sistema.
+static QString TextoMinimo()
 {
-    const QString primera = directo
-                                ? QStringLiteral("El valor introducido no puede ser negativo ni mayor que 1000000.")
-                                : QStringLiteral("El valor introducido no puede ser cero ni negativo.");
+    return QStringLiteral("0") + Entorno::SeparadorDecimalSistema() + QStringLiteral("000001");
+}
+
+void frmPesos::AvisarRechazo(bool directo, ResultadoEntrada resultado)
+{
+    QString primera;
+    if (directo)
+        primera = QStringLiteral("El valor introducido no puede ser negativo, ni mayor que 1000000, "
+                                 "ni menor que %1 salvo que sea cero.")
+                      .arg(TextoMinimo());
+    else if (resultado == ResultadoEntrada::FueraDeIntervalo)
+        primera = QStringLiteral("El valor introducido debe estar entre %1 y 1000000.").arg(TextoMinimo());
+    else
+        primera = QStringLiteral("El valor introducido no puede ser cero ni negativo.");
     Mensajes::Mostrar(primera + QStringLiteral("\nSi no quiere introducir ahora un nuevo valor, deje la casilla en blanco."),
                       Mensajes::Botones::Aceptar, Mensajes::Icono::Informacion,
                       QString::fromUtf8(kTituloPonderacion));
@@ -434,6 +453,13 @@ void frmPesos::AbrirSelector()
     selector.Fila = fila;
     selector.Columna = columna;
 
+    // El selector se abre donde no tapa la celda, que parpadea mientras está abierto.
+    const QRect rectangulo = grdSaaty->visualItemRect(grdSaaty->item(fila, columna));
+    const QRect celda(grdSaaty->viewport()->mapToGlobal(rectangulo.topLeft()), rectangulo.size());
+    const QSize marco = frameGeometry().size() - geometry().size();
+    if (const QScreen *pantalla = screen())
+        selector.move(LugarDelSelector(celda, selector.size() + marco, pantalla->availableGeometry()));
+
     m_segundoRecordado = SegundoActual();
     tmrIntermitencia->start();
     selector.exec();
@@ -472,6 +498,19 @@ void frmPesos::cmdConsistencia_Click()
         Mensajes::Mostrar(
             QStringLiteral("Al menos uno de los valores de la primera fila es cero o está vacío. "
                            "No es posible calcular la consistencia perfecta!!"),
+            Mensajes::Botones::Aceptar, Mensajes::Icono::Informacion,
+            QStringLiteral("ORVEX TRAZALVO: consistencia perfecta"));
+        grdSaaty->SituarCelda(fila, columna);
+        return;
+    }
+    // Una primera fila con valores muy distintos da cocientes que los archivos no pueden
+    // guardar: esa matriz no se ofrece, y la que se edita sigue como está.
+    if (!Edicion.ConsistenteGuardable()) {
+        Mensajes::Mostrar(
+            QStringLiteral("La matriz con consistencia perfecta que sale de la primera fila tiene "
+                           "valores menores que %1 o mayores que 1000000, que no se pueden guardar. "
+                           "La matriz de pesos no cambia.")
+                .arg(TextoMinimo()),
             Mensajes::Botones::Aceptar, Mensajes::Icono::Informacion,
             QStringLiteral("ORVEX TRAZALVO: consistencia perfecta"));
         grdSaaty->SituarCelda(fila, columna);
@@ -602,7 +641,12 @@ void frmPesos::Form_Resize()
     // Medidas en píxeles a partir de las de diseño, contra el área de la ventana.
     const int W = std::max(width(), Twips(kAnchoMinimo));
     const int H = std::max(height(), Twips(kAltoMinimo));
-    const QRect rejilla(Twips(120), Twips(120), W - Twips(3255), H - Twips(330));
+    // La columna de la derecha se ensancha, a costa de las rejillas, si el rótulo del índice
+    // con sus puntos y la razón no caben en ella con la letra en uso.
+    const int anchoRazon = Twips(915);
+    const int anchoColumna = std::max(Twips(2895), lblConsistencia->sizeHint().width() + Twips(60) + anchoRazon);
+    const int izquierda = W - Twips(135) - anchoColumna;
+    const QRect rejilla(Twips(120), Twips(120), std::max(1, izquierda - Twips(225)), H - Twips(330));
     grdSaaty->setGeometry(rejilla);
     grdDirecto->setGeometry(rejilla);
     FormatearRejilla(grdDirecto);
@@ -610,12 +654,11 @@ void frmPesos::Form_Resize()
     if (!txtValor->isHidden())
         SituarTxtValor();
 
-    const int izquierda = W - Twips(3030);
-    fmePonderado->setGeometry(izquierda, Twips(120), Twips(2895), Twips(1095));
-    lblConsistencia->setGeometry(izquierda, Twips(1440), Twips(1980), Twips(255));
-    lblCR->setGeometry(W - Twips(1050), Twips(1440), Twips(915), Twips(255));
-    cmdConsistencia->setGeometry(izquierda, Twips(1920), Twips(2895), Twips(495));
-    chkPermitirCambios->setGeometry(izquierda, H - Twips(2025), Twips(2895), Twips(255));
+    fmePonderado->setGeometry(izquierda, Twips(120), anchoColumna, Twips(1095));
+    lblConsistencia->setGeometry(izquierda, Twips(1440), anchoColumna - anchoRazon, Twips(255));
+    lblCR->setGeometry(W - Twips(135) - anchoRazon, Twips(1440), anchoRazon, Twips(255));
+    cmdConsistencia->setGeometry(izquierda, Twips(1920), anchoColumna, Twips(495));
+    chkPermitirCambios->setGeometry(izquierda, H - Twips(2025), anchoColumna, Twips(255));
     imgLogo->setGeometry(izquierda, H - Twips(945), Twips(735), Twips(735));
     cmdCancelar->setGeometry(W - Twips(1830), H - Twips(1305), Twips(1695), Twips(495));
     cmdAceptar->setGeometry(W - Twips(1830), H - Twips(705), Twips(1695), Twips(495));

@@ -98,7 +98,7 @@ private:
     void Confirmar();
     void Descartar();
     void MoverConFlecha(int tecla);
-    void AvisarRechazo(bool directo);
+    void AvisarRechazo(bool directo, ResultadoEntrada resultado);
     void MostrarMatriz();
     void RefrescarRazon();
     void CambiarMetodo();

@@ -6,6 +6,7 @@
 #include "shell/NavegacionPrincipal.h"
 #include "shell/Pasos.h"
 #include "shell/frmPrincipal.h"
+#include "DelegadoCelda.h"
 #include "frmPesos.h"
 
 #include <QAbstractTableModel>
@@ -162,6 +163,8 @@ frmPonderacion::frmPonderacion(QWidget *parent) : QWidget(parent)
     grdRequerimientos->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grdRequerimientos->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grdRequerimientos->setWordWrap(true);
+    // La celda actual conserva el color que dice si su nodo tiene peso.
+    grdRequerimientos->setItemDelegate(new DelegadoCelda(grdRequerimientos));
     grdRequerimientos->verticalHeader()->hide();
     grdRequerimientos->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     grdRequerimientos->verticalHeader()->setMinimumSectionSize(Pixeles(kAltoMinimoFila));
@@ -301,11 +304,18 @@ void frmPonderacion::OcuparAreaLibre()
         return;
     if (marco->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized))
         return;
-    marco->setGeometry(QRect(QPoint(0, 0), principal->TamañoInterior()));
+    const QRect area(QPoint(0, 0), principal->TamañoInterior());
+    // Con la ventana principal minimizada no hay área que ocupar.
+    if (area.isEmpty() || marco->geometry() == area)
+        return;
+    marco->setGeometry(area);
 }
 
 void frmPonderacion::Form_Resize()
 {
+    // La ventana del paso ocupa siempre el área libre de la principal: si algo la cambia de
+    // sitio o de tamaño (ordenar las ventanas en cascada, por ejemplo), vuelve a llenarla.
+    OcuparAreaLibre();
     const int ancho = std::max(0, width() - Pixeles(240));
     const int alto = std::max(0, height() - Pixeles(300));
     grdRequerimientos->setGeometry(Pixeles(120), Pixeles(120), ancho, alto);

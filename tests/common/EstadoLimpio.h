@@ -3,6 +3,7 @@
 #include "ServiciosGuionados.h"
 #include "model/ListaBase1.h"
 #include "model/Registros.h"
+#include "shell/ComandosModelo.h"
 #include "shell/Configuracion.h"
 #include "trees/DatosNodos.h"
 #include "weighting/MatrizComparaciones.h"
@@ -16,7 +17,7 @@
 // Al crearse guarda los globales del programa y los deja como en un arranque nuevo: el modelo
 // vacío de un modelo nuevo (también sin modificado, sin compilado, sin permiso de ver pesos y
 // sin ruta del compilado), sin funciones optativas, sin datos de nodos, sin matrices de
-// comparaciones, con la configuración por defecto y la configuración regional C. Instala además
+// comparaciones, sin archivo del modelo recordado, con la configuración por defecto y la configuración regional C. Instala además
 // sus propios servicios guionados (un cuadro de mensaje o de archivo sin respuesta preparada
 // hace fallar la prueba). Al destruirse devuelve todo lo
 // guardado, de modo que lo que una prueba cambie no llega a la siguiente.
@@ -46,6 +47,7 @@ private:
     ListaBase1<ValorOpcional> m_pesosSaaty;
     ListaBase1<ValorOpcional> m_pesosConsistentes;
     DatosConfiguracion m_configuracion;
+    ComandosModelo::ArchivoConocido m_archivoDelModelo;
     QLocale m_locale;
 };
 

@@ -169,13 +169,16 @@ TEST_F(PruebasArchivoModelo, GuardadoFallidoDejaElArchivoAnteriorYModificado)
          QStringLiteral("Error al guardar el árbol de requerimientos.")},
         {"puntuación fuera de 32 bits",
          [](DatosModelo &m) { m.Requerimientos[1].Criterios[1].Indicadores[5].FuncionValor.Elementos[1].ValorSi = Num(5000); },
-         QStringLiteral("Error 6 al guardar la función de valor.\n\rDesbordamiento.")},
+         QStringLiteral("Error 6 al guardar la función de valor del indicador \"Indicador 5\".\n\rDesbordamiento.")},
+        {"límite que el archivo no puede guardar",
+         [](DatosModelo &m) { m.Requerimientos[1].Criterios[1].Indicadores[2].FuncionValor.LimiteSuperior = Txt(QStringLiteral("=1e13")); },
+         QStringLiteral("Error 6 al guardar la función de valor del indicador \"Indicador 2\".\n\rDesbordamiento.")},
         {"límite sin número",
          [](DatosModelo &m) { m.Requerimientos[1].Criterios[1].Indicadores[2].FuncionValor.LimiteInferior = Txt(QStringLiteral("=")); },
-         QStringLiteral("Error 13 al guardar la función de valor.\n\rNo coinciden los tipos.")},
+         QStringLiteral("Error 13 al guardar la función de valor del indicador \"Indicador 2\".\n\rNo coinciden los tipos.")},
         {"optativo con límite no numérico",
          [](DatosModelo &m) { m.Requerimientos[1].Criterios[1].Indicadores[4].FuncionValor.Optativos[3].Funcion.LimiteSuperior = Txt(QStringLiteral(">abc")); },
-         QStringLiteral("Error 13 al guardar la función de valor de indicador optativo.\n\rNo coinciden los tipos.")},
+         QStringLiteral("Error 13 al guardar la función de valor de indicador optativo de \"Indicador 4\".\n\rNo coinciden los tipos.")},
         {"componentes de más", [](DatosModelo &m) { m.NumComponentes = Num(3); },
          QStringLiteral("Error 9 al guardar el modelo.\n\rSubíndice fuera del intervalo")},
         {"etapas fuera de 16 bits", [](DatosModelo &m) { m.NumEtapas = Num(40000); },
@@ -260,7 +263,7 @@ TEST_F(PruebasArchivoModelo, ErroresDeCargaAnularReintentarOmitir)
     s.mensajes.Responder(Respuesta::Anular);
     m = Leer(roto, ResultadoCarga::Anulado);
     ASSERT_EQ(s.mensajes.Pedidos().size(), 2);
-    EXPECT_EQ(s.mensajes.Ultimo().texto, QStringLiteral("Error 13 al cargar el modelo.\rNo coinciden los tipos"));
+    EXPECT_EQ(s.mensajes.Ultimo().texto, QStringLiteral("Error 13 al cargar el modelo.\rNo coinciden los tipos en la clave REQ_C1R1_PSO"));
     EXPECT_EQ(m.Nombre, QStringLiteral("Edificio de viviendas"));
     s.mensajes.Olvidar();
 
@@ -349,9 +352,10 @@ TEST_F(PruebasArchivoModelo, RecuentosHostilesDelArbolSonArchivoNoValido)
 
 TEST_F(PruebasArchivoModelo, CabeceraSinEjesYPalabrasDelPermiso)
 {
+    // Las tres secciones, vacías, para que el archivo esté entero.
     const auto leer = [&](const QByteArray &texto) {
         const QString ruta = Ruta(QStringLiteral("cab.zvm"));
-        EscribirBytes(ruta, texto);
+        EscribirBytes(ruta, texto + "*****REQUERIMIENTOS*****\r\n*****COMPONENTES*****\r\n*****ETAPAS*****\r\nETA_NUM = 0\r\n");
         return Leer(ruta);
     };
     DatosModelo m = leer("*****MODELO*****\r\nMOD_NOM = Uno\r\nMOD_PERM_USU_VER = True\r\n");

@@ -6,6 +6,7 @@
 #include "shell/NavegacionPrincipal.h"
 #include "shell/RegistroVentanas.h"
 #include "shell/frmPrincipal.h"
+#include "trees/ImagenesNodo.h"
 #include "trees/frmRequerimientos.h"
 
 #include <QApplication>
@@ -13,6 +14,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
@@ -181,6 +183,52 @@ TEST_F(VentanaResumen, AceptarElEditorRellenaElArbolSinMoverLaVentana)
     Modelo.NumEtapas = ValorOpcional::DeNumero(1);
     Registro().Refrescar(IdVentana::Resumen, ParteModelo::Todo);
     EXPECT_EQ(r->lstEtapas->count(), 1);
+}
+
+TEST_F(VentanaResumen, LosComponentesLlevanLosDibujosDeRequerimientoYCriterio)
+{
+    frmResumen *r = frmResumen::Abrir();
+    ASSERT_NE(r, nullptr);
+    auto imagen = [](const QIcon &icono) { return icono.pixmap(16, 16).toImage(); };
+    QTreeWidgetItem *raiz = r->tvwRequerimientos->topLevelItem(0);
+    QTreeWidgetItem *coste = raiz->child(1);
+    ASSERT_EQ(coste->text(0), QStringLiteral("(R2) Coste"));
+    QTreeWidgetItem *pilas = r->tvwComponentes->topLevelItem(1);
+    ASSERT_EQ(pilas->text(0), QStringLiteral("(Co2) Pilas"));
+    // Componente como requerimiento y opción como criterio, y los dos distintos.
+    EXPECT_EQ(imagen(pilas->icon(0)), imagen(coste->icon(0)));
+    EXPECT_EQ(imagen(pilas->child(0)->icon(0)), imagen(coste->child(0)->icon(0)));
+    EXPECT_EQ(imagen(r->tvwComponentes->topLevelItem(0)->icon(0)), imagen(ImagenesNodo().at(0)));
+    EXPECT_EQ(imagen(pilas->child(2)->icon(0)), imagen(ImagenesNodo().at(1)));
+    EXPECT_NE(imagen(pilas->icon(0)), imagen(pilas->child(0)->icon(0)));
+}
+
+TEST_F(VentanaResumen, OrganizarLasVentanasLaDejaLlenandoElArea)
+{
+    frmResumen *r = frmResumen::Abrir();
+    ASSERT_NE(r, nullptr);
+    frmRequerimientos::Abrir();
+    QApplication::processEvents();
+    auto *marco = qobject_cast<QMdiSubWindow *>(r->parentWidget());
+    ASSERT_NE(marco, nullptr);
+    principal->mdiArea->setActiveSubWindow(marco);
+    // Abajo a la izquierda del área se ve el árbol de requerimientos del resumen, con su fondo.
+    const auto llena = [this, r, marco] {
+        QApplication::processEvents();
+        const QSize area = principal->TamañoInterior();
+        const QImage imagen = principal->mdiArea->viewport()->grab().toImage();
+        const QPoint punto(area.width() / 4, area.height() * 9 / 10);
+        EXPECT_EQ(marco->geometry(), QRect(QPoint(0, 0), area));
+        return imagen.pixelColor(punto * imagen.devicePixelRatio())
+               == r->tvwRequerimientos->palette().color(QPalette::Base);
+    };
+    ASSERT_TRUE(llena());
+    principal->mnuOrganizar->trigger();
+    EXPECT_TRUE(llena());
+    marco->showMaximized();
+    QApplication::processEvents();
+    principal->mnuOrganizar->trigger();
+    EXPECT_TRUE(llena());
 }
 
 } // namespace

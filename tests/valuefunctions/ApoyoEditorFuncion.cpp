@@ -183,3 +183,25 @@ DatosFuncionValor ComoEnArchivo(const DatosFuncionValor &funcion, const QString 
     EXPECT_TRUE(CargarFuncionValor(leida, ruta));
     return leida;
 }
+
+QStringList CamposFuncion(const DatosFuncionValor &f)
+{
+    const auto v = [](const ValorOpcional &x) { return (x.Asignado() ? QStringLiteral("") : QStringLiteral("~")) + x.Texto(); };
+    QStringList c{QStringLiteral("Tipo=%1").arg(f.Tipo), QStringLiteral("Unidad=") + f.Unidad,
+                  QStringLiteral("LimiteInferior=") + v(f.LimiteInferior),
+                  QStringLiteral("LimiteSuperior=") + v(f.LimiteSuperior),
+                  QStringLiteral("ReferenciaMinima=") + v(f.ReferenciaMinima),
+                  QStringLiteral("ReferenciaMaxima=") + v(f.ReferenciaMaxima), QStringLiteral("C=") + v(f.C),
+                  QStringLiteral("K=") + v(f.K), QStringLiteral("P=") + v(f.P),
+                  QStringLiteral("NumSeleccionables=%1").arg(f.NumSeleccionables)};
+    for (int i = 1; i <= f.Intervalos.Tamano(); ++i)
+        c.append(QStringLiteral("Intervalo%1=").arg(i) + v(f.Intervalos[i].Desde) + u'|' + v(f.Intervalos[i].Hasta)
+                 + u'|' + v(f.Intervalos[i].Valor));
+    for (int i = 1; i <= f.Elementos.Tamano(); ++i) {
+        const DatosElementoPuntuacion &e = f.Elementos[i];
+        c.append(QStringLiteral("Elemento%1=%2|").arg(i).arg(e.Tipo) + e.Nombre + u'|' + v(e.Minimo) + u'|'
+                 + v(e.Maximo) + u'|' + v(e.ValorNo) + u'|' + v(e.ValorSi));
+    }
+    c.append(QStringLiteral("Optativos=%1").arg(f.Optativos.Tamano()));
+    return c;
+}

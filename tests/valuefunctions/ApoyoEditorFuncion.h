@@ -59,5 +59,9 @@ protected:
 // Función de prueba vacía de un indicador nuevo.
 DatosFuncionValor FuncionNueva();
 
+// Los campos de una función, uno por línea ("Tipo=1", "Unidad=m", "Intervalo1=..."), para
+// compararla campo a campo y que un fallo diga qué campo cambió. Sin el identificador.
+QStringList CamposFuncion(const DatosFuncionValor &funcion);
+
 // La función tal como la deja un archivo: se exporta como plantilla y se vuelve a leer.
 DatosFuncionValor ComoEnArchivo(const DatosFuncionValor &funcion, const QString &carpeta);

@@ -231,4 +231,47 @@ TEST(ComprobarIntervalos, DesdeLosRegistros)
     EXPECT_EQ(p[0].Intervalo, 2);
 }
 
+TEST(ComprobarIntervalos, MensajeParaAceptarLlevaElNumeroDelIntervalo)
+{
+    // Un problema de un intervalo lleva su número delante; el de un intervalo incompleto ya lo dice.
+    QList<ProblemaIntervalos> p = ComprobarIntervalos({Fila("=0", "<5", "0"), Fila("=6", "=9", "1")}, {}, {});
+    ASSERT_EQ(p.size(), 1);
+    EXPECT_EQ(MensajeProblemaIntervalos(p[0]).texto, S("Intervalo 2: ") + V8);
+    EXPECT_EQ(MensajeProblemaIntervalos(p[0]).titulo, kTitulo);
+    p = ComprobarIntervalos({Fila("=0", "<5", "0"), Fila("=5", "", "1")}, {}, {});
+    ASSERT_EQ(p.size(), 1);
+    EXPECT_EQ(MensajeProblemaIntervalos(p[0]).texto,
+              S("Falta el valor inicial, el valor final o el valor R(x) del intervalo 2."));
+    p = ComprobarIntervalos({}, {}, {});
+    ASSERT_EQ(p.size(), 1);
+    EXPECT_EQ(MensajeProblemaIntervalos(p[0]).texto, S("La función escalón no tiene ningún intervalo."));
+}
+
+TEST(PuntosDeEscalones, ElExtremoDondeRValeCeroEsElDeMinima)
+{
+    struct Caso {
+        const char *nombre;
+        QList<CeldasIntervalo> filas;
+        std::optional<PuntosSatisfaccion> puntos;
+    };
+    const Caso casos[] = {
+        {"sube", {Fila("=0", "<5", "0"), Fila("=5", "=20", "1")}, PuntosSatisfaccion{0, 20}},
+        {"baja", {Fila("=500", "<700", "1"), Fila("=700", "=1000", "0")}, PuntosSatisfaccion{1000, 500}},
+        {"sube con escalón intermedio", {Fila("<0", "<5", "0"), Fila("=5", "<10", "0.5"), Fila("=10", ">20", "1")},
+         PuntosSatisfaccion{0, 20}},
+        {"baja sin valor al final", {Fila("=0", "<5", "1"), Fila("=5", "=9", "")}, PuntosSatisfaccion{9, 0}},
+        {"sube sin valor al principio", {Fila("=0", "<5", ""), Fila("=5", "=9", "1")}, PuntosSatisfaccion{0, 9}},
+        {"sin valores se toma creciente", {Fila("=1", "=2", "")}, PuntosSatisfaccion{1, 2}},
+        {"sin intervalos", {}, std::nullopt},
+        {"final vacío", {Fila("=0", "<5", "0"), Fila("=5", "", "1")}, std::nullopt},
+        {"inicio de relleno", {Fila(" -", " -", " -")}, std::nullopt},
+        {"extremos iguales", {Fila("=5", "<5", "0")}, std::nullopt},
+        {"extremo que el archivo no guarda", {Fila("=0", "=1e13", "0")}, std::nullopt},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        EXPECT_EQ(PuntosDeEscalones(c.filas), c.puntos);
+    }
+}
+
 } // namespace

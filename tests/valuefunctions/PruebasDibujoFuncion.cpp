@@ -362,3 +362,28 @@ TEST(DibujoFuncion, FuncionesGuardadasQueNoSePuedenDibujarQuedanEnBlanco)
 }
 
 } // namespace
+
+// Las etiquetas fijas de la miniatura, con su ancla llevada a la caja (0 a 1 de izquierda a derecha y
+// de arriba abajo): los mismos sitios que en la gráfica viva, cuyo eje x va del 8 % al 88 % del ancho
+// con V = 0 al 80 % del alto, y R(X) a la altura 1,05 (un 10 % desde arriba).
+TEST(DibujoFuncion, MiniaturaConSusEtiquetasFijasEnLosSitiosDeLaCaja)
+{
+    const QStringList textos{"R(X)", "X", "Smin 0%", "100% Smax", "0 u", "100 u"};
+    const QList<QPointF> sitios{{0.08, 0.1}, {0.92, 0.8}, {0.08, 0.8}, {0.88, 0.8}, {0.08, 0.8}, {0.88, 0.8}};
+    const DibujoFuncion dibujos[] = {DibujarMiniatura(DatosFuncionOptativa{}),
+                                     DibujarMiniatura(EscalonDeEjemplo<DatosFuncionOptativa>()),
+                                     DibujarMiniatura(ContinuaDeEjemplo<DatosFuncionOptativa>())};
+    for (const DibujoFuncion &d : dibujos) {
+        QStringList vistos;
+        for (const EtiquetaDibujo &e : d.Etiquetas)
+            vistos.append(e.Texto);
+        ASSERT_EQ(vistos, textos);
+        const QPointF a = d.EsquinaSuperiorIzquierda;
+        const QPointF b = d.EsquinaInferiorDerecha;
+        for (int i = 0; i < d.Etiquetas.size(); ++i) {
+            SCOPED_TRACE(textos[i].toStdString());
+            EXPECT_NEAR((d.Etiquetas[i].Ancla.x() - a.x()) / (b.x() - a.x()), sitios[i].x(), 1e-6);
+            EXPECT_NEAR((d.Etiquetas[i].Ancla.y() - a.y()) / (b.y() - a.y()), sitios[i].y(), 1e-6);
+        }
+    }
+}

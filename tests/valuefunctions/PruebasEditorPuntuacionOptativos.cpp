@@ -13,6 +13,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -551,4 +553,137 @@ TEST_F(EditorCompleto, LaSegundaVentanaRechazaUnaPlantillaDePuntuacion)
     QTRY_VERIFY(segunda.isNull());
     ventana = principal_;
     EXPECT_EQ(FuncionesOptativas, copias);
+}
+
+// --- Plantillas, cabeceras y segunda ventana ----------------------------------------------------------
+
+TEST_F(EditorCompleto, PlantillaConCKPVaciosSeImportaSinMensajesYQuedaIgual)
+{
+    // Una continua a medio hacer: sin C, K ni P.
+    DatosFuncionValor media;
+    media.Tipo = fContinua;
+    media.Unidad = QStringLiteral("lux");
+    media.LimiteInferior = ValorOpcional::DeTexto(QStringLiteral("=0"));
+    media.ReferenciaMinima = ValorOpcional::DeNumero(100);
+    media.ReferenciaMaxima = ValorOpcional::DeNumero(500);
+    const QString ruta = carpeta.Raiz() + QStringLiteral("/media.fva");
+    ASSERT_TRUE(GuardarFuncionValor(media, ruta));
+    DatosFuncionValor plantilla;
+    ASSERT_TRUE(CargarFuncionValor(plantilla, ruta));
+
+    DatosFuncionValor otra;
+    otra.Tipo = fContinua;
+    otra.Unidad = QStringLiteral("m");
+    otra.ReferenciaMinima = ValorOpcional::DeNumero(0);
+    otra.ReferenciaMaxima = ValorOpcional::DeNumero(100);
+    otra.C = ValorOpcional::DeNumero(30);
+    otra.K = ValorOpcional::DeNumero(1);
+    otra.P = ValorOpcional::DeNumero(2);
+    ASSERT_NE(AbrirCon(otra), nullptr);
+    servicios.mensajes.Olvidar();
+    servicios.dialogos.Responder(ruta);
+    Clic(ventana->cmdCargar);
+    EXPECT_TRUE(servicios.mensajes.Pedidos().isEmpty()) << Textos().join(u'|').toStdString();
+    EXPECT_TRUE(ventana->txtC->text().isEmpty());
+    EXPECT_TRUE(ventana->txtK->text().isEmpty());
+    EXPECT_TRUE(ventana->txtP->text().isEmpty());
+    AceptarGuardarYReabrir(QStringLiteral("media.zvm"));
+    EXPECT_TRUE(servicios.mensajes.Pedidos().isEmpty()) << Textos().join(u'|').toStdString();
+    EXPECT_EQ(CamposFuncion(FuncionDelModelo()), CamposFuncion(plantilla));
+}
+
+TEST_F(EditorCompleto, GuardarPlantillaSinExtensionLeAnadeFva)
+{
+    ASSERT_NE(AbrirCon(FuncionNueva()), nullptr);
+    EscribirYSalir(ventana->txtUnidades, QStringLiteral("m"));
+    struct Caso {
+        QString escrito, escrita;
+    };
+    const Caso casos[] = {
+        {QStringLiteral("/sin"), QStringLiteral("/sin.fva")},
+        {QStringLiteral("/punto."), QStringLiteral("/punto.fva")},
+        {QStringLiteral("/otra.txt"), QStringLiteral("/otra.txt")},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.escrito.toStdString());
+        servicios.dialogos.Responder(carpeta.Raiz() + c.escrito);
+        Clic(ventana->cmdGuardar);
+        EXPECT_TRUE(QFile::exists(carpeta.Raiz() + c.escrita));
+        DatosFuncionValor leida;
+        EXPECT_TRUE(CargarFuncionValor(leida, carpeta.Raiz() + c.escrita));
+        EXPECT_EQ(leida.Unidad, QStringLiteral("m"));
+    }
+    EXPECT_FALSE(QFile::exists(carpeta.Raiz() + QStringLiteral("/sin")));
+
+    // Si el nombre completado ya existe, se pregunta antes de reemplazarlo; No lo deja como estaba.
+    const QByteArray antes = [&] {
+        QFile f(carpeta.Raiz() + QStringLiteral("/sin.fva"));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    EscribirYSalir(ventana->txtUnidades, QStringLiteral("km"));
+    servicios.mensajes.Olvidar();
+    servicios.mensajes.Responder(R::No);
+    servicios.dialogos.Responder(carpeta.Raiz() + QStringLiteral("/sin"));
+    Clic(ventana->cmdGuardar);
+    EXPECT_EQ(Textos(), QStringList{QStringLiteral("El archivo ") + carpeta.Raiz()
+                                    + QStringLiteral("/sin.fva ya existe.\nDesea reemplazarlo?")});
+    QFile f(carpeta.Raiz() + QStringLiteral("/sin.fva"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), antes);
+}
+
+TEST_F(EditorCompleto, CabecerasDeLasRejillasDeElementosSeLeenEnteras)
+{
+    ASSERT_NE(AbrirCon(FuncionNueva()), nullptr);
+    ElegirTipo(QStringLiteral("Puntuación"));
+    PestanaElementos();
+    PanelPuntuacion *p = ventana->panelPuntuacion;
+    for (QTableWidget *g : {p->grdBooleanos, p->grdNumericos}) {
+        QHeaderView *cabecera = g->horizontalHeader();
+        const QFontMetrics letra(cabecera->font());
+        for (int c = 2; c < g->columnCount(); ++c) {
+            const QString texto = g->horizontalHeaderItem(c)->text();
+            SCOPED_TRACE(texto.toStdString());
+            // Cada palabra cabe en el ancho de la columna, y el texto partido en el alto.
+            const int ancho = cabecera->sectionSize(c);
+            for (const QString &palabra : texto.split(u' '))
+                EXPECT_LT(letra.horizontalAdvance(palabra), ancho - 4);
+            const QRect ocupado =
+                letra.boundingRect(QRect(0, 0, ancho - 4, 10000), Qt::AlignCenter | Qt::TextWordWrap, texto);
+            EXPECT_LE(ocupado.height(), cabecera->height());
+            EXPECT_NE(cabecera->defaultAlignment().toInt() & Qt::TextWordWrap, 0);
+            EXPECT_EQ(cabecera->textElideMode(), Qt::ElideNone);
+        }
+    }
+}
+
+TEST_F(EditorCompleto, LaSegundaVentanaTieneSuTamanoYSuMiniaturaLasEtiquetasFijas)
+{
+    ASSERT_NE(AbrirCon(FuncionNueva()), nullptr);
+    Clic(ventana->chkOptativos);
+    PanelOptativos *o = ventana->panelOptativos;
+    QStringList etiquetas;
+    for (const EtiquetaDibujo &e : o->pctGraficaOptativos->Dibujo().Etiquetas)
+        etiquetas.append(e.Texto);
+    EXPECT_EQ(etiquetas, (QStringList{"R(X)", "X", "Smin 0%", "100% Smax", "0 u", "100 u"}));
+
+    frmFuncionValor *segunda = AbrirOptativo(1);
+    ASSERT_NE(segunda, nullptr);
+    // 11880 × 8665 twips a la resolución de la ventana (15 twips por píxel a 96 ppp).
+    const double ppp = segunda->logicalDpiX();
+    EXPECT_EQ(segunda->size(), QSize(qRound(11880 * ppp / 1440.0), qRound(8665 * ppp / 1440.0)));
+    EXPECT_FALSE(segunda->tspSeleccion->isVisible());
+    // Al pie, la lista de tipos a la izquierda y los cuatro botones en fila por debajo de la gráfica.
+    const int pie = segunda->cbbTipoFuncionPrimaria->geometry().top();
+    EXPECT_GT(pie, segunda->pctFondoGrafica->mapTo(segunda, QPoint(0, segunda->pctFondoGrafica->height())).y() - 1);
+    int izquierda = segunda->cbbTipoFuncionPrimaria->geometry().right();
+    for (QPushButton *b : {segunda->cmdCargar, segunda->cmdGuardar, segunda->cmdCancelar, segunda->cmdAceptar}) {
+        EXPECT_GT(b->geometry().left(), izquierda);
+        EXPECT_LE(b->geometry().right(), segunda->width());
+        izquierda = b->geometry().right();
+    }
+    servicios.mensajes.Responder(R::Si);
+    segunda->close();
+    QApplication::processEvents();
+    ventana = principal_;
 }

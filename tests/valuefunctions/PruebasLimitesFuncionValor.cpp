@@ -50,11 +50,16 @@ TEST_F(LimitesFuncionValor, LimitesMalEscritosSeAvisanSeVacianYElFocoVuelve)
          QStringLiteral("El valor a introducir debe de ser un número precedido del símbolo de intervalo (=, >).")},
         {true, QStringLiteral("="), QStringLiteral("ORVEX: error en límite superior"),
          QStringLiteral("El valor a introducir debe de ser un número precedido del símbolo de intervalo (=, >).")},
+        // Un número que el archivo no puede guardar (más de unos 9,2e12) no es un número.
+        {true, QStringLiteral("=1e13"), QStringLiteral("ORVEX: error en límite superior"),
+         QStringLiteral("El valor a introducir debe de ser un número precedido del símbolo de intervalo (=, >).")},
         {true, QStringLiteral(">5"), QString(), QString()},
         {false, QStringLiteral(">5"), QStringLiteral("ORVEX: error en límite inferior"),
          QStringLiteral("El símbolo de intervalo del límite INFERIOR no puede ser abierto hacia la DERECHA.\n") + corrija},
         {false, QStringLiteral("5"), QStringLiteral("ORVEX: error en límite inferior"),
          QStringLiteral("Falta introducir el signo de intervalo en el límite inferior (=, <).")},
+        {false, QStringLiteral("<-1e13"), QStringLiteral("ORVEX: error en límite inferior"),
+         QStringLiteral("El valor a introducir debe de ser un número precedido del símbolo de intervalo (=, <).")},
         {false, QStringLiteral("<5"), QString(), QString()},
     };
     ASSERT_NE(AbrirCon(FuncionNueva()), nullptr);

@@ -1,7 +1,9 @@
 #include "ApoyoEditorFuncion.h"
 
+#include "compilation/Comprobacion.h"
 #include "shell/ComandosModelo.h"
 #include "shell/RegistroVentanas.h"
+#include "trees/PanelNivel.h"
 #include "valuefunctions/ControlesFuncionValor.h"
 #include "valuefunctions/frmConfirmacion.h"
 #include "valuefunctions/frmAvisoFuncionValor.h"
@@ -18,6 +20,9 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QTreeWidget>
+
+#include <algorithm>
 
 using R = Mensajes::Respuesta;
 
@@ -551,4 +556,325 @@ TEST_F(IntervalosFuncionValor, FlechasDelCuadroYEscalonSinIntervalosGuardada)
     EXPECT_EQ(g->currentColumn(), 1);
     QTest::keyClick(ventana->txtValor, Qt::Key_Escape);
     EXPECT_TRUE(Texto(2, 1).isEmpty());
+}
+
+// --- El nodo del botón, la lista entera al aceptar y los puntos de una escalón -----------------------
+
+namespace {
+
+class NodoYListaFuncionValor : public IntervalosFuncionValor {
+protected:
+    // Clic sobre el nodo del árbol de requerimientos con ese texto (el único con él).
+    void ClicArbol(const QString &texto)
+    {
+        QTreeWidget *arbol = requerimientos->tvwArbol;
+        const QList<QTreeWidgetItem *> hallados =
+            arbol->findItems(texto, Qt::MatchExactly | Qt::MatchRecursive);
+        ASSERT_EQ(hallados.size(), 1) << texto.toStdString();
+        arbol->scrollToItem(hallados.first());
+        QTest::mouseClick(arbol->viewport(), Qt::LeftButton, {}, arbol->visualItemRect(hallados.first()).center());
+    }
+    // Arriba en el contador de indicadores del editor de requerimientos.
+    void AnadirIndicador()
+    {
+        QTest::mouseClick(requerimientos->fmeNodos[3]->updNodos->cmdArriba, Qt::LeftButton);
+    }
+    // Pulsa "Función de valor / Indicadores optativos" y toma el editor que abre.
+    frmFuncionValor *Boton()
+    {
+        EXPECT_TRUE(requerimientos->cmdFuncion->isEnabled());
+        QTest::mouseClick(requerimientos->cmdFuncion, Qt::LeftButton);
+        ventana = VentanaCargada<frmFuncionValor>();
+        if (ventana) {
+            QApplication::setActiveWindow(ventana);
+            QApplication::processEvents();
+        }
+        return ventana;
+    }
+    void Vaciar(int fila, int columna)
+    {
+        QTableWidget *g = ventana->grdIntervalos;
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(fila - 1, columna)).center());
+        ASSERT_FALSE(ventana->txtValor->isHidden());
+        QTest::keyClick(ventana->txtValor, Qt::Key_Delete);
+        QTest::keyClick(ventana->txtValor, Qt::Key_Return);
+    }
+    // Acepta el editor de requerimientos, guarda el modelo y lo vuelve a leer.
+    void GuardarYReabrir(const QString &nombre)
+    {
+        Clic(requerimientos->cmdAceptar);
+        const QString ruta = carpeta.Raiz() + u'/' + nombre;
+        Modelo.RutaArchivo = ruta;
+        principal->mnuGuardar->trigger();
+        Reabrir(ruta);
+    }
+};
+
+} // namespace
+
+TEST_F(NodoYListaFuncionValor, ElBotonAbreLaFuncionDelIndicadorResaltadoYNuncaLaDeOtroNodo)
+{
+    DatosFuncionValor longitud;
+    longitud.Tipo = fContinua;
+    longitud.Unidad = QStringLiteral("m");
+    longitud.ReferenciaMinima = ValorOpcional::DeNumero(0);
+    longitud.ReferenciaMaxima = ValorOpcional::DeNumero(100);
+    longitud.C = ValorOpcional::DeNumero(50);
+    longitud.K = ValorOpcional::DeNumero(1);
+    longitud.P = ValorOpcional::DeNumero(2);
+    ASSERT_NE(AbrirCon(longitud), nullptr);
+    servicios.mensajes.Responder(R::Si);
+    Clic(ventana->cmdCancelar);
+    ASSERT_EQ(VentanaCargada<frmFuncionValor>(), nullptr);
+    servicios.mensajes.Olvidar();
+
+    // Un criterio no tiene función: el botón está apagado y su orden no abre nada.
+    ClicArbol(QStringLiteral("Estructura"));
+    EXPECT_FALSE(requerimientos->cmdFuncion->isEnabled());
+    requerimientos->cmdFuncion_Click();
+    EXPECT_EQ(VentanaCargada<frmFuncionValor>(), nullptr);
+
+    // El contador añade un indicador al criterio y lo resalta: el botón abre el suyo, vacío.
+    AnadirIndicador();
+    EXPECT_EQ(requerimientos->Arbol().Texto(requerimientos->Arbol().Seleccionado()), QStringLiteral("Indicador"));
+    ASSERT_NE(Boton(), nullptr);
+    EXPECT_EQ(ventana->windowTitle(), QStringLiteral("Definición de la función de valor - [Indicador]"));
+    EXPECT_TRUE(ventana->txtUnidades->text().isEmpty());
+    EXPECT_EQ(ventana->cbbTipoFuncionPrimaria->currentIndex(), -1);
+    EscribirYSalir(ventana->txtUnidades, QStringLiteral("kg"));
+    Clic(ventana->cmdAceptar);
+    ASSERT_EQ(VentanaCargada<frmFuncionValor>(), nullptr);
+
+    // Con "Longitud" elegido, añadir otro indicador y pulsar el botón abre el nuevo, no "Longitud".
+    ClicArbol(QStringLiteral("Longitud"));
+    AnadirIndicador();
+    ASSERT_NE(Boton(), nullptr);
+    EXPECT_TRUE(ventana->txtUnidades->text().isEmpty());
+    EXPECT_TRUE(ventana->txtMaxRef->text().isEmpty());
+    EscribirYSalir(ventana->txtUnidades, QStringLiteral("s"));
+    Clic(ventana->cmdAceptar);
+    ASSERT_EQ(VentanaCargada<frmFuncionValor>(), nullptr);
+    EXPECT_TRUE(servicios.mensajes.Pedidos().isEmpty()) << Textos().join(u'|').toStdString();
+
+    GuardarYReabrir(QStringLiteral("nodos.zvm"));
+    const DatosCriterio &cri = Modelo.Requerimientos[1].Criterios[1];
+    // El criterio no guarda ninguna función: sólo su nombre y sus tres indicadores.
+    EXPECT_EQ(cri.Nombre, QStringLiteral("Estructura"));
+    EXPECT_EQ(cri.NumIndicadores.Texto(), QStringLiteral("3"));
+    EXPECT_EQ(cri.NumSubcriterios.Texto(), QStringLiteral("0"));
+    ASSERT_EQ(cri.Indicadores.Tamano(), 3);
+    EXPECT_EQ(CamposFuncion(cri.Indicadores[1].FuncionValor), CamposFuncion(ComoEnArchivo(longitud, carpeta.Raiz())));
+    // Lo escrito en cada editor: la unidad elige "Continua"; C, K y P son los "0.00" de partida.
+    const auto nueva = [](const QString &unidad) {
+        DatosFuncionValor f;
+        f.Tipo = fContinua;
+        f.Unidad = unidad;
+        f.C = ValorOpcional::DeNumero(0);
+        f.K = ValorOpcional::DeNumero(0);
+        f.P = ValorOpcional::DeNumero(0);
+        return f;
+    };
+    EXPECT_EQ(CamposFuncion(cri.Indicadores[2].FuncionValor),
+              CamposFuncion(ComoEnArchivo(nueva(QStringLiteral("kg")), carpeta.Raiz())));
+    EXPECT_EQ(CamposFuncion(cri.Indicadores[3].FuncionValor),
+              CamposFuncion(ComoEnArchivo(nueva(QStringLiteral("s")), carpeta.Raiz())));
+}
+
+TEST_F(NodoYListaFuncionValor, AceptarRechazaSolapesHuecosYListasHaciaAtrasConElNumeroDelIntervalo)
+{
+    ASSERT_NE(AbrirCon(FuncionNueva()), nullptr);
+    ElegirTipo(QStringLiteral("Escalón"));
+    Flecha(true, 2);
+    Celda(1, 1, QStringLiteral("=0"));
+    Celda(1, 3, QStringLiteral("0"));
+    Celda(2, 3, QStringLiteral("1"));
+    const QString noContiguos =
+        QStringLiteral("Intervalo 2: El valor inicial de un intervalo debe de ser el mismo que el valor final del "
+                       "intervalo anterior, con el símbolo correspondiente según sea abierto o cerrado (=, > o <)"
+                       "\r\r"
+                       "El valor final de un intervalo debe de ser el mismo que el valor inicial del intervalo "
+                       "posterior, con el símbolo correspondiente según sea abierto o cerrado (=, > o <)");
+    struct Caso {
+        const char *nombre;
+        QString hasta1, desde2; // el "Desde" del intervalo 2 se escribe antes que su "Hasta"
+    };
+    const Caso casos[] = {
+        {"solape", QStringLiteral("=10"), QStringLiteral("=3")},
+        {"hueco", QStringLiteral("<5"), QStringLiteral("=8")},
+        {"hacia atrás", QStringLiteral("<5"), QStringLiteral("=-10")},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Vaciar(2, 1);
+        Vaciar(2, 2);
+        servicios.mensajes.Olvidar();
+        Celda(1, 2, c.hasta1);
+        Celda(2, 1, c.desde2);
+        Celda(2, 2, QStringLiteral("=20"));
+        EXPECT_TRUE(servicios.mensajes.Pedidos().isEmpty()) << Textos().join(u'|').toStdString();
+        servicios.mensajes.Responder(R::Aceptar);
+        Clic(ventana->cmdAceptar);
+        EXPECT_EQ(Textos(), QStringList{noContiguos});
+        EXPECT_EQ(Titulos(), QStringList{QStringLiteral("ORVEX: función de valor")});
+        ASSERT_EQ(VentanaCargada<frmFuncionValor>(), ventana);
+        EXPECT_EQ(ventana->grdIntervalos->currentRow(), 1);
+        EXPECT_EQ(FuncionDelNodo().Tipo, fNinguna);
+    }
+
+    // Con el "Desde" del intervalo 2 en su sitio la lista pasa.
+    servicios.mensajes.Olvidar();
+    Celda(2, 1, QStringLiteral("=5"));
+    Clic(ventana->cmdAceptar);
+    ASSERT_EQ(VentanaCargada<frmFuncionValor>(), nullptr) << Textos().join(u'|').toStdString();
+    GuardarYReabrir(QStringLiteral("intervalos.zvm"));
+    DatosFuncionValor esperada;
+    esperada.Tipo = fEscalon;
+    // Los puntos son los que imponen los escalones: 0 donde R(x) vale 0 y 20 donde vale 1.
+    esperada.ReferenciaMinima = ValorOpcional::DeNumero(0);
+    esperada.ReferenciaMaxima = ValorOpcional::DeNumero(20);
+    esperada.Intervalos.Dimensionar(2);
+    esperada.Intervalos[1] = {ValorOpcional::DeTexto(QStringLiteral("=0")), ValorOpcional::DeTexto(QStringLiteral("<5")),
+                              ValorOpcional::DeNumero(0)};
+    esperada.Intervalos[2] = {ValorOpcional::DeTexto(QStringLiteral("=5")), ValorOpcional::DeTexto(QStringLiteral("=20")),
+                              ValorOpcional::DeNumero(1)};
+    EXPECT_EQ(CamposFuncion(FuncionDelModelo()), CamposFuncion(ComoEnArchivo(esperada, carpeta.Raiz())));
+    EXPECT_EQ(Modelo.Requerimientos[1].Criterios[1].Nombre, QStringLiteral("Estructura"));
+    EXPECT_EQ(Modelo.Requerimientos[1].Criterios[1].NumIndicadores.Texto(), QStringLiteral("1"));
+}
+
+TEST_F(NodoYListaFuncionValor, EscalonEscritaDesdeCeroPasaLaComprobacionYSeDibujaEnSuRango)
+{
+    ASSERT_NE(AbrirCon(FuncionNueva()), nullptr);
+    EscribirYSalir(ventana->txtUnidades, QStringLiteral("m2"));
+    ElegirTipo(QStringLiteral("Escalón"));
+    // Una escalón que baja de 500 a 1000: el punto de mínima queda por encima del de máxima.
+    Flecha(true, 2);
+    Celda(1, 1, QStringLiteral("=500"));
+    Celda(1, 2, QStringLiteral("<700"));
+    Celda(1, 3, QStringLiteral("1"));
+    Celda(2, 1, QStringLiteral("=700"));
+    Celda(2, 2, QStringLiteral("=1000"));
+    Celda(2, 3, QStringLiteral("0"));
+    EXPECT_TRUE(servicios.mensajes.Pedidos().isEmpty()) << Textos().join(u'|').toStdString();
+    EXPECT_DOUBLE_EQ(ventana->XMin, 1000.0);
+    EXPECT_DOUBLE_EQ(ventana->XMax, 500.0);
+    // Los escalones caen dentro del recorrido dibujado: de 500 a 1000 con un décimo de margen.
+    const DibujoFuncion &d = ventana->pctGrafica->Dibujo();
+    EXPECT_DOUBLE_EQ(d.EsquinaSuperiorIzquierda.x(), 450.0);
+    int escalones = 0;
+    for (const LineaDibujo &l : d.Lineas)
+        if (l.Papel == PapelLinea::Escalon) {
+            ++escalones;
+            EXPECT_GE(std::min(l.Linea.x1(), l.Linea.x2()), 500.0);
+            EXPECT_LE(std::max(l.Linea.x1(), l.Linea.x2()), 1000.0);
+        }
+    EXPECT_EQ(escalones, 2);
+    EXPECT_GT(PixelesAzules(), 20);
+    Clic(ventana->cmdAceptar);
+    ASSERT_EQ(VentanaCargada<frmFuncionValor>(), nullptr) << Textos().join(u'|').toStdString();
+    EXPECT_DOUBLE_EQ(Num(FuncionDelNodo().ReferenciaMinima), 1000.0);
+    EXPECT_DOUBLE_EQ(Num(FuncionDelNodo().ReferenciaMaxima), 500.0);
+
+    // La comprobación no tiene nada que decir de la función del indicador.
+    Clic(requerimientos->cmdAceptar);
+    const ResultadoComprobacion r = ComprobarModelo(Modelo);
+    QStringList funciones;
+    for (const LineaComprobacion &l : r.Lineas)
+        if (TipoDeClave(l.Clave) == QStringLiteral("FunVal"))
+            funciones.append(l.Texto);
+    EXPECT_EQ(funciones, QStringList()) << funciones.join(u'|').toStdString();
+}
+
+TEST_F(NodoYListaFuncionValor, CambiarDeTipoRedibujaLaGraficaYLasEtiquetasDelTipoElegido)
+{
+    ASSERT_NE(AbrirCon(FuncionNueva()), nullptr);
+    // La gráfica empieza con los textos de diseño de los dos puntos.
+    QStringList etiquetas;
+    for (const EtiquetaDibujo &e : ventana->pctGrafica->Dibujo().Etiquetas)
+        etiquetas.append(e.Texto);
+    EXPECT_TRUE(etiquetas.contains(QStringLiteral("0 u"))) << etiquetas.join(u'|').toStdString();
+    EXPECT_TRUE(etiquetas.contains(QStringLiteral("100 u"))) << etiquetas.join(u'|').toStdString();
+
+    ElegirTipo(QStringLiteral("Escalón"));
+    Flecha(true, 2);
+    Celda(1, 1, QStringLiteral("=500"));
+    Celda(1, 2, QStringLiteral("<700"));
+    Celda(1, 3, QStringLiteral("0"));
+    Celda(2, 1, QStringLiteral("=700"));
+    Celda(2, 2, QStringLiteral("=1000"));
+    Celda(2, 3, QStringLiteral("1"));
+    const auto escalones = [this] {
+        int n = 0;
+        for (const LineaDibujo &l : ventana->pctGrafica->Dibujo().Lineas)
+            n += l.Papel == PapelLinea::Escalon;
+        return n;
+    };
+    const auto curva = [this] {
+        int n = 0;
+        for (const LineaDibujo &l : ventana->pctGrafica->Dibujo().Lineas)
+            n += l.Papel == PapelLinea::Curva;
+        return n;
+    };
+    EXPECT_EQ(ventana->lblMinRef->text(), QStringLiteral("[500,700)"));
+    EXPECT_EQ(escalones(), 2);
+
+    // La continua se dibuja con sus parámetros sobre los puntos que dejaron los escalones.
+    ElegirTipo(QStringLiteral("Continua"));
+    EXPECT_TRUE(ventana->lblMinRef->text().isEmpty());
+    EXPECT_TRUE(ventana->lblMaxRef->text().isEmpty());
+    EXPECT_EQ(escalones(), 0);
+    EscribirYSalir(ventana->txtC, QStringLiteral("750"));
+    EscribirYSalir(ventana->txtK, QStringLiteral("1"));
+    EscribirYSalir(ventana->txtP, QStringLiteral("2"));
+    EXPECT_GT(curva(), 0);
+
+    ElegirTipo(QStringLiteral("Escalón"));
+    EXPECT_EQ(ventana->lblMinRef->text(), QStringLiteral("[500,700)"));
+    EXPECT_EQ(ventana->lblMaxRef->text(), QStringLiteral("[700,1000]"));
+    EXPECT_EQ(escalones(), 2);
+    EXPECT_EQ(curva(), 0);
+}
+
+TEST_F(NodoYListaFuncionValor, NumerosQueElArchivoNoPuedeGuardarSeRechazanConElValorAnterior)
+{
+    ASSERT_NE(AbrirCon(FuncionNueva()), nullptr);
+    EscribirYSalir(ventana->txtMinRef, QStringLiteral("0"));
+    EscribirYSalir(ventana->txtMaxRef, QStringLiteral("100"));
+    EscribirYSalir(ventana->txtP, QStringLiteral("2"));
+    EscribirYSalir(ventana->txtK, QStringLiteral("1"));
+    servicios.mensajes.Olvidar();
+    struct Caso {
+        QLineEdit *caja;
+        QString escrito;
+        QString queda;
+    };
+    // El archivo guarda millonésimas en 64 bits: unos 9,2e12 como mucho.
+    const Caso casos[] = {
+        {ventana->txtP, QStringLiteral("1e13"), QStringLiteral("2.00")},
+        {ventana->txtK, QStringLiteral("-1e13"), QStringLiteral("1.00")},
+        {ventana->txtMaxRef, QStringLiteral("1e13"), QStringLiteral("100")},
+        {ventana->txtMinRef, QStringLiteral("-1e13"), QStringLiteral("0")},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.caja->objectName().toStdString());
+        servicios.mensajes.Olvidar();
+        servicios.mensajes.Responder(R::Aceptar);
+        EscribirYSalir(c.caja, c.escrito);
+        EXPECT_EQ(Textos(), QStringList{QStringLiteral("Debe introducir un número.")});
+        EXPECT_EQ(Titulos(), QStringList{QStringLiteral("ORVEX TRAZALVO: error")});
+        EXPECT_EQ(c.caja->text(), c.queda);
+    }
+
+    // Un extremo de intervalo, con su mensaje y el valor de antes.
+    ElegirTipo(QStringLiteral("Escalón"));
+    Flecha(true, 1);
+    Celda(1, 1, QStringLiteral("=0"));
+    servicios.mensajes.Olvidar();
+    servicios.mensajes.Responder(R::Aceptar);
+    servicios.mensajes.Responder(R::Aceptar);
+    Celda(1, 2, QStringLiteral("=1e13"));
+    EXPECT_EQ(Textos(), (QStringList{QStringLiteral("El valor a introducir debe de ser un número precedido del "
+                                                    "símbolo de intervalo (=, < o >)."),
+                                     QStringLiteral("Se mantendrá el valor existente anteriormente.")}));
+    EXPECT_TRUE(Texto(1, 2).isEmpty());
 }

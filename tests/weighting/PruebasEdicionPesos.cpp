@@ -1,9 +1,12 @@
+#include "EstadoLimpio.h"
 #include "GruposPrueba.h"
 #include "trees/EditorRequerimientos.h"
+#include "trees/Subcriterios.h"
 #include "weighting/EdicionPesos.h"
 #include "weighting/EscalaSaaty.h"
 
 #include <cmath>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -143,12 +146,14 @@ TEST_F(EditorDePesos, ValoresRechazadosIgnoradosYVaciados)
     const Caso casos[] = {
         {"0", E::Rechazado, true},
         {"-2", E::Rechazado, true},
+        {"-1e400", E::Rechazado, true},
         // Los archivos guardan millonésimas: fuera de [0.000001, 1000000] el valor o su
-        // recíproco se leerían como 0.
-        {"0.0000009", E::Rechazado, true},
-        {"1000001", E::Rechazado, true},
-        {"2e6", E::Rechazado, true},
-        {"1e999", E::Rechazado, true},
+        // recíproco se leerían como 0. El aviso de esos dice el intervalo.
+        {"0.0000009", E::FueraDeIntervalo, true},
+        {"1e-7", E::FueraDeIntervalo, true},
+        {"1000001", E::FueraDeIntervalo, true},
+        {"2e6", E::FueraDeIntervalo, true},
+        {"1e999", E::FueraDeIntervalo, true},
         {"abc", E::NoNumero, false},
         {"-", E::NoNumero, false},
         {".", E::NoNumero, false},
@@ -310,6 +315,29 @@ TEST_F(EditorDePesos, LaMatrizConsistenteSaleDeLaPrimeraFilaYAlAdoptarlaLaRazonE
     EXPECT_EQ(ColumnaPesos(e), QStringList({"57.14", "28.57", "14.29"}));
 }
 
+TEST_F(EditorDePesos, UnaMatrizConsistenteQueNoCabeEnLosArchivosNoSeAdopta)
+{
+    Abrir({"A", "B", "C"});
+    // Cada valor de la primera fila cabe, pero (2, 3) = 0.000001 / 1000000 = 1e-12 y su
+    // espejo 1e12 no se podrían guardar.
+    ASSERT_EQ(e.EscribirSaaty(1, 2, QStringLiteral("1000000")), E::Aceptado);
+    ASSERT_EQ(e.EscribirSaaty(1, 3, QStringLiteral("0.000001")), E::Aceptado);
+    ASSERT_TRUE(e.PrepararConsistente());
+    EXPECT_FALSE(e.ConsistenteGuardable());
+    EXPECT_FALSE(e.AdoptarConsistente(modelo));
+    EXPECT_FALSE(modelo.Modificado);
+    EXPECT_TRUE(MatrizSaaty(2, 3).NoAsignado());
+    EXPECT_EQ(MatrizSaaty(1, 2).Texto(), QStringLiteral("1000000"));
+
+    // Con cocientes dentro del intervalo sí: (2, 3) = 0.01 / 100 = 0.0001 y su espejo 10000.
+    ASSERT_EQ(e.EscribirSaaty(1, 2, QStringLiteral("100")), E::Aceptado);
+    ASSERT_EQ(e.EscribirSaaty(1, 3, QStringLiteral("0.01")), E::Aceptado);
+    ASSERT_TRUE(e.PrepararConsistente());
+    EXPECT_TRUE(e.ConsistenteGuardable());
+    EXPECT_TRUE(e.AdoptarConsistente(modelo));
+    EXPECT_NEAR(MatrizSaaty(3, 2).Numero(), 10000.0, 1e-6);
+}
+
 TEST_F(EditorDePesos, UnaPrimeraFilaConUnCeroNoDaMatrizConsistente)
 {
     modelo = ModeloConRequerimientos({"A", "B"});
@@ -365,6 +393,8 @@ TEST_F(EditorDePesos, PuntuacionesRechazadasEIgnoradas)
         {"-1", E::Rechazado},
         {"1000001", E::Rechazado},
         {"1e999", E::Rechazado},
+        // Por debajo de la millonésima los archivos lo leerían como 0.
+        {"0.0000004", E::Rechazado},
         {"-", E::NoNumero},
         {"x", E::NoNumero},
     };
@@ -376,6 +406,11 @@ TEST_F(EditorDePesos, PuntuacionesRechazadasEIgnoradas)
         EXPECT_EQ(e.TextoPuntuacion(1), QStringLiteral("3.00"));
         EXPECT_EQ(e.TextoPorcentaje(1), QStringLiteral("75.00"));
     }
+    // La millonésima y el cero sí valen: 0.000001 frente a 1 punto es el 0.0001 %.
+    EXPECT_EQ(e.EscribirPuntuacion(1, QStringLiteral("0.000001")), E::Aceptado);
+    EXPECT_EQ(e.TextoPorcentaje(2), QStringLiteral("100.00"));
+    EXPECT_EQ(e.EscribirPuntuacion(1, QStringLiteral("0")), E::Aceptado);
+    EXPECT_EQ(e.TextoPorcentaje(1), QStringLiteral("0.00"));
 }
 
 // ---- Lo que guarda "Aceptar" -----------------------------------------------------------------
@@ -487,26 +522,140 @@ TEST_F(EditorDePesos, SinElGrupoEnElModeloNoSeGuardaNada)
 
 // ---- Un solo dueño de los pesos con el editor de requerimientos abierto ----------------------
 
-TEST(PesosYEditorDeRequerimientos, ElEditorTomaLosPesosDelGrupoSiTieneElMismoGrupo)
+namespace {
+
+// Nombre y peso de los hijos del subcriterio con ese nombre, dondequiera que esté en el modelo.
+QStringList PesosDeSubcriterio(const DatosModelo &m, const QString &nombre)
 {
+    QStringList l;
+    for (int r = 1; r <= m.NumRequerimientos.Cuenta(); ++r) {
+        const DatosRequerimiento &req = m.Requerimientos[r];
+        for (int c = 1; c <= req.NumCriterios.Cuenta(); ++c) {
+            const DatosCriterio &cri = req.Criterios[c];
+            for (int k = 1; k <= cri.NumSubcriterios.Cuenta(); ++k) {
+                const DatosSubcriterio &sub = cri.Subcriterios[k];
+                if (sub.Nombre != nombre)
+                    continue;
+                for (int i = 1; i <= sub.NumIndicadores.Cuenta(); ++i)
+                    l << sub.Indicadores[i].Nombre + QLatin1Char(' ')
+                             + (sub.Indicadores[i].Peso.Asignado()
+                                    ? QString::number(sub.Indicadores[i].Peso.Numero(), 'f', 2)
+                                    : QStringLiteral("-"));
+            }
+        }
+    }
+    return l;
+}
+
+Nodo NodoLlamado(const ArbolNodos &arbol, const QString &nombre)
+{
+    for (int i = 1; i <= arbol.Cantidad(); ++i) {
+        if (arbol.Texto(arbol.EnPosicion(i)) == nombre)
+            return arbol.EnPosicion(i);
+    }
+    return SinNodo;
+}
+
+} // namespace
+
+TEST(PesosYEditorDeRequerimientos, ElEditorTomaLosPesosDeSuGrupoAunqueCambieLoDemas)
+{
+    // El editor de requerimientos está abierto con cambios sin aceptar cuando el editor de
+    // pesos guarda los indicadores de Muros (1, 3 y 4 puntos: 12.5, 37.5 y 50 %). La copia
+    // del editor al modelo debe llevar esos pesos si el grupo sigue teniendo los mismos nodos.
+    struct Caso {
+        const char *nombre;
+        std::function<void(EditorRequerimientos &)> cambio;
+        bool toma;
+        const char *subcriterio;  // dónde buscar el grupo en la copia
+        QStringList pesos;
+    };
+    const auto seleccionar = [](EditorRequerimientos &ed, const QString &nombre) {
+        ed.tvwArbol.Seleccionar(NodoLlamado(ed.tvwArbol, nombre));
+    };
+    const QStringList pesados = {"Carga 12.50", "Fachada 37.50", "Medianera 50.00"};
+    const Caso casos[] = {
+        {"nada", [](EditorRequerimientos &) {}, true, "Muros", pesados},
+        {"un hermano renombrado",
+         [](EditorRequerimientos &ed) {
+             ed.tvwArbol.CambiarTexto(NodoLlamado(ed.tvwArbol, QStringLiteral("Coste")),
+                                      QStringLiteral("Costes"));
+         },
+         true, "Muros", pesados},
+        {"el padre y un miembro renombrados",
+         [](EditorRequerimientos &ed) {
+             ed.tvwArbol.CambiarTexto(NodoLlamado(ed.tvwArbol, QStringLiteral("Muros")), QStringLiteral("Paredes"));
+             ed.tvwArbol.CambiarTexto(NodoLlamado(ed.tvwArbol, QStringLiteral("Carga")), QStringLiteral("Cargas"));
+         },
+         true, "Paredes", {"Cargas 12.50", "Fachada 37.50", "Medianera 50.00"}},
+        {"un requerimiento nuevo delante de todo",
+         [seleccionar](EditorRequerimientos &ed) {
+             seleccionar(ed, QStringLiteral("Seguridad"));
+             ed.InsertarAntes();
+         },
+         true, "Muros", pesados},
+        {"un indicador nuevo en otro subcriterio",
+         [seleccionar](EditorRequerimientos &ed) {
+             seleccionar(ed, QStringLiteral("Zapatas"));
+             ed.AñadirIndicador(QStringLiteral("Losa"));
+         },
+         true, "Muros", pesados},
+        // El grupo mismo cambió: el editor ya vació sus pesos y no toma los de otro grupo.
+        {"un indicador nuevo en el grupo",
+         [seleccionar](EditorRequerimientos &ed) {
+             seleccionar(ed, QStringLiteral("Carga"));
+             ed.AñadirIndicador(QStringLiteral("Tabique"));
+         },
+         false, "Muros", {"Carga -", "Fachada -", "Medianera -", "Tabique -"}},
+        {"un indicador del grupo borrado",
+         [seleccionar](EditorRequerimientos &ed) {
+             seleccionar(ed, QStringLiteral("Medianera"));
+             ed.Eliminar();
+         },
+         false, "Muros", {"Carga -", "Fachada -"}},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        EstadoLimpio estado;
+        DatosModelo modelo = ModeloConTodosLosGrupos();
+        EditorRequerimientos editor;
+        editor.Cargar(modelo);
+        c.cambio(editor);
+
+        const SeleccionGrupo grupo{1, 1, 2};  // Carga, Fachada, Medianera
+        EdicionPesos e;
+        ASSERT_TRUE(e.Cargar(modelo, grupo));
+        e.EscribirPuntuacion(1, QStringLiteral("1"));
+        e.EscribirPuntuacion(2, QStringLiteral("3"));
+        e.EscribirPuntuacion(3, QStringLiteral("4"));
+        ASSERT_TRUE(e.Guardar(modelo, cPuntuacionDirecta));
+        EXPECT_EQ(editor.TomarPonderacion(modelo, grupo), c.toma);
+
+        DatosModelo copia = modelo;
+        editor.LlenarRequerimientos(copia);
+        EXPECT_EQ(PesosDeSubcriterio(copia, QString::fromLatin1(c.subcriterio)), c.pesos);
+    }
+}
+
+TEST(PesosYEditorDeRequerimientos, LaCopiaDelEditorLlevaTodoLoQueGuardoElEditorDePesos)
+{
+    EstadoLimpio estado;
     DatosModelo modelo = ModeloConTodosLosGrupos();
     EditorRequerimientos editor;
     editor.Cargar(modelo);
 
-    const SeleccionGrupo grupo{1, 1, 2};  // Carga, Fachada, Medianera
+    const SeleccionGrupo grupo{1, 2, -1};  // Evacuación, Detección, Extinción
     EdicionPesos e;
     ASSERT_TRUE(e.Cargar(modelo, grupo));
-    e.EscribirPuntuacion(1, QStringLiteral("1"));
-    e.EscribirPuntuacion(2, QStringLiteral("3"));
+    e.EscribirSaaty(1, 2, QStringLiteral("3"));
+    e.EscribirPuntuacion(1, QStringLiteral("2"));
     ASSERT_TRUE(e.Guardar(modelo, cPuntuacionDirecta));
-    const DatosModelo guardado = modelo;
     ASSERT_TRUE(editor.TomarPonderacion(modelo, grupo));
 
-    // La copia del editor al modelo conserva lo guardado, campo a campo.
     DatosModelo copia = modelo;
     editor.LlenarRequerimientos(copia);
-    const auto &antes = guardado.Requerimientos[1].Criterios[1].Subcriterios[2].Indicadores;
-    const auto &despues = copia.Requerimientos[1].Criterios[1].Subcriterios[2].Indicadores;
+    const auto &antes = modelo.Requerimientos[1].Criterios[2].Indicadores;
+    const auto &despues = copia.Requerimientos[1].Criterios[2].Indicadores;
     for (int i = 1; i <= 3; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(despues[i].Peso, antes[i].Peso);
@@ -515,19 +664,63 @@ TEST(PesosYEditorDeRequerimientos, ElEditorTomaLosPesosDelGrupoSiTieneElMismoGru
         EXPECT_EQ(despues[i].RazonConsistencia, antes[i].RazonConsistencia);
         EXPECT_EQ(despues[i].Calculo, cPuntuacionDirecta);
     }
-    EXPECT_DOUBLE_EQ(despues[2].Peso.Numero(), 75.0);
+    EXPECT_DOUBLE_EQ(despues[1].Peso.Numero(), 100.0);
+    EXPECT_EQ(despues[2].FilaSaaty[1].Numero(), 1.0 / 3);
+}
 
-    // Si el árbol del editor ya no tiene ese grupo (otro nombre en su sitio), no toma nada:
-    // los pesos no van a parar a otros nodos.
-    const Nodo raiz = editor.tvwArbol.Primero();
-    const Nodo seguridad = editor.tvwArbol.Hijos(raiz).at(0);
-    const Nodo coste = editor.tvwArbol.Hijos(raiz).at(1);
-    editor.tvwArbol.CambiarTexto(coste, QStringLiteral("Precio"));
-    ASSERT_TRUE(e.Cargar(modelo, {}));
-    e.EscribirSaaty(1, 2, QStringLiteral("5"));
-    ASSERT_TRUE(e.Guardar(modelo, cMatrizSaaty));
-    EXPECT_FALSE(editor.TomarPonderacion(modelo, {}));
-    EXPECT_TRUE(editor.Dato(seguridad)->Peso.NoAsignado());
-    EXPECT_TRUE(editor.Dato(seguridad)->FilaSaaty.Tamano() == 0
-                || editor.Dato(seguridad)->FilaSaaty[2].NoAsignado());
+TEST(PesosYEditorDeRequerimientos, SinSubcriteriosEnElModeloElEditorSigueReconociendoLosGrupos)
+{
+    EstadoLimpio estado;
+    DatosModelo modelo = ModeloConTodosLosGrupos();
+    EditorRequerimientos editor;
+    editor.Cargar(modelo);
+    // La ventana principal quita el nivel del modelo y el editor abierto lo sigue.
+    EliminarSubcriterios(modelo);
+    editor.SubcriteriosQuitadosDelModelo();
+    editor.EliminarSubcriteriosDelNodo(editor.tvwArbol.Primero());
+
+    // Estructura tiene ahora Zapatas, Pilotes, Carga, Fachada y Medianera: 1 punto cada uno.
+    const SeleccionGrupo grupo{1, 1, -1};
+    EdicionPesos e;
+    ASSERT_TRUE(e.Cargar(modelo, grupo));
+    ASSERT_EQ(e.N(), 5);
+    for (int i = 1; i <= 5; ++i)
+        e.EscribirPuntuacion(i, QStringLiteral("1"));
+    ASSERT_TRUE(e.Guardar(modelo, cPuntuacionDirecta));
+    ASSERT_TRUE(editor.TomarPonderacion(modelo, grupo));
+
+    DatosModelo copia = modelo;
+    editor.LlenarRequerimientos(copia);
+    const DatosCriterio &estructura = copia.Requerimientos[1].Criterios[1];
+    ASSERT_EQ(estructura.NumIndicadores.Cuenta(), 5);
+    for (int i = 1; i <= 5; ++i)
+        EXPECT_DOUBLE_EQ(estructura.Indicadores[i].Peso.Numero(), 20.0) << i;
+}
+
+// ---- Sitio del selector de la escala ---------------------------------------------------------
+
+TEST(SelectorSaaty, SeAbreDondeNoTapaLaCeldaYCabeEnLaPantalla)
+{
+    const QRect pantalla(0, 0, 1000, 700);
+    const QSize selector(760, 420);
+    const struct {
+        const char *nombre;
+        QRect celda;
+        QPoint sitio;
+    } casos[] = {
+        // Debajo de la celda, separado 4 píxeles.
+        {"arriba de la pantalla", {100, 100, 130, 100}, {100, 204}},
+        // Debajo no cabe: encima.
+        {"abajo de la pantalla", {100, 500, 130, 100}, {100, 76}},
+        // Debajo, corrido a la izquierda para no salirse por la derecha.
+        {"a la derecha", {900, 50, 100, 60}, {240, 114}},
+        // Ni debajo ni encima: a un lado, a la altura de la celda.
+        {"en medio, a la derecha", {800, 200, 100, 100}, {36, 200}},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const QPoint sitio = LugarDelSelector(c.celda, selector, pantalla);
+        EXPECT_EQ(sitio, c.sitio);
+        EXPECT_FALSE(QRect(sitio, selector).intersects(c.celda));
+    }
 }

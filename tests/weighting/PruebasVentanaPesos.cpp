@@ -20,6 +20,7 @@
 #include <QMdiArea>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -27,6 +28,9 @@
 
 #include <functional>
 #include <memory>
+
+// Los colores se leen en los fallos como #rrggbb.
+inline void PrintTo(const QColor &color, std::ostream *salida) { *salida << color.name().toStdString(); }
 
 namespace {
 
@@ -78,6 +82,25 @@ void Marcar(QRadioButton *opcion)
 }
 
 QColor FondoRazon(frmPesos *v) { return v->lblCR->palette().color(QPalette::Window); }
+
+// Color que se ve pintado en una celda, a un lado de su texto centrado y lejos del marco de la
+// celda actual.
+QColor ColorVisto(RejillaPesos *g, int fila, int columna)
+{
+    const QImage imagen = g->viewport()->grab().toImage();
+    const QRect celda = g->visualItemRect(g->item(fila, columna));
+    const QPoint punto(celda.left() + celda.width() / 6, celda.center().y());
+    return imagen.pixelColor(punto * imagen.devicePixelRatio());
+}
+
+// Rectángulo de una celda en la pantalla.
+QRect CeldaEnPantalla(RejillaPesos *g, int fila, int columna)
+{
+    const QRect celda = g->visualItemRect(g->item(fila, columna));
+    return {g->viewport()->mapToGlobal(celda.topLeft()), celda.size()};
+}
+
+const QString kSiNoQuiere = QStringLiteral("\nSi no quiere introducir ahora un nuevo valor, deje la casilla en blanco.");
 
 class VentanaPesos : public PruebaVentanasLimpia {
 protected:
@@ -135,6 +158,11 @@ TEST_F(VentanaPesos, AbreElGrupoConSusRejillasYTextos)
         EXPECT_EQ(d->Texto(4, 0), QStringLiteral("TOTAL"));
         EXPECT_EQ(d->Texto(4, 2), QStringLiteral("100.00 %"));
         EXPECT_EQ(d->Fondo(4, 1), ColoresPesos::AmarilloClaro);
+        // El total es la celda actual al abrirse, y su amarillo se ve.
+        EXPECT_EQ(d->Fila(), 4);
+        EXPECT_EQ(d->Columna(), 1);
+        EXPECT_EQ(ColorVisto(d, 4, 1), ColoresPesos::AmarilloClaro);
+        EXPECT_EQ(ColorVisto(d, 1, 1), ColoresPesos::Blanco);
         EXPECT_EQ(d->item(2, 0)->toolTip(), QStringLiteral("Coste"));
         EXPECT_TRUE(d->item(4, 0)->toolTip().isEmpty());
 
@@ -495,6 +523,18 @@ TEST_F(VentanaPesos, PuntosDirectosConElRatonYElTeclado)
         QTest::keyClick(v->txtValor, Qt::Key_Escape);
         EXPECT_EQ(d->Texto(2, 1), QStringLiteral("1.00"));
         EXPECT_EQ(d->Texto(2, 2), QStringLiteral("25.00"));
+
+        // Un punto por debajo de la millonésima se guardaría como 0: se rechaza igual.
+        Pulsar(d, 2, 1);
+        servicios.mensajes.Responder(R::Aceptar);
+        QTest::keyClicks(v->txtValor, QStringLiteral("0.0000004"));
+        QTest::keyClick(v->txtValor, Qt::Key_Return);
+        EXPECT_EQ(servicios.mensajes.Ultimo().texto,
+                  QStringLiteral("El valor introducido no puede ser negativo, ni mayor que 1000000, ni "
+                                 "menor que 0.000001 salvo que sea cero.") + kSiNoQuiere);
+        EXPECT_FALSE(v->txtValor->isHidden());
+        QTest::keyClick(v->txtValor, Qt::Key_Escape);
+        EXPECT_EQ(d->Texto(2, 1), QStringLiteral("1.00"));
     });
 }
 
@@ -520,6 +560,132 @@ TEST_F(VentanaPesos, TeclasDeEdicionConLaComaDecimal)
         EXPECT_EQ(d->Texto(1, 1), QStringLiteral("2,51"));
     });
     QLocale::setDefault(QLocale::c());
+}
+
+TEST_F(VentanaPesos, UnValorFueraDelIntervaloSeRechazaDiciendoElIntervalo)
+{
+    const QString intervalo = QStringLiteral("El valor introducido debe estar entre 0.000001 y 1000000.");
+    const QString ceroONegativo = QStringLiteral("El valor introducido no puede ser cero ni negativo.");
+    const struct {
+        const char *texto;
+        QString aviso;
+    } casos[] = {
+        {"2000000", intervalo},
+        {"1e400", intervalo},  // ni siquiera cabe en un double
+        {"1e-7", intervalo},
+        {"-3", ceroONegativo},
+    };
+    ConVentana({}, [&](frmPesos *v) {
+        RejillaPesos *s = v->grdSaaty;
+        for (const auto &c : casos) {
+            SCOPED_TRACE(c.texto);
+            Pulsar(s, 1, 2);
+            servicios.mensajes.Responder(R::Aceptar);
+            Escribir(v, s, QString::fromLatin1(c.texto));
+            EXPECT_EQ(servicios.mensajes.Ultimo().texto, c.aviso + kSiNoQuiere);
+            EXPECT_EQ(servicios.mensajes.Ultimo().titulo, QStringLiteral("ORVEX TRAZALVO: Ponderación"));
+            // La casilla sigue abierta, vacía, y la celda sin valor.
+            EXPECT_FALSE(v->txtValor->isHidden());
+            EXPECT_TRUE(v->txtValor->text().isEmpty());
+            EXPECT_TRUE(s->Texto(1, 2).isEmpty());
+            QTest::keyClick(v->txtValor, Qt::Key_Escape);
+        }
+    });
+}
+
+TEST_F(VentanaPesos, UnaMatrizConsistenteQueNoSePuedeGuardarNoSeOfrece)
+{
+    ConVentana({}, [this](frmPesos *v) {
+        RejillaPesos *s = v->grdSaaty;
+        // Cada valor se admite al escribirlo, pero la celda (2, 3) de la matriz consistente
+        // sería 0.000001 / 1000000.
+        Pulsar(s, 1, 2);
+        Escribir(v, s, QStringLiteral("1000000"));
+        Pulsar(s, 1, 3);
+        Escribir(v, s, QStringLiteral("0.000001"));
+        ASSERT_EQ(s->Texto(1, 3), QStringLiteral("0.00"));
+
+        bool abierta = false;
+        QTimer::singleShot(0, contexto.get(), [&abierta] {
+            if (auto *c = qobject_cast<frmConsistencia *>(QApplication::activeModalWidget())) {
+                abierta = true;
+                c->reject();
+            }
+        });
+        servicios.mensajes.Responder(R::Aceptar);
+        QTest::mouseClick(v->cmdConsistencia, Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_FALSE(abierta);
+        ASSERT_EQ(servicios.mensajes.Pedidos().size(), 1);
+        const Mensajes::Peticion &aviso = servicios.mensajes.Ultimo();
+        EXPECT_EQ(aviso.titulo, QStringLiteral("ORVEX TRAZALVO: consistencia perfecta"));
+        EXPECT_EQ(aviso.texto, QStringLiteral("La matriz con consistencia perfecta que sale de la primera fila "
+                                              "tiene valores menores que 0.000001 o mayores que 1000000, que no "
+                                              "se pueden guardar. La matriz de pesos no cambia."));
+        EXPECT_EQ(aviso.icono, Mensajes::Icono::Informacion);
+        // La matriz sigue como estaba, incompleta, y el modelo sin cambios.
+        EXPECT_EQ(s->Texto(1, 2), QStringLiteral("1000000.00"));
+        EXPECT_TRUE(s->Texto(2, 3).isEmpty());
+        EXPECT_TRUE(v->lblCR->text().isEmpty());
+        EXPECT_FALSE(Modelo.Modificado);
+        EXPECT_EQ(s->Fila(), 1);
+        EXPECT_EQ(s->Columna(), 3);
+    });
+}
+
+TEST_F(VentanaPesos, SeAbreArribaALaIzquierdaConElRotuloDelIndiceEntero)
+{
+    ConVentana({}, [](frmPesos *v) {
+        EXPECT_EQ(v->frameGeometry().topLeft(), v->screen()->availableGeometry().topLeft());
+        // Los puntos del rótulo llegan hasta la razón sin que ésta los tape, y ni el rótulo ni
+        // la razón se meten en la rejilla o salen de la ventana.
+        const QRect rotulo = v->lblConsistencia->geometry();
+        const QRect razon = v->lblCR->geometry();
+        EXPECT_GE(rotulo.width(), v->lblConsistencia->sizeHint().width());
+        EXPECT_LT(rotulo.right(), razon.left());
+        EXPECT_LT(v->grdSaaty->geometry().right(), rotulo.left());
+        EXPECT_LE(razon.right(), v->width());
+        EXPECT_EQ(v->lblConsistencia->text(), QStringLiteral("Indice de consistencia..................."));
+    });
+}
+
+TEST_F(VentanaPesos, LaCeldaQueSeEligeParpadeaALaVistaYElSelectorNoLaTapa)
+{
+    ConVentana({}, [this](frmPesos *v) {
+        RejillaPesos *s = v->grdSaaty;
+        Pulsar(s, 1, 2);
+        Escribir(v, s, QStringLiteral("2"));
+        // La diagonal y la columna de pesos se ven amarillas, y la celda actual, blanca.
+        EXPECT_EQ(ColorVisto(s, 2, 2), ColoresPesos::AmarilloClaro);
+        EXPECT_EQ(ColorVisto(s, 1, 4), ColoresPesos::AmarilloClaro);
+        EXPECT_EQ(ColorVisto(s, 1, 2), ColoresPesos::Blanco);
+
+        bool abierto = false;
+        AlAbrirse<frmSaaty>(contexto.get(), [s](frmSaaty *p) {
+            EXPECT_FALSE(p->frameGeometry().intersects(CeldaEnPantalla(s, 1, 2)));
+            EXPECT_EQ(ColorVisto(s, 1, 2), ColoresPesos::Blanco);
+            segundoFalso = 1;
+            EXPECT_TRUE(QTest::qWaitFor([s] { return ColorVisto(s, 1, 2) == ColoresPesos::Intermitente; }, 5000));
+            segundoFalso = 2;
+            EXPECT_TRUE(QTest::qWaitFor([s] { return ColorVisto(s, 1, 2) == ColoresPesos::Blanco; }, 5000));
+            segundoFalso = 3;
+            EXPECT_TRUE(QTest::qWaitFor([s] { return ColorVisto(s, 1, 2) == ColoresPesos::Intermitente; }, 5000));
+            QTest::mouseClick(p->cmdCancelar, Qt::LeftButton);
+        }, &abierto);
+        QTest::mouseDClick(s->viewport(), Qt::LeftButton, {}, CentroCelda(s, 1, 2));
+        ASSERT_TRUE(abierto);
+        EXPECT_EQ(ColorVisto(s, 1, 2), ColoresPesos::Blanco);
+
+        // Una celda de la última fila: el selector tampoco la tapa.
+        Pulsar(s, 3, 2);
+        abierto = false;
+        AlAbrirse<frmSaaty>(contexto.get(), [s](frmSaaty *p) {
+            EXPECT_FALSE(p->frameGeometry().intersects(CeldaEnPantalla(s, 3, 2)));
+            QTest::mouseClick(p->cmdCancelar, Qt::LeftButton);
+        }, &abierto);
+        QTest::mouseDClick(s->viewport(), Qt::LeftButton, {}, CentroCelda(s, 3, 2));
+        EXPECT_TRUE(abierto);
+    });
 }
 
 TEST_F(VentanaPesos, LosPesosGuardadosSobrevivenAlEditorDeRequerimientosAbierto)

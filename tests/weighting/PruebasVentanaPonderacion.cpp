@@ -1,5 +1,6 @@
 // Vista de ponderación dentro de la ventana principal: rejilla, marcas, clics, disposición,
 // modelo vacío y cambios del árbol mientras está abierta.
+#include "ApoyoVentanas.h"
 #include "CarpetaTemporal.h"
 #include "ServiciosGuionados.h"
 
@@ -19,7 +20,9 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
@@ -35,6 +38,8 @@
 #include <memory>
 
 inline void PrintTo(const QString &texto, std::ostream *salida) { *salida << texto.toStdString(); }
+// Los colores se leen en los fallos como #rrggbb.
+inline void PrintTo(const QColor &color, std::ostream *salida) { *salida << color.name().toStdString(); }
 
 namespace {
 
@@ -426,6 +431,197 @@ TEST_F(VentanaPonderacion, PesosConElEditorAbiertoSobrevivenASuAceptarYAlGuardar
     ASSERT_EQ(leido.NumRequerimientos.Cuenta(), 3);
     for (int r = 1; r <= 3; ++r)
         EXPECT_NEAR(leido.Requerimientos[r].Peso.Numero(), 100.0 / 3, 1e-4) << r;
+}
+
+TEST_F(VentanaPonderacion, LaCeldaActualSeVeConElColorDeSuPeso)
+{
+    frmPonderacion *v = Abrir();
+    ASSERT_NE(v, nullptr);
+    QTableView *g = Rejilla();
+    // Color pintado en una esquina de la celda, lejos de su texto (alineado a la izquierda) y
+    // del marco de puntos de la celda actual.
+    const auto visto = [g](int fila, int columna) {
+        const QImage imagen = g->viewport()->grab().toImage();
+        const QRect r = g->visualRect(g->model()->index(fila - 1, columna));
+        return imagen.pixelColor(QPoint(r.right() - 8, r.bottom() - 8) * imagen.devicePixelRatio());
+    };
+    // Un clic en R1 resalta la columna de requerimientos; con las flechas la celda actual pasa
+    // a C1 (con peso) y a C2 (sin peso) sin resaltar nada.
+    Clic(1, 0);
+    EXPECT_EQ(visto(1, 0), kAzul);
+    QTest::keyClick(g, Qt::Key_Right);
+    ASSERT_EQ(g->currentIndex(), g->model()->index(0, 1));
+    EXPECT_EQ(visto(1, 1), kBlanco);
+    QTest::keyClick(g, Qt::Key_Down);
+    ASSERT_EQ(g->currentIndex().column(), 1);
+    ASSERT_EQ(g->currentIndex().row(), 2);
+    EXPECT_EQ(visto(3, 1), kRosa);
+    EXPECT_EQ(visto(1, 1), kBlanco);
+    EXPECT_EQ(visto(4, 0), kAzul);
+}
+
+TEST_F(VentanaPonderacion, SigueLlenandoElAreaTrasLaCascadaYOrganizar)
+{
+    frmPonderacion *v = Abrir();
+    ASSERT_NE(v, nullptr);
+    // El editor de requerimientos abierto también entra en la cascada.
+    frmRequerimientos::Abrir();
+    QApplication::processEvents();
+    auto *marco = qobject_cast<QMdiSubWindow *>(v->parentWidget());
+    ASSERT_NE(marco, nullptr);
+    // Lo que se ve abajo a la derecha del área de documentos: la celda vacía de R2 en la última
+    // columna, en rosa, si la vista la llena.
+    const auto llena = [this, marco] {
+        QApplication::processEvents();
+        const QSize area = principal->TamañoInterior();
+        const QImage imagen = principal->mdiArea->viewport()->grab().toImage();
+        const QPoint punto(area.width() * 9 / 10, area.height() - area.height() / 12);
+        EXPECT_EQ(marco->geometry(), QRect(QPoint(0, 0), area));
+        return imagen.pixelColor(punto * imagen.devicePixelRatio()) == kRosa;
+    };
+    principal->mdiArea->setActiveSubWindow(marco);
+    ASSERT_TRUE(llena());
+
+    // Abrir el editor de pesos ordena las ventanas en cascada; al cerrarlo la vista sigue
+    // llenando el área, y también mientras está abierto.
+    QObject contexto;
+    bool visto = false;
+    QTimer::singleShot(0, &contexto, [&] {
+        auto *pesos = qobject_cast<frmPesos *>(QApplication::activeModalWidget());
+        ASSERT_NE(pesos, nullptr);
+        visto = true;
+        EXPECT_TRUE(llena());
+        pesos->close();
+    });
+    DobleClic(1, 0);
+    ASSERT_TRUE(visto);
+    EXPECT_TRUE(llena());
+
+    // "Ventana › Organizar", también con la vista maximizada.
+    principal->mnuOrganizar->trigger();
+    EXPECT_TRUE(llena());
+    marco->showMaximized();
+    QApplication::processEvents();
+    principal->mnuOrganizar->trigger();
+    EXPECT_FALSE(marco->isMaximized());
+    EXPECT_TRUE(llena());
+}
+
+// El programa entero, de la apertura de un modelo a su guardado, con los editores abiertos a la
+// vez, como los usaría el usuario.
+class PonderacionConElEditorAbierto : public PruebaVentanasLimpia {
+protected:
+    void TearDown() override
+    {
+        if (VentanaCargada<frmRequerimientos>())
+            VentanaCargada<frmRequerimientos>()->Editor.SinCambios = true;
+        if (principal)
+            principal->mdiArea->closeAllSubWindows();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        principal.reset();
+        EXPECT_EQ(estado.servicios.mensajes.RespuestasPendientes(), 0);
+        EXPECT_EQ(estado.servicios.dialogos.RespuestasPendientes(), 0);
+    }
+
+    CarpetaProgramaTemporal carpeta;
+    GuionModales guion;
+    std::unique_ptr<frmPrincipal> principal;
+};
+
+TEST_F(PonderacionConElEditorAbierto, LosPesosGuardadosSobrevivenAUnRenombradoSinAceptar)
+{
+    ServiciosDePrueba &s = estado.servicios;
+    // Un modelo con los requerimientos Calidad y Coste, sin ponderar.
+    DatosModelo fabrica;
+    PrepararModeloVacio(fabrica);
+    fabrica.Nombre = QStringLiteral("Fábrica");
+    Dimensionar(fabrica.NumRequerimientos, fabrica.Requerimientos, 2);
+    fabrica.Requerimientos[1].Nombre = QStringLiteral("Calidad");
+    fabrica.Requerimientos[2].Nombre = QStringLiteral("Coste");
+    for (int r = 1; r <= 2; ++r) {
+        fabrica.Requerimientos[r].NumCriterios = ValorOpcional::DeNumero(0);
+        fabrica.Requerimientos[r].FilaSaaty.Dimensionar(2);
+    }
+    const QString ruta = carpeta.Raiz() + QStringLiteral("/fabrica.zvm");
+    ASSERT_TRUE(GuardarModelo(fabrica, ruta));
+
+    principal = std::make_unique<frmPrincipal>();
+    principal->resize(1100, 800);
+    principal->show();
+    s.dialogos.Responder(ruta);
+    principal->mnuAbrir->trigger();
+    ASSERT_EQ(Modelo.RutaArchivo, ruta);
+
+    // El editor de requerimientos, desde el menú lateral: "Coste" pasa a "Costes" con F2, y el
+    // editor sigue abierto sin aceptar.
+    QTest::mouseClick(principal->lblMenu[1], Qt::LeftButton);
+    frmRequerimientos *editor = VentanaCargada<frmRequerimientos>();
+    ASSERT_NE(editor, nullptr);
+    QTreeWidgetItem *coste = editor->tvwArbol->topLevelItem(0)->child(1);
+    ASSERT_EQ(coste->text(0), QStringLiteral("Coste"));
+    QTest::mouseClick(editor->tvwArbol->viewport(), Qt::LeftButton, {},
+                      editor->tvwArbol->visualItemRect(coste).center());
+    QTest::keyClick(editor->tvwArbol, Qt::Key_F2);
+    QLineEdit *edicion = nullptr;
+    for (QLineEdit *l : editor->tvwArbol->findChildren<QLineEdit *>())
+        if (l->isVisible())
+            edicion = l;
+    ASSERT_NE(edicion, nullptr);
+    edicion->selectAll();
+    QTest::keyClicks(edicion, QStringLiteral("Costes"));
+    QTest::keyClick(edicion, Qt::Key_Return);
+    QApplication::processEvents();
+    ASSERT_EQ(coste->text(0), QStringLiteral("Costes"));
+    ASSERT_EQ(Modelo.Requerimientos[2].Nombre, QStringLiteral("Coste"));
+
+    // A los pesos por el menú lateral, con el editor aún abierto: doble clic en "(R1) Calidad"
+    // y 75 y 25 puntos directos.
+    QTest::mouseClick(principal->lblMenu[6], Qt::LeftButton);
+    frmPonderacion *vista = VentanaCargada<frmPonderacion>();
+    ASSERT_NE(vista, nullptr);
+    ASSERT_NE(VentanaCargada<frmRequerimientos>(), nullptr);
+    ASSERT_EQ(vista->TextoCelda(1, 0), QStringLiteral("(R1) Calidad"));
+    guion.Al([](QWidget *modal) {
+        auto *pesos = qobject_cast<frmPesos *>(modal);
+        ASSERT_NE(pesos, nullptr);
+        QTest::mouseClick(pesos->optDirecto, Qt::LeftButton, {}, QPoint(6, pesos->optDirecto->height() / 2));
+        RejillaPesos *d = pesos->grdDirecto;
+        for (int fila : {1, 2}) {
+            QTest::mouseClick(d->viewport(), Qt::LeftButton, {}, d->visualItemRect(d->item(fila, 1)).center());
+            QTest::keyClicks(pesos->txtValor, fila == 1 ? QStringLiteral("75") : QStringLiteral("25"));
+            QTest::keyClick(pesos->txtValor, Qt::Key_Return);
+        }
+        QTest::mouseClick(pesos->cmdAceptar, Qt::LeftButton);
+    });
+    QTableView *g = vista->grdRequerimientos;
+    const QPoint calidad = g->visualRect(g->model()->index(0, 0)).center();
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, calidad);
+    QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, calidad);
+    ASSERT_TRUE(vista->PesosActualizados);
+    EXPECT_EQ(vista->TextoCelda(2, 0), QStringLiteral("(R2) Coste\nPeso: 25.00 %"));
+
+    // "Aceptar" del editor de requerimientos: el nombre nuevo y los pesos recién guardados.
+    QTest::mouseClick(editor->cmdAceptar, Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_EQ(VentanaCargada<frmRequerimientos>(), nullptr);
+    EXPECT_EQ(vista->TextoCelda(1, 0), QStringLiteral("(R1) Calidad\nPeso: 75.00 %"));
+    EXPECT_EQ(vista->TextoCelda(2, 0), QStringLiteral("(R2) Costes\nPeso: 25.00 %"));
+    EXPECT_EQ(vista->FondoCelda(2, 0), kBlanco);
+
+    // Guardado y vuelto a abrir.
+    principal->mnuGuardar->trigger();
+    EXPECT_FALSE(Modelo.Modificado);
+    s.dialogos.Responder(ruta);
+    principal->mnuAbrir->trigger();
+    ASSERT_EQ(Modelo.NumRequerimientos.Cuenta(), 2);
+    const QStringList leido = {
+        Modelo.Requerimientos[1].Nombre + QLatin1Char(' ') + QString::number(Modelo.Requerimientos[1].Peso.Numero(), 'f', 2)
+            + QLatin1Char(' ') + QString::number(Modelo.Requerimientos[1].PuntuacionDirecta.Numero()),
+        Modelo.Requerimientos[2].Nombre + QLatin1Char(' ') + QString::number(Modelo.Requerimientos[2].Peso.Numero(), 'f', 2)
+            + QLatin1Char(' ') + QString::number(Modelo.Requerimientos[2].PuntuacionDirecta.Numero()),
+    };
+    EXPECT_EQ(leido, QStringList({"Calidad 75.00 75", "Costes 25.00 25"}));
+    EXPECT_EQ(Modelo.Requerimientos[2].Calculo, cPuntuacionDirecta);
 }
 
 } // namespace

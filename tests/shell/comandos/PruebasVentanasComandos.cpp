@@ -414,6 +414,63 @@ TEST_F(Comandos, UnModeloCompiladoSeGuardaSiempreConNombreNuevo)
     EXPECT_EQ(LeerBytes(compilado), bytesCompilado);
 }
 
+// Otra instancia guarda encima el archivo del modelo abierto: antes de guardar sobre él se
+// pregunta; "No" lleva a "Guardar como" y "Cancelar" no guarda nada. Lo que este programa
+// guardó no hace preguntar.
+TEST_F(Comandos, GuardarSobreUnArchivoQueOtroCambioPregunta)
+{
+    const QString ruta = Proyectos(QStringLiteral("casa.zvm"));
+    NuevoModelo(QStringLiteral("Casa"));
+    GuardarCon(QStringLiteral("casa.zvm"));
+    s.dialogos.Responder(ruta);
+    ASSERT_TRUE(CP::AbrirModelo(*principal));
+    // La otra instancia deja en el archivo su modelo (el completo de prueba).
+    const QByteArray ajeno = LeerBytes(DatoPrueba(QStringLiteral("modelo/completo.zvm")));
+    EscribirBytes(ruta, ajeno);
+    Modelo.Modificado = true;
+    const qsizetype mensajes = s.mensajes.Pedidos().size();
+
+    s.mensajes.Responder(Respuesta::Cancelar);
+    EXPECT_FALSE(CP::Guardar(*principal));
+    ASSERT_EQ(s.mensajes.Pedidos().size(), mensajes + 1);
+    const Mensajes::Peticion &p = s.mensajes.Ultimo();
+    EXPECT_EQ(p.texto, QStringLiteral("El archivo ") + ruta
+                           + QStringLiteral(" ha cambiado en el disco desde que se abrió o se guardó por última vez.\n"
+                                            "Desea reemplazarlo? Pulse No para guardar el modelo con otro nombre."));
+    EXPECT_EQ(p.titulo, QStringLiteral("ORVEX TRAZALVO: Guardar modelo"));
+    EXPECT_EQ(p.botones, Mensajes::Botones::SiNoCancelar);
+    EXPECT_EQ(p.icono, Mensajes::Icono::Exclamacion);
+    EXPECT_EQ(p.botonDefecto, 1);
+    EXPECT_EQ(LeerBytes(ruta), ajeno);
+    EXPECT_EQ(Modelo.RutaArchivo, ruta);
+    EXPECT_TRUE(Modelo.Modificado);
+
+    const QString copia = Proyectos(QStringLiteral("casa2.zvm"));
+    s.mensajes.Responder(Respuesta::No);
+    s.dialogos.Responder(copia);
+    EXPECT_TRUE(CP::Guardar(*principal));
+    EXPECT_EQ(s.dialogos.Ultimo().titulo, QStringLiteral("Guardar modelo como..."));
+    EXPECT_EQ(LeerBytes(ruta), ajeno);
+    EXPECT_EQ(Modelo.RutaArchivo, copia);
+    EXPECT_FALSE(Modelo.Modificado);
+
+    // Guardar de nuevo lo que este programa acaba de guardar no pregunta.
+    Modelo.Modificado = true;
+    EXPECT_TRUE(CP::Guardar(*principal));
+    EXPECT_EQ(s.mensajes.Pedidos().size(), mensajes + 2);
+
+    // "Sí" guarda encima de lo de la otra instancia.
+    EscribirBytes(copia, ajeno);
+    Modelo.Modificado = true;
+    s.mensajes.Responder(Respuesta::Si);
+    EXPECT_TRUE(CP::Guardar(*principal));
+    EXPECT_EQ(s.mensajes.Pedidos().size(), mensajes + 3);
+    DatosModelo leido;
+    PrepararModeloVacio(leido);
+    EXPECT_EQ(CargarModelo(leido, copia), ResultadoCarga::Correcto);
+    EXPECT_EQ(leido.Nombre, QStringLiteral("Casa"));
+}
+
 TEST_F(Comandos, GuardarComoPreguntaAntesDeSobrescribir)
 {
     NuevoModelo(QStringLiteral("Uno"));

@@ -1,6 +1,7 @@
 #include "CarpetaTemporal.h"
 #include "ServiciosGuionados.h"
 
+#include "model/ArchivoModelo.h"
 #include "model/Ini.h"
 #include "model/Rutas.h"
 #include "platform/Entorno.h"
@@ -220,4 +221,35 @@ TEST(PruebasPlantillas, ExportarPreguntaAntesDeSobrescribirYEscribeElModeloEnMem
         EXPECT_EQ(escrito, modelo);
         EXPECT_EQ(Clave(c, Entorno::RutaConfiguracion()), programa.Raiz());
     }
+}
+
+// Una plantilla de etapas que repite una etapa ("Uso", "USO " y "Uso": la lista de etapas no
+// distingue mayúsculas ni blancos de los extremos) se rechaza con el aviso de la lista y no
+// cambia nada; una plantilla sin repetidas se importa.
+TEST(PruebasPlantillas, UnaPlantillaConEtapasRepetidasSeRechaza)
+{
+    CarpetaProgramaTemporal programa;
+    ServiciosDePrueba s;
+    OperacionesPlantilla op;
+    op.Cargar = CargarEtapas;
+    DatosModelo modelo = ModeloConTodo();
+    const DatosModelo antes = modelo;
+    QString carpeta = programa.Raiz();
+
+    s.dialogos.Responder(DatoPrueba(QStringLiteral("modelo/etapas_repetidas.tpa")));
+    s.mensajes.Responder(Mensajes::Respuesta::Aceptar);
+    EXPECT_EQ(ImportarPlantilla(TipoPlantilla::Etapas, modelo, carpeta, op), ResultadoPlantilla::Fallido);
+    EXPECT_EQ(modelo, antes);
+    ASSERT_EQ(s.mensajes.Pedidos().size(), 1);
+    EXPECT_EQ(s.mensajes.Ultimo().texto, QStringLiteral("No es posible repetir etapas del ciclo de vida."));
+    EXPECT_EQ(s.mensajes.Ultimo().titulo, QStringLiteral("ORVEX TRAZALVO: error"));
+    EXPECT_EQ(s.mensajes.Ultimo().icono, Mensajes::Icono::Critico);
+    EXPECT_EQ(s.mensajes.Ultimo().botones, Mensajes::Botones::Aceptar);
+
+    // Las once etapas distintas del modelo de prueba sí entran.
+    s.dialogos.Responder(DatoPrueba(QStringLiteral("modelo/etapas.tpa")));
+    EXPECT_EQ(ImportarPlantilla(TipoPlantilla::Etapas, modelo, carpeta, op), ResultadoPlantilla::Hecho);
+    EXPECT_EQ(modelo.NumEtapas, ValorOpcional::DeNumero(11));
+    EXPECT_EQ(modelo.Etapas[11], QStringLiteral("Etapa 11"));
+    EXPECT_EQ(s.mensajes.Pedidos().size(), 1);
 }
