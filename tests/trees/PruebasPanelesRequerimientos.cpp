@@ -414,7 +414,8 @@ TEST_F(PanelesVentana, DisposicionPorTamanoDeLetra)
 {
     auto *marco = qobject_cast<QMdiSubWindow *>(editor->parentWidget());
     ASSERT_NE(marco, nullptr);
-    marco->resize(Twips(12000), Twips(11025));
+    // Alto de sobra para el mínimo con cualquier letra: nada se desplaza.
+    marco->resize(Twips(12000), Twips(12600));
     for (int s = 0; s <= 2; ++s) {
         for (bool sub : {false, true}) {
             SCOPED_TRACE(testing::Message() << "s " << s << " subcriterios " << sub);
@@ -425,20 +426,28 @@ TEST_F(PanelesVentana, DisposicionPorTamanoDeLetra)
             const int ancho = editor->width() * 15;
             const int alto = editor->height() * 15;
             ASSERT_LT(ancho, 12000);
-            ASSERT_LT(alto, 11025);
+            ASSERT_LT(alto, 12600);
             EntradaDisposicionRequerimientos e;
             e.ancho = ancho;
             e.alto = alto;
             e.margenAncho = 12000 - ancho;
-            e.margenAlto = 11025 - alto;
+            e.margenAlto = 12600 - alto;
             e.tamañoFuente = s;
             e.altoCombo = P(1)->cbbNodos->height() * 15;
+            // Una letra cuya línea no cabe en la etiqueta de diseño (255, 275, 295) la agranda
+            // (en el editor, lo justo para su línea y su subrayado), y lo de debajo baja lo mismo.
+            const int diseño[3] = {255, 275, 295};
+            const int linea = P(1)->lblNodo->height() * 15;
+            EXPECT_GE(P(1)->lblNodo->height(), QFontMetrics(P(1)->lblNodo->font()).height());
+            const int crece = P(1)->lblNodo->height() > Twips(diseño[s]) ? linea - diseño[s] : 0;
+            if (crece > 0)
+                e.altoEtiqueta = linea;
             // El botón de la función de valor crece si su rótulo va en dos líneas.
             e.altoFuncion = editor->cmdFuncion->height() * 15;
             e.subcriteriosVisibles = sub;
             const DisposicionRequerimientos d = DisponerRequerimientos(e);
             EXPECT_EQ(d.ancho, 12000);
-            EXPECT_EQ(d.alto, 11025);
+            EXPECT_EQ(d.alto, 12600);
             auto rect = [](const CajaTwips &c) { return Twips(c.x, c.y, c.ancho, c.alto); };
             EXPECT_EQ(editor->tvwArbol->geometry(), rect(d.tvwArbol));
             for (int i = 0; i < 4; ++i) {
@@ -450,7 +459,9 @@ TEST_F(PanelesVentana, DisposicionPorTamanoDeLetra)
                 EXPECT_EQ(p->updNodos->geometry(), rect(n.updNodos)) << i;
                 EXPECT_EQ(p->lblNodo->geometry(), rect(n.lblNodo)) << i;
                 // La lista empieza a 495, 675 o 855 twips dentro de su panel.
-                EXPECT_EQ(p->cbbNodos->y(), Twips(495 + 180 * s));
+                // (Con una etiqueta más alta, la de la cantidad baja y además mide más: la lista
+                // baja dos veces lo que creció.)
+                EXPECT_EQ(p->cbbNodos->y(), Twips(495 + 180 * s + 2 * crece));
             }
             EXPECT_EQ(editor->cmdFuncion->geometry(), rect(d.cmdFuncion));
             EXPECT_EQ(editor->fmeDescripcion->geometry(), rect(d.fmeDescripcion));

@@ -383,6 +383,12 @@ TEST_P(TextosLegibles, DialogosSueltos)
                 EXPECT_LE(w->geometry().bottom(), dialogo->height() - 1) << nombre << " " << w->objectName().toStdString();
         dialogo->close();
     }
+    // "Acerca de" es tan ancho como su título en una letra de barra de título (la de la
+    // aplicación en negrita y un cuarto mayor) más el sitio de los botones del marco.
+    QFont letra = QApplication::font();
+    letra.setBold(true);
+    letra.setPointSizeF(letra.pointSizeF() * 1.25);
+    EXPECT_GE(acerca.width(), QFontMetrics(letra).horizontalAdvance(acerca.windowTitle()) + 100);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tamaños, TextosLegibles, ::testing::Values(0, 1, 2));
