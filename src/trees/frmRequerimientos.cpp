@@ -479,11 +479,19 @@ void frmRequerimientos::Form_Resize()
     if (!(marco->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized))) {
         // El mínimo crece con la letra y los paneles a la vista, para que la descripción no
         // desaparezca.
-        const DisposicionRequerimientos d = DisponerRequerimientos(EntradaDisposicion());
+        // El mínimo por sí solo: la disposición pedida para una ventana de tamaño nulo.
+        EntradaDisposicionRequerimientos e = EntradaDisposicion();
+        e.ancho = e.alto = 0;
+        const DisposicionRequerimientos d = DisponerRequerimientos(e);
         QSize minimo = Twips(d.ancho, d.alto);
         // Nunca más que el área libre de la ventana principal: lo que no quepa se desplaza.
-        if (auto *sub = qobject_cast<QMdiSubWindow *>(marco); sub && sub->mdiArea())
-            minimo = minimo.boundedTo(sub->mdiArea()->viewport()->size());
+        if (auto *sub = qobject_cast<QMdiSubWindow *>(marco); sub && sub->mdiArea()) {
+            const QSize area = sub->mdiArea()->viewport()->size();
+            // Si el alto no cabe, la barra de desplazamiento vertical pide su ancho además.
+            if (minimo.height() > area.height())
+                minimo.rwidth() += m_desplazamiento->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+            minimo = minimo.boundedTo(area);
+        }
         if (marco->height() < minimo.height() || marco->width() < minimo.width()) {
             // Se coloca enseguida con el tamaño corregido: al abrirse, el marco cambia el de la
             // ventana sin que llegue otro aviso de cambio de tamaño.

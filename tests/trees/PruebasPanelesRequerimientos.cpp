@@ -19,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QStyle>
 #include <QTextCursor>
 #include <QTest>
 #include <QToolButton>
@@ -552,7 +553,12 @@ TEST_F(PanelesVentana, TamanoMinimoEnEstadoNormal)
     // (O el área libre de la principal, si es menor: entonces el contenido se desplaza.)
     marco->resize(Twips(8000), Twips(9000));
     QApplication::processEvents();
-    EXPECT_EQ(marco->size(), Twips(9000, 9885).boundedTo(principal->mdiArea->viewport()->size()));
+    // Si el alto no cabe, el ancho lleva además el de la barra de desplazamiento vertical.
+    const QSize area = principal->mdiArea->viewport()->size();
+    QSize esperado = Twips(9000, 9885);
+    if (esperado.height() > area.height())
+        esperado.rwidth() += editor->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    EXPECT_EQ(marco->size(), esperado.boundedTo(area));
     EXPECT_EQ(editor->tvwArbol->height(), editor->tvwArbol->parentWidget()->height() - Twips(1640));
     EsperarTodoVisible(editor);
     marco->resize(Twips(10000), Twips(12000));
