@@ -351,7 +351,7 @@ void EscribirFuncionValor(EscritorLineas &e, const DatosFuncionValor &f, const Q
         switch (f.Tipo) {
         case fOptativos: {
             e.Linea(Clave(raiz) << "_TIP", "fOptativos");
-            const int n = Elementos(f.Optativos);
+            const int n = NumeroOptativos(f);
             if (n > std::numeric_limits<qint16>::max())
                 ErroresArchivo::Lanzar(ErroresArchivo::kDesbordamiento);
             e.Entero(Clave(raiz) << "_OPT_NUM", n);

@@ -38,6 +38,15 @@ qint32 TipoFuncionDePalabra(const QString &palabra) { return Codigo(kPalabrasFun
 QString PalabraTipoElemento(qint32 tipo) { return Palabra(kPalabrasElemento, tipo); }
 qint32 TipoElementoDePalabra(const QString &palabra) { return Codigo(kPalabrasElemento, palabra); }
 
+int NumeroOptativos(const DatosFuncionValor &funcion)
+{
+    const int n = funcion.Optativos.Tamano();
+    if (n == 1 && funcion.Optativos[1].Nombre.isEmpty()
+        && funcion.Optativos[1].Funcion.Tipo == fNinguna)
+        return 0;
+    return n;
+}
+
 void PrepararModeloVacio(DatosModelo &modelo)
 {
     modelo.VersionAplicacion = Entorno::VersionPrograma();

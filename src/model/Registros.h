@@ -108,6 +108,11 @@ struct DatosFuncionValor {
     bool operator==(const DatosFuncionValor &) const = default;
 };
 
+// Cuántos subindicadores optativos tiene una función: los de su lista, salvo que la lista sea
+// un único optativo sin nombre y sin función, que es como el editor deja "ninguno". Es la regla de
+// todo el programa: el editor, la comprobación, el informe y el escritor cuentan con ella.
+int NumeroOptativos(const DatosFuncionValor &funcion);
+
 // Cabecera común de los cuatro nodos del árbol de requerimientos.
 struct CabeceraNodo {
     QString Codigo;

@@ -29,15 +29,6 @@ Mensajes::Peticion MensajeFaltaDescripcion(int fila)
     return p;
 }
 
-int NumeroOptativos(const DatosFuncionValor &funcion)
-{
-    const int n = funcion.Optativos.Tamano();
-    if (n == 1 && funcion.Optativos[1].Nombre.isEmpty()
-        && funcion.Optativos[1].Funcion.Tipo == fNinguna)
-        return 0;
-    return n;
-}
-
 int MaximoSeleccionables(int total) { return std::max(0, total - 1); }
 
 int AjustarSeleccionables(int seleccionables, int total)

@@ -18,11 +18,6 @@ Mensajes::Peticion MensajeSeleccioneIndicador();
 // guardar el modelo y volver a abrirlo.
 Mensajes::Peticion MensajeFaltaDescripcion(int fila);
 
-// Cuántos subindicadores optativos tiene una función: los de su lista, salvo que la lista sea
-// un único optativo sin nombre y sin función, que es como se guarda "ninguno". Es la regla de
-// todo el programa: el editor, la comprobación y el informe cuentan con ella.
-int NumeroOptativos(const DatosFuncionValor &funcion);
-
 // Seleccionables posibles con n optativos: de 0 a n − 1 (nunca todos).
 int MaximoSeleccionables(int total);
 int AjustarSeleccionables(int seleccionables, int total);

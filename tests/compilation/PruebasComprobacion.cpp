@@ -3,6 +3,8 @@
 #include "compilation/Comprobacion.h"
 #include "CarpetaTemporal.h"
 #include "model/ArchivoModelo.h"
+#include "model/BloqueFuncionValor.h"
+#include "model/Lineas.h"
 #include "report/ContenidoInforme.h"
 #include "valuefunctions/SubindicadoresOptativos.h"
 
@@ -629,6 +631,12 @@ TEST(PruebasComprobacion, UnaSolaReglaParaLosOptativosDeUnIndicador)
         SCOPED_TRACE(caso.nombre);
         DatosModelo m = ModeloLimpio();
         m.Requerimientos[1].Criterios[2].Indicadores[1].FuncionValor = caso.funcion();
+        // El archivo dice tantos subindicadores como los demás ven.
+        EscritorLineas escritor;
+        EscribirFuncionValor(escritor, m.Requerimientos[1].Criterios[2].Indicadores[1].FuncionValor,
+                             QStringLiteral("I1C2R1"));
+        EXPECT_TRUE(escritor.Datos().contains(QByteArray("_OPT_NUM = ") + QByteArray::number(caso.total) + "\r\n"))
+            << escritor.Datos().toStdString();
         // Lo mismo antes y después de pasar por el archivo.
         const QString ruta = carpeta.Raiz() + QStringLiteral("/optativos.zvm");
         DatosModelo copia = m;

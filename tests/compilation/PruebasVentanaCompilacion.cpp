@@ -585,8 +585,9 @@ TEST_F(VentanaCompilacion, VolverALaListaLaDejaComoEstaba)
         EXPECT_EQ(principal->mdiArea->activeSubWindow(), marco);
         EXPECT_EQ(marco->isMaximized(), maximizada);
         EXPECT_EQ(marco->geometry(), antes);
-        if (maximizada)
+        if (maximizada) {
             EXPECT_EQ(marco->geometry().size(), principal->mdiArea->viewport()->size());
+        }
         principal->mdiArea->closeAllSubWindows();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
