@@ -7,7 +7,8 @@ cd "$(dirname "$0")/.."
 
 paquetes=(cmake ninja-build g++ qt6-base-dev qt6-translations-l10n libgl-dev
           libgtest-dev libgmock-dev libbenchmark-dev
-          poppler-utils)  # pdftotext: las pruebas leen el informe impreso en PDF
+          poppler-utils   # pdftotext: las pruebas leen el informe impreso en PDF
+          fonts-liberation2)  # la letra que sustituye a "MS Sans Serif": las mismas medidas en toda máquina
 faltan=()
 for p in "${paquetes[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || faltan+=("$p")
@@ -15,8 +16,10 @@ done
 if [ ${#faltan[@]} -gt 0 ]; then
   echo "Instalando: ${faltan[*]}"
   export DEBIAN_FRONTEND=noninteractive
-  apt-get update -qq
-  apt-get install -y -qq --no-install-recommends "${faltan[@]}"
+  # Si otra instalación tiene el cerrojo de dpkg, se espera a que lo suelte (hasta diez minutos).
+  espera=(-o DPkg::Lock::Timeout=600)
+  apt-get "${espera[@]}" update -qq
+  apt-get "${espera[@]}" install -y -qq --no-install-recommends "${faltan[@]}"
 fi
 
 if [ "${1:-}" = "--sanitizers" ]; then

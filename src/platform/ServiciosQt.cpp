@@ -2,8 +2,11 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpacerItem>
 
 namespace {
 
@@ -74,6 +77,7 @@ Mensajes::Respuesta ServicioMensajesQt::Mostrar(const Mensajes::Peticion &petici
         if (i == peticion.botonDefecto)
             cuadro.setDefaultButton(b);
     }
+    EnsancharParaTitulo(cuadro);
     cuadro.exec();
     const auto pulsado = cuadro.standardButton(cuadro.clickedButton());
     for (const BotonQt &b : botones) {
@@ -88,6 +92,29 @@ Mensajes::Respuesta ServicioMensajesQt::Mostrar(const Mensajes::Peticion &petici
     if (peticion.botones == Mensajes::Botones::AnularReintentarOmitir)
         return Mensajes::Respuesta::Anular;
     return Mensajes::Respuesta::Cancelar;
+}
+
+int AnchoParaTitulo(const QString &titulo)
+{
+    QFont letra = QApplication::font();
+    letra.setBold(true);
+    letra.setPointSizeF(letra.pointSizeF() * 1.25);
+    // Icono de la ventana, tres botones y los márgenes del marco.
+    constexpr int kSitioBotones = 160;
+    return QFontMetrics(letra).horizontalAdvance(titulo) + kSitioBotones;
+}
+
+void EnsancharParaTitulo(QMessageBox &cuadro)
+{
+    // El cuadro de mensaje calcula su tamaño al mostrarse a partir de lo que pide su rejilla: una
+    // fila vacía con el ancho del título le impide quedarse más estrecho.
+    auto *rejilla = qobject_cast<QGridLayout *>(cuadro.layout());
+    if (!rejilla)
+        return;
+    const QMargins margenes = rejilla->contentsMargins();
+    const int ancho = AnchoParaTitulo(cuadro.windowTitle()) - margenes.left() - margenes.right();
+    rejilla->addItem(new QSpacerItem(ancho, 0, QSizePolicy::Fixed, QSizePolicy::Fixed),
+                     rejilla->rowCount(), 0, 1, rejilla->columnCount());
 }
 
 QStringList FiltrosQt(const QString &filtro)

@@ -16,6 +16,8 @@
 #include <QTextDocument>
 #include <QTextEdit>
 
+#include <algorithm>
+
 namespace {
 
 const QColor kColorFondo(187, 213, 221);
@@ -172,16 +174,30 @@ void frmInforme::Disponer()
     const int H = height();
     const int anchoRequerimientos = static_cast<int>(W / 1.75);
     const int anchoDerecha = W - anchoRequerimientos - Twips(360);
-    const int altoEtapas = fmeEtapas->height();
-    fmePropiedades->setGeometry(Twips(120), 0, std::max(0, W - Twips(240)),
-                                fmePropiedades->height());
-    fmeRequerimientos->setGeometry(Twips(120), Twips(3000), anchoRequerimientos,
-                                   std::max(0, H - Twips(3135)));
+    // En una ventana baja las propiedades y las etapas ceden alto, hasta un mínimo de unas
+    // líneas cada una, para que los componentes conserven también unas líneas a la vista.
+    int altoPropiedades = Twips(3015);
+    int altoEtapas = Twips(2895);
+    const int minimoMarco = Twips(1800);
+    int falta = minimoMarco - (H - altoEtapas - altoPropiedades - Twips(225));
+    if (falta > 0) {
+        const int cedeEtapas = std::min(std::max(0, altoEtapas - minimoMarco), (falta + 1) / 2);
+        altoEtapas -= cedeEtapas;
+        falta -= cedeEtapas;
+        const int cedePropiedades = std::min(std::max(0, altoPropiedades - minimoMarco), falta);
+        altoPropiedades -= cedePropiedades;
+        falta -= cedePropiedades;
+        altoEtapas -= std::min(std::max(0, altoEtapas - minimoMarco), falta);
+    }
+    const int arriba = altoPropiedades - Twips(15);
+    fmePropiedades->setGeometry(Twips(120), 0, std::max(0, W - Twips(240)), altoPropiedades);
+    fmeRequerimientos->setGeometry(Twips(120), arriba, anchoRequerimientos,
+                                   std::max(0, H - arriba - Twips(135)));
     fmeEtapas->setGeometry(anchoRequerimientos + Twips(240), H - altoEtapas - Twips(130),
                            std::max(0, anchoDerecha), altoEtapas);
-    fmeComponentes->setGeometry(anchoRequerimientos + Twips(240), Twips(3000),
+    fmeComponentes->setGeometry(anchoRequerimientos + Twips(240), arriba,
                                 std::max(0, anchoDerecha),
-                                std::max(0, H - altoEtapas - Twips(3240)));
+                                std::max(0, H - altoEtapas - arriba - Twips(240)));
 
     rtfPropiedades->resize(std::max(0, fmePropiedades->width() - Twips(545)),
                            std::max(0, fmePropiedades->height() - Twips(425)));

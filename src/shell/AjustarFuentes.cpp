@@ -3,6 +3,7 @@
 #include "Configuracion.h"
 #include "Medidas.h"
 #include "Pantalla.h"
+#include "RotulosLegibles.h"
 
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
@@ -21,6 +22,8 @@
 #include <QTableView>
 #include <QToolBar>
 #include <QTreeView>
+
+#include <algorithm>
 
 namespace {
 
@@ -62,7 +65,7 @@ void Ajustar(QWidget *w, Clase clase)
     if (!conTamaño)
         return;
     if (clase == Clase::Etiqueta)
-        w->setFixedHeight(Twips(medidas.alturaEtiqueta));
+        w->setFixedHeight(std::max(Twips(medidas.alturaEtiqueta), AltoUnaLinea(static_cast<QLabel *>(w))));
     else if (clase == Clase::Texto)
         w->setFixedHeight(Twips(medidas.alturaTexto));
 }

@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 DialogoAviso::DialogoAviso(const QString &nombre, int anchoMinimo, QWidget *parent)
@@ -50,4 +51,19 @@ QLabel *DialogoAviso::AñadirTexto(const char *nombre, const QString &texto)
     etiqueta->setWordWrap(true);
     Añadir(etiqueta);
     return etiqueta;
+}
+
+void DialogoAviso::showEvent(QShowEvent *evento)
+{
+    QDialog::showEvent(evento);
+    // Los párrafos partidos en líneas piden más alto del que el tamaño inicial calcula (en una
+    // pantalla baja, además, se recorta a dos tercios de ella): se toma el que piden con el
+    // ancho que tiene.
+    QLayout *disposicion = layout();
+    disposicion->activate();
+    const int alto = disposicion->hasHeightForWidth() ? disposicion->totalHeightForWidth(width())
+                                                      : disposicion->totalSizeHint().height();
+    setMinimumHeight(alto);
+    if (height() < alto)
+        resize(width(), alto);
 }

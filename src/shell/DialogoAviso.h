@@ -5,6 +5,7 @@
 class QCheckBox;
 class QLabel;
 class QPushButton;
+class QShowEvent;
 class QVBoxLayout;
 
 // Forma común de los avisos modales del programa: el dibujo de aviso a la izquierda y, en una
@@ -22,6 +23,7 @@ public slots:
 
 protected:
     DialogoAviso(const QString &nombre, int anchoMinimo, QWidget *parent);
+    void showEvent(QShowEvent *evento) override;
 
     // Pone un control en la columna, debajo de los anteriores y encima de la casilla.
     void Añadir(QWidget *control);

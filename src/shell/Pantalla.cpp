@@ -5,6 +5,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <cmath>
+
 namespace {
 
 double PuntosPorPulgada()
@@ -22,4 +24,18 @@ QSize Twips(int ancho, int alto) { return {Twips(ancho), Twips(alto)}; }
 QRect Twips(int izquierda, int arriba, int ancho, int alto)
 {
     return {Twips(izquierda), Twips(arriba), Twips(ancho), Twips(alto)};
+}
+
+int TwipsDePixeles(int pixeles)
+{
+    return static_cast<int>(std::lround(pixeles * 1440.0 / PuntosPorPulgada()));
+}
+
+QSize TamañoQueCabe(const QSize &deseado)
+{
+    const QScreen *pantalla = QGuiApplication::primaryScreen();
+    if (!pantalla)
+        return deseado;
+    const QSize marco(16, 48);
+    return deseado.boundedTo(pantalla->availableGeometry().size() - marco);
 }

@@ -8,3 +8,9 @@
 int Twips(int twips);
 QSize Twips(int ancho, int alto);
 QRect Twips(int izquierda, int arriba, int ancho, int alto);
+// Paso inverso, de píxeles a twips, con la misma resolución.
+int TwipsDePixeles(int pixeles);
+
+// El tamaño dado, sin pasar del área libre de la pantalla menos lo que añade un marco corriente
+// (bordes y barra de título): lo que mide por dentro una ventana que se ve entera.
+QSize TamañoQueCabe(const QSize &deseado);

@@ -33,6 +33,22 @@ int AnchoRotulo(const QWidget *control, const QString &texto)
     return ancho;
 }
 
+namespace {
+
+int AltoLineas(const QLabel *etiqueta, int lineas)
+{
+    const QFontMetrics fm(etiqueta->font());
+    const QMargins margenes = etiqueta->contentsMargins();
+    int alto = fm.height() + (lineas - 1) * fm.lineSpacing();
+    // El subrayado cae por debajo de la línea base y puede pasar del descendente.
+    if (etiqueta->font().underline())
+        alto = std::max(alto, (lineas - 1) * fm.lineSpacing() + fm.ascent() + fm.underlinePos()
+                                  + fm.lineWidth());
+    return alto + margenes.top() + margenes.bottom();
+}
+
+} // namespace
+
 int AltoNecesario(const QLabel *etiqueta)
 {
     const QFontMetrics fm(etiqueta->font());
@@ -44,13 +60,10 @@ int AltoNecesario(const QLabel *etiqueta)
         const QRect ocupa = fm.boundingRect(QRect(0, 0, ancho, 100000), Qt::TextWordWrap, texto);
         lineas = std::max(1, ocupa.height() / std::max(1, fm.lineSpacing()));
     }
-    int alto = fm.height() + (lineas - 1) * fm.lineSpacing();
-    // El subrayado cae por debajo de la línea base y puede pasar del descendente.
-    if (etiqueta->font().underline())
-        alto = std::max(alto, (lineas - 1) * fm.lineSpacing() + fm.ascent() + fm.underlinePos()
-                                  + fm.lineWidth());
-    return alto + margenes.top() + margenes.bottom();
+    return AltoLineas(etiqueta, lineas);
 }
+
+int AltoUnaLinea(const QLabel *etiqueta) { return AltoLineas(etiqueta, 1); }
 
 void EnsancharEtiqueta(QLabel *etiqueta, int anchoDiseño, int anchoMaximo, int lineas)
 {

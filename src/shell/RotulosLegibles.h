@@ -19,6 +19,9 @@ int AnchoRotulo(const QWidget *control, const QString &texto);
 // envuelve), subrayado incluido.
 int AltoNecesario(const QLabel *etiqueta);
 
+// Alto en píxeles de una sola línea de la letra de la etiqueta, subrayado y márgenes incluidos.
+int AltoUnaLinea(const QLabel *etiqueta);
+
 // Ensancha una etiqueta de una línea hasta su texto, sin pasar de anchoMaximo; si ni así cabe, la
 // deja en anchoMaximo y partida en líneas. Una que ya va partida toma el menor ancho, sin pasar
 // de anchoMaximo, en que su texto ocupa como mucho las líneas dadas.

@@ -1,6 +1,7 @@
 #include "frmAcercaDe.h"
 
 #include "platform/Entorno.h"
+#include "platform/ServiciosQt.h"
 
 #include "Recursos.h"
 #include <QFrame>
@@ -57,4 +58,6 @@ frmAcercaDe::frmAcercaDe(QWidget *parent) : QDialog(parent)
     cmdAceptar->setDefault(true);
     rejilla->addWidget(cmdAceptar, 6, 1, Qt::AlignRight);
     connect(cmdAceptar, &QPushButton::clicked, this, &QDialog::accept);
+    // Tan ancho como pida su título, para que la barra de título lo muestre entero.
+    setMinimumWidth(AnchoParaTitulo(windowTitle()));
 }

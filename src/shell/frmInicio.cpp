@@ -67,6 +67,8 @@ frmInicio::frmInicio(QWidget *parent) : QDialog(parent)
     chkNoMostrar = new QCheckBox(QStringLiteral("No mostrar este cuadro de diálogo en el futuro"), this);
     chkNoMostrar->setObjectName(QStringLiteral("chkNoMostrar"));
     columna->addWidget(chkNoMostrar);
+    // Del tamaño de su contenido: una pantalla baja no le recorta el pie.
+    columna->setSizeConstraint(QLayout::SetFixedSize);
 
     // La ventana no se cierra sola: la cierran las órdenes Nuevo y Abrir de la principal.
     connect(cmdNuevo, &QPushButton::clicked, this, [] {

@@ -480,17 +480,44 @@ void frmPrincipal::AjustarControles()
         lbl->move(lbl->x(), Twips(filas[i].arriba) + desplazamiento);
         desplazamiento += alto - Twips(filas[i].alto);
     }
+    m_arribaMenu.clear();
+    for (const QLabel *lbl : lblMenu)
+        m_arribaMenu.append(lbl->y());
     ColocarBotonesVecinos(cmdRetroceder, cmdContinuar, Twips(480, 0, 855, 735),
                           Twips(1560, 0, 855, 735), anchoPanel);
+    ColocarPanelLateral();
 }
 
 void frmPrincipal::ColocarPanelLateral()
 {
-    // Los botones de paso y el logotipo siguen el borde inferior del panel.
+    // Los botones de paso y el logotipo siguen el borde inferior del panel, pero nunca suben
+    // sobre el menú: con la letra grande o en una pantalla baja, los botones quedan bajo la
+    // última entrada y el logotipo se achica (o se oculta) para caber debajo de ellos.
     const int alto = pctPrincipal->height();
-    cmdRetroceder->move(cmdRetroceder->x(), alto - Twips(3135));
-    cmdContinuar->move(cmdContinuar->x(), alto - Twips(3135));
-    imgLogo->move(imgLogo->x(), alto - Twips(1935));
+    // Si los botones no caben bajo el menú, se recogen primero la línea libre sobre "Control" y
+    // después la de sobre la ponderación.
+    if (m_arribaMenu.size() == lblMenu.size()) {
+        const int falta = m_arribaMenu.back() + lblMenu.back()->height() + Twips(240) + Twips(735) - alto;
+        const int hueco7 = m_arribaMenu[7] - (m_arribaMenu[6] + lblMenu[6]->height()) - Twips(120);
+        const int hueco5 = m_arribaMenu[5] - (m_arribaMenu[4] + lblMenu[4]->height()) - Twips(120);
+        const int recoge7 = std::clamp(falta, 0, std::max(0, hueco7));
+        const int recoge5 = std::clamp(falta - recoge7, 0, std::max(0, hueco5));
+        for (int i = 0; i < lblMenu.size(); ++i) {
+            const int sube = (i >= 7 ? recoge7 : 0) + (i >= 5 ? recoge5 : 0);
+            lblMenu[i]->move(lblMenu[i]->x(), m_arribaMenu[i] - sube);
+        }
+    }
+    const int bajoMenu = lblMenu.back()->geometry().bottom() + 1 + Twips(240);
+    const int arribaBotones = std::max(alto - Twips(3135), bajoMenu);
+    cmdRetroceder->move(cmdRetroceder->x(), arribaBotones);
+    cmdContinuar->move(cmdContinuar->x(), arribaBotones);
+    const int arribaLogo = arribaBotones + Twips(1200);
+    const int ladoLogo = std::min(Twips(1785), alto - arribaLogo);
+    imgLogo->setVisible(ladoLogo >= Twips(600));
+    if (imgLogo->isVisibleTo(pctPrincipal)) {
+        const int centro = Twips(600) + Twips(1785) / 2;
+        imgLogo->setGeometry(centro - ladoLogo / 2, arribaLogo, ladoLogo, ladoLogo);
+    }
 }
 
 void frmPrincipal::AjustarVentanasHijas()

@@ -197,4 +197,7 @@ private:
     QList<QAction *> m_accionesVentanas;
     // Alturas actuales de las etiquetas del menú lateral, en twips.
     QList<int> m_alturasMenu;
+    // Posición de cada entrada del menú lateral con sitio de sobra, en píxeles; en un panel bajo
+    // las líneas libres entre grupos se recogen.
+    QList<int> m_arribaMenu;
 };

@@ -8,12 +8,15 @@
 #include "Pantalla.h"
 #include "model/Registros.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace {
 
@@ -140,8 +143,25 @@ void frmPropiedades::AjustarControles()
         MedidasDeTamaño(0, medidas);
     const int altoDescripcion =
         AltoDescripcionPropiedades(Configuracion.TamañoFuente, kAltoDescripcionDiseño);
-    const DisposicionPropiedades d =
-        DisponerPropiedades(medidas.alturaEtiqueta, medidas.alturaTexto, altoDescripcion);
+    // La letra que sustituye a la de diseño puede pedir etiquetas más altas: las filas se apilan
+    // con el alto que tomaron.
+    auto medido = [](int diseño, const QWidget *w) {
+        return w->height() > Twips(diseño) ? TwipsDePixeles(w->height()) : diseño;
+    };
+    const int altoEtiqueta = medido(medidas.alturaEtiqueta, lblInfo[6]);
+    const int altoTexto = medido(medidas.alturaTexto, txtInfo[0]);
+    DisposicionPropiedades d = DisponerPropiedades(altoEtiqueta, altoTexto, altoDescripcion);
+    // En una pantalla baja la descripción cede alto, sin bajar de unas líneas, para que el
+    // diálogo se vea entero.
+    const int libre = TwipsDePixeles(TamañoQueCabe(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX)).height());
+    if (d.altoDialogo > libre) {
+        const QFontMetrics fm(txtInfo[6]->font());
+        const auto *caja = qobject_cast<const QFrame *>(txtInfo[6]);
+        const int marco = caja ? caja->frameWidth() : 2;
+        const int lineas = TwipsDePixeles(4 * fm.lineSpacing() + 2 * marco + 8);
+        const int alto = std::max(std::min(altoDescripcion, lineas), altoDescripcion - (d.altoDialogo - libre));
+        d = DisponerPropiedades(altoEtiqueta, altoTexto, alto);
+    }
 
     for (int k = 0; k < 6; ++k) {
         txtInfo[k]->move(txtInfo[k]->x(), Twips(d.arribaTexto[k]));

@@ -24,7 +24,8 @@ DisposicionRequerimientos DisponerRequerimientos(const EntradaDisposicionRequeri
 {
     DisposicionRequerimientos d;
     const int s = std::clamp(e.tamañoFuente, 0, 2);
-    const int he = AltoEtiqueta(s);
+    const int he = std::max(AltoEtiqueta(s), e.altoEtiqueta);
+    const int crece = he - AltoEtiqueta(s);
     const int hc = NoNegativo(e.altoCombo);
 
     // Paneles de nivel: su contenido y su alto dependen de la letra, no del tamaño de la ventana.
@@ -32,8 +33,8 @@ DisposicionRequerimientos DisponerRequerimientos(const EntradaDisposicionRequeri
     for (int i = 0; i < 4; ++i) {
         DisposicionNivel &n = d.niveles[static_cast<size_t>(i)];
         n.lblNodo = {0, 60 * s, kAnchoLista, he};
-        n.lblCantidad = {1455, 140 * s + 180, 1200, he};
-        n.lblNumNodos = {2760, 160 * s + 120, 735, he};
+        n.lblCantidad = {1455, 140 * s + 180 + crece, 1200, he};
+        n.lblNumNodos = {2760, 160 * s + 120 + crece, 735, he};
         n.updNodos = {3480, n.lblNumNodos.y, 255, n.lblNumNodos.alto};
         n.cbbNodos = {0, n.lblNumNodos.Abajo() + 120, kAnchoLista, hc};
         int alto = n.cbbNodos.Abajo() + 360;
@@ -54,7 +55,7 @@ DisposicionRequerimientos DisponerRequerimientos(const EntradaDisposicionRequeri
     if (e.estado == EstadoVentana::Normal) {
         // La descripción empieza 480 dentro de su panel, que deja 1620 bajo los de nivel.
         const int altoParaDescripcion =
-            suma + 1620 + 480 + NoNegativo(e.altoVisibleDescripcion) + margenAlto;
+            suma + 1620 + 480 + crece + NoNegativo(e.altoVisibleDescripcion) + margenAlto;
         exteriorAlto = std::max({exteriorAlto, kAltoMinimoRequerimientos, altoParaDescripcion});
         exteriorAncho = std::max(exteriorAncho, kAnchoMinimoRequerimientos);
     }
@@ -76,8 +77,8 @@ DisposicionRequerimientos DisponerRequerimientos(const EntradaDisposicionRequeri
 
     d.fmeDescripcion = {izquierda, arriba, kAnchoPanelNivel, NoNegativo(H - suma - 1620)};
     d.lblDescripcion = {0, 120, kAnchoLista, he};
-    // Más alto que su panel, que lo recorta por abajo.
-    d.txtDescripcion = {0, 480, kAnchoLista, NoNegativo(H - he)};
+    // Llega hasta el borde inferior de su panel, con su marco entero a la vista.
+    d.txtDescripcion = {0, 480 + crece, kAnchoLista, NoNegativo(d.fmeDescripcion.alto - 480 - crece)};
 
     d.tvwArbol = {240, 150, NoNegativo(W - 4760), NoNegativo(H - 1640)};
     d.cmdAceptar = {W - 2760, H - 1245, 2295, 615};

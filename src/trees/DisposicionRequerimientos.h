@@ -30,6 +30,9 @@ struct EntradaDisposicionRequerimientos {
     EstadoVentana estado = EstadoVentana::Normal;
     int tamañoFuente = 0;       // 0 pequeña, 1 mediana, 2 grande
     int altoCombo = 315;        // lo que mide una lista con la letra del tamaño elegido
+    // Lo que mide una etiqueta con esa letra; 0, o menos que el de diseño, deja el de diseño.
+    // Si es más alta, lo que va debajo de ella en su panel baja lo mismo.
+    int altoEtiqueta = 0;
     bool subcriteriosVisibles = false;
     // Alto que debe quedar a la vista del cuadro de descripción (unas líneas de su letra); con
     // la ventana en estado normal, el alto mínimo crece lo que haga falta para darlo.

@@ -2,6 +2,8 @@
 
 #include "VistasModelo.h"
 
+#include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QSignalBlocker>
 #include <QTreeWidget>
@@ -100,6 +102,32 @@ Nodo VistaArbol::NodoDe(const QTreeWidgetItem *elemento) const
 Nodo VistaArbol::NodoEn(const QPoint &punto) const
 {
     return NodoDe(m_control->itemAt(punto));
+}
+
+bool VistaArbol::PuntoDelSeleccionado(QPoint &punto) const
+{
+    QTreeWidgetItem *elemento = Elemento(m_arbol.Seleccionado());
+    if (!elemento)
+        return false;
+    m_control->scrollToItem(elemento);
+    const QRect caja = m_control->visualItemRect(elemento);
+    if (!caja.isValid())
+        return false;
+    // Sobre el texto del nodo, un poco dentro de su borde izquierdo.
+    punto = QPoint(caja.left() + std::min(caja.width() / 2, caja.height()), caja.center().y());
+    return true;
+}
+
+bool EsPeticionMenuTeclado(const QEvent *evento)
+{
+    if (evento->type() == QEvent::ContextMenu)
+        return static_cast<const QContextMenuEvent *>(evento)->reason() == QContextMenuEvent::Keyboard;
+    if (evento->type() != QEvent::KeyPress)
+        return false;
+    const auto *tecla = static_cast<const QKeyEvent *>(evento);
+    const Qt::KeyboardModifiers mods = tecla->modifiers() & ~Qt::KeypadModifier;
+    return (tecla->key() == Qt::Key_Menu && mods == Qt::NoModifier)
+           || (tecla->key() == Qt::Key_F10 && mods == Qt::ShiftModifier);
 }
 
 void VistaArbol::ArbolVaciado()

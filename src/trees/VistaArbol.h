@@ -7,6 +7,7 @@
 #include <QList>
 #include <QPoint>
 
+class QEvent;
 class QListWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -35,6 +36,9 @@ public:
     QTreeWidgetItem *Elemento(Nodo nodo) const { return m_elementos.value(nodo, nullptr); }
     // Nodo en un punto del área visible del control, o SinNodo.
     Nodo NodoEn(const QPoint &punto) const;
+    // Punto del área de dibujo sobre el nodo elegido, donde el teclado abre su menú (el nodo,
+    // si hacía falta, se ha hecho visible); falso si no hay nodo elegido a la vista.
+    bool PuntoDelSeleccionado(QPoint &punto) const;
 
     // Marca un nodo como destino del arrastre en curso con los colores de selección del control
     // (SinNodo quita la marca). La marca no es una edición del nombre: no avisa a nadie.
@@ -66,6 +70,10 @@ private:
     QHash<Nodo, QTreeWidgetItem *> m_elementos;
     Nodo m_resaltado = SinNodo;
 };
+
+// La tecla de menú contextual, Mayúsculas+F10 o el aviso de menú contextual que el sistema
+// manda por la primera: piden el menú del nodo elegido como lo pide el botón derecho.
+bool EsPeticionMenuTeclado(const QEvent *evento);
 
 // Vacía el control de lista y lo llena con las etapas del modelo.
 void LlenarListaEtapas(QListWidget *lista, const DatosModelo &modelo);

@@ -8,6 +8,7 @@
 #include "VistasModelo.h"
 #include "model/Registros.h"
 #include "platform/Mensajes.h"
+#include "shell/TeclaIntro.h"
 #include "shell/frmPrincipal.h"
 #include "shell/Pantalla.h"
 
@@ -83,6 +84,7 @@ frmComponentes::frmComponentes(QWidget *parent) : QWidget(parent)
         connect(p, &PanelNivel::IntroPulsado, this, [this] { tvwArbol->setFocus(); });
     }
     connect(cmdAceptar, &QPushButton::clicked, this, &frmComponentes::cmdAceptar_Click);
+    IntroPulsaBotones(this);
     // La selección que el usuario mueve en el control pasa al árbol de trabajo.
     connect(tvwArbol, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *actual) {
         if (m_vista)
@@ -504,6 +506,11 @@ bool frmComponentes::eventFilter(QObject *objeto, QEvent *evento)
         default:
             break;
         }
+    } else if (objeto == tvwArbol && EsPeticionMenuTeclado(evento)) {
+        QPoint punto;
+        if (m_vista->PuntoDelSeleccionado(punto))
+            tvwArbol_MouseUp(punto, Qt::RightButton, tvwArbol->viewport()->mapToGlobal(punto));
+        return true;
     } else if (objeto == tvwArbol && evento->type() == QEvent::KeyPress) {
         auto *e = static_cast<QKeyEvent *>(evento);
         if (e->matches(QKeySequence::Copy)) {

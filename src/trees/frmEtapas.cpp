@@ -6,6 +6,7 @@
 #include "VistaArbol.h"
 #include "frmNuevaEtapa.h"
 #include "model/Registros.h"
+#include "shell/TeclaIntro.h"
 #include "shell/Pantalla.h"
 
 #include <QCloseEvent>
@@ -61,6 +62,7 @@ frmEtapas::frmEtapas(QWidget *parent) : QWidget(parent)
     connect(cmdSubir, &QPushButton::clicked, this, &frmEtapas::cmdSubir_Click);
     connect(cmdBajar, &QPushButton::clicked, this, &frmEtapas::cmdBajar_Click);
     connect(cmdAceptar, &QPushButton::clicked, this, &frmEtapas::cmdAceptar_Click);
+    IntroPulsaBotones(this);
     connect(lstEtapas, &QListWidget::itemSelectionChanged, this, &frmEtapas::lstEtapas_Click);
 
     AnunciarCargada(Id);

@@ -8,6 +8,7 @@
 #include "VistaArbol.h"
 #include "VistasModelo.h"
 #include "platform/Mensajes.h"
+#include "shell/TeclaIntro.h"
 #include "shell/AjustarFuentes.h"
 #include "shell/Configuracion.h"
 #include "shell/Pantalla.h"
@@ -31,6 +32,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
 #include <QTextDocument>
 #include <QSignalBlocker>
 #include <QTreeWidget>
@@ -43,14 +46,6 @@ const QString kTipoArrastre = QStringLiteral("application/x-trazalvo-requerimien
 const QString kRotuloFuncion = QStringLiteral("Función de valor / Indicadores optativos");
 
 QRect Rect(const CajaTwips &c) { return Twips(c.x, c.y, c.ancho, c.alto); }
-
-// Paso inverso al de Twips(), con la misma resolución de pantalla.
-int TwipsDePixeles(int pixeles)
-{
-    const QScreen *pantalla = QGuiApplication::primaryScreen();
-    const double ppp = pantalla ? pantalla->logicalDotsPerInch() : 96.0;
-    return static_cast<int>(std::lround(pixeles * 1440.0 / ppp));
-}
 
 // Quita la altura fija que AjustarFuentes da a etiquetas y cuadros de texto cuyo alto decide la
 // disposición.
@@ -87,6 +82,7 @@ frmRequerimientos::frmRequerimientos(QWidget *parent) : QWidget(parent)
     TomarInstantanea();
 
     connect(cmdAceptar, &QPushButton::clicked, this, &frmRequerimientos::cmdAceptar_Click);
+    IntroPulsaBotones(this);
     connect(cmdFuncion, &QPushButton::clicked, this, &frmRequerimientos::cmdFuncion_Click);
     connect(tvwArbol, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *actual) {
         // Sólo llega lo que hace el usuario: los cambios desde el código van con señales bloqueadas.
@@ -112,7 +108,21 @@ frmRequerimientos::frmRequerimientos(QWidget *parent) : QWidget(parent)
 
 void frmRequerimientos::CrearControles()
 {
-    tvwArbol = new QTreeWidget(this);
+    // Los controles van en un contenido que nunca es menor que el tamaño mínimo: donde la ventana
+    // no puede tener ese tamaño (un área libre más pequeña, la ventana maximizada en una pantalla
+    // baja) se desplaza en lugar de apretarse.
+    m_desplazamiento = new QScrollArea(this);
+    m_desplazamiento->setObjectName(QStringLiteral("desplazamiento"));
+    m_desplazamiento->setFrameShape(QFrame::NoFrame);
+    m_desplazamiento->setWidgetResizable(false);
+    m_desplazamiento->setFocusPolicy(Qt::NoFocus);
+    m_desplazamiento->viewport()->setAutoFillBackground(false);
+    auto *contenido = new QWidget;
+    contenido->setObjectName(QStringLiteral("contenido"));
+    m_desplazamiento->setWidget(contenido);
+    m_contenido = contenido;
+
+    tvwArbol = new QTreeWidget(contenido);
     tvwArbol->setObjectName(QStringLiteral("tvwArbol"));
     tvwArbol->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tvwArbol->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -121,7 +131,7 @@ void frmRequerimientos::CrearControles()
     tvwArbol->installEventFilter(this);
 
     for (int nivel = 1; nivel <= 4; ++nivel) {
-        auto *panel = new PanelNivel(nivel, TituloNivel(nivel), PanelNivel::Marco::Sin, this);
+        auto *panel = new PanelNivel(nivel, TituloNivel(nivel), PanelNivel::Marco::Sin, contenido);
         panel->EleccionSoloConListaAbierta(true);
         fmeNodos.append(panel);
     }
@@ -129,7 +139,7 @@ void frmRequerimientos::CrearControles()
     cmdFuncion->setObjectName(QStringLiteral("cmdFuncion"));
     cmdFuncion->setEnabled(false);
 
-    fmeDescripcion = new QFrame(this);
+    fmeDescripcion = new QFrame(contenido);
     fmeDescripcion->setObjectName(QStringLiteral("fmeDescripcion"));
     fmeDescripcion->setFrameShape(QFrame::NoFrame);
     lblDescripcion = new QLabel(QStringLiteral("Descripción"), fmeDescripcion);
@@ -137,9 +147,9 @@ void frmRequerimientos::CrearControles()
     txtDescripcion = new QPlainTextEdit(fmeDescripcion);
     txtDescripcion->setObjectName(QStringLiteral("txtDescripcion"));
 
-    cmdAceptar = new QPushButton(QStringLiteral("Aceptar"), this);
+    cmdAceptar = new QPushButton(QStringLiteral("Aceptar"), contenido);
     cmdAceptar->setObjectName(QStringLiteral("cmdAceptar"));
-    imgLogo = new QLabel(this);
+    imgLogo = new QLabel(contenido);
     imgLogo->setObjectName(QStringLiteral("imgLogo"));
     imgLogo->setScaledContents(true);
     imgLogo->setPixmap(QPixmap(QStringLiteral(":/shell/logo.png")));
@@ -469,8 +479,19 @@ void frmRequerimientos::Form_Resize()
     if (!(marco->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized))) {
         // El mínimo crece con la letra y los paneles a la vista, para que la descripción no
         // desaparezca.
-        const DisposicionRequerimientos d = DisponerRequerimientos(EntradaDisposicion());
-        const QSize minimo = Twips(d.ancho, d.alto);
+        // El mínimo por sí solo: la disposición pedida para una ventana de tamaño nulo.
+        EntradaDisposicionRequerimientos e = EntradaDisposicion();
+        e.ancho = e.alto = 0;
+        const DisposicionRequerimientos d = DisponerRequerimientos(e);
+        QSize minimo = Twips(d.ancho, d.alto);
+        // Nunca más que el área libre de la ventana principal: lo que no quepa se desplaza.
+        if (auto *sub = qobject_cast<QMdiSubWindow *>(marco); sub && sub->mdiArea()) {
+            const QSize area = sub->mdiArea()->viewport()->size();
+            // Si el alto no cabe, la barra de desplazamiento vertical pide su ancho además.
+            if (minimo.height() > area.height())
+                minimo.rwidth() += m_desplazamiento->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+            minimo = minimo.boundedTo(area);
+        }
         if (marco->height() < minimo.height() || marco->width() < minimo.width()) {
             // Se coloca enseguida con el tamaño corregido: al abrirse, el marco cambia el de la
             // ventana sin que llegue otro aviso de cambio de tamaño.
@@ -498,6 +519,10 @@ EntradaDisposicionRequerimientos frmRequerimientos::EntradaDisposicion()
                                               : EstadoVentana::Normal;
     e.tamañoFuente = Configuracion.TamañoFuente;
     e.altoCombo = TwipsDePixeles(fmeNodos[0]->cbbNodos->sizeHint().height());
+    // Una letra que pide etiquetas más altas que las de diseño hace bajar lo que va debajo.
+    const int altoLinea = AltoUnaLinea(fmeNodos[0]->lblNodo);
+    if (altoLinea > Twips(AltoEtiqueta(e.tamañoFuente)))
+        e.altoEtiqueta = TwipsDePixeles(altoLinea);
     e.subcriteriosVisibles = !fmeNodos[2]->isHidden();
     // Tres líneas de la descripción siempre a la vista, con su marco y sus márgenes.
     const QFontMetrics fm(txtDescripcion->font());
@@ -524,9 +549,41 @@ void frmRequerimientos::Disponer()
     // el ancho de diseño con la letra actual.
     cmdFuncion->setText(FuncionEnDosLineas() ? QStringLiteral("Función de valor /\nIndicadores optativos")
                                              : kRotuloFuncion);
-    const DisposicionRequerimientos d = DisponerRequerimientos(EntradaDisposicion());
-    if (!d.colocar)
+    EntradaDisposicionRequerimientos e = EntradaDisposicion();
+    if (e.estado == EstadoVentana::Minimizada)
         return;
+    // El contenido se dispone como en estado normal: también maximizada conserva el mínimo.
+    e.estado = EstadoVentana::Normal;
+    const DisposicionRequerimientos d = DisponerRequerimientos(e);
+    // Un píxel de diferencia es redondeo de la conversión a twips, no falta de sitio.
+    const QSize minimo = Twips(d.ancho - e.margenAncho, d.alto - e.margenAlto);
+    const int barra = m_desplazamiento->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    QSize tamaño = size();
+    const bool bajo = minimo.height() > tamaño.height() + 1;
+    if (bajo) {
+        // La barra vertical quita su ancho al contenido.
+        tamaño.setHeight(minimo.height());
+        tamaño.rwidth() -= barra;
+    }
+    if (minimo.width() > tamaño.width() + 1) {
+        tamaño.setWidth(minimo.width());
+        if (!bajo) {
+            tamaño.rheight() -= barra;
+            tamaño.setHeight(std::max(tamaño.height(), minimo.height()));
+        }
+    }
+    m_desplazamiento->setGeometry(rect());
+    m_contenido->resize(tamaño);
+    // Los controles se colocan contra el contenido tal cual, que ya tiene al menos el mínimo.
+    e.ancho = TwipsDePixeles(tamaño.width());
+    e.alto = TwipsDePixeles(tamaño.height());
+    e.margenAncho = e.margenAlto = 0;
+    e.estado = EstadoVentana::Maximizada;
+    Colocar(DisponerRequerimientos(e));
+}
+
+void frmRequerimientos::Colocar(const DisposicionRequerimientos &d)
+{
     tvwArbol->setGeometry(Rect(d.tvwArbol));
     for (int i = 0; i < 4; ++i)
         fmeNodos[i]->Colocar(d.niveles[static_cast<size_t>(i)]);
@@ -761,6 +818,12 @@ bool frmRequerimientos::eventFilter(QObject *objeto, QEvent *evento)
             break;
         }
     } else if (objeto == tvwArbol) {
+        if (EsPeticionMenuTeclado(evento)) {
+            QPoint punto;
+            if (m_vista->PuntoDelSeleccionado(punto))
+                tvwArbol_MouseUp(punto, Qt::RightButton, tvwArbol->viewport()->mapToGlobal(punto));
+            return true;
+        }
         if (evento->type() == QEvent::KeyPress) {
             auto *tecla = static_cast<QKeyEvent *>(evento);
             if (tecla->matches(QKeySequence::Copy)) {

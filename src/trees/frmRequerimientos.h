@@ -14,6 +14,7 @@ class QFrame;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
+class QScrollArea;
 class QTreeWidget;
 class QTreeWidgetItem;
 class VistaArbol;
@@ -129,6 +130,7 @@ private:
     // La ventana tal como la ve el usuario: su marco en la ventana principal, o ella misma.
     QWidget *Marco();
     void Disponer();
+    void Colocar(const DisposicionRequerimientos &d);
     // Lo que la disposición necesita saber de la ventana: tamaños, estado y medidas de la letra.
     EntradaDisposicionRequerimientos EntradaDisposicion();
     // Si el rótulo de la función de valor no cabe en una línea con la letra actual.
@@ -141,6 +143,8 @@ private:
     void SeguirImportacion();
     void TomarInstantanea();
 
+    QScrollArea *m_desplazamiento = nullptr;
+    QWidget *m_contenido = nullptr;
     std::unique_ptr<VistaArbol> m_vista;
     Nodo m_nodoDescripcion = SinNodo;
     Nodo m_candidato = SinNodo;

@@ -9,6 +9,8 @@
 #include "frmAvisoFuncionValor.h"
 
 #include "platform/Mensajes.h"
+#include "shell/Pantalla.h"
+#include "shell/TeclaIntro.h"
 #include "shell/frmPrincipal.h"
 #include "trees/DatosNodos.h"
 #include "trees/frmRequerimientos.h"
@@ -171,7 +173,7 @@ void frmFuncionValor::CrearControles()
 
     CrearPanelPuntuacion();
     CrearPanelOptativos();
-    resize(980, 640);
+    resize(TamañoQueCabe(QSize(980, 640)));
 }
 
 QWidget *frmFuncionValor::CrearPaginaGrafica()
@@ -364,6 +366,8 @@ void frmFuncionValor::PrepararRejillas()
 void frmFuncionValor::Conectar()
 {
     connect(cmdAceptar, &QPushButton::clicked, this, &frmFuncionValor::cmdAceptar_Click);
+    IntroPulsaBoton(cmdCancelar);
+    IntroPulsaBoton(cmdAceptar);
     connect(cmdCancelar, &QPushButton::clicked, this, &frmFuncionValor::cmdCancelar_Click);
     connect(cmdCargar, &QPushButton::clicked, this, &frmFuncionValor::cmdCargar_Click);
     connect(cmdGuardar, &QPushButton::clicked, this, &frmFuncionValor::cmdGuardar_Click);

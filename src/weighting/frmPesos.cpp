@@ -7,6 +7,7 @@
 #include "frmSaaty.h"
 #include "platform/Entorno.h"
 #include "platform/Mensajes.h"
+#include "shell/TeclaIntro.h"
 #include "shell/Pantalla.h"
 #include "shell/RegistroVentanas.h"
 #include "shell/frmPrincipal.h"
@@ -124,6 +125,8 @@ frmPesos::frmPesos(QWidget *parent) : QDialog(parent)
 
     connect(optSaaty, &QRadioButton::toggled, this, &frmPesos::CambiarMetodo);
     connect(cmdAceptar, &QPushButton::clicked, this, &frmPesos::cmdAceptar_Click);
+    IntroPulsaBoton(cmdCancelar);
+    IntroPulsaBoton(cmdAceptar);
     connect(cmdCancelar, &QPushButton::clicked, this, &frmPesos::cmdCancelar_Click);
     connect(cmdConsistencia, &QPushButton::clicked, this, &frmPesos::cmdConsistencia_Click);
     connect(tmrIntermitencia, &QTimer::timeout, this, &frmPesos::tmrIntermitencia_Timer);

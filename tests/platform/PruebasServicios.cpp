@@ -3,6 +3,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -134,5 +135,45 @@ TEST(ServicioMensajesQt, LosBotonesContestanASuLetra)
                 EXPECT_TRUE(r.startsWith(u'&')) << r.toStdString();
             }
         }
+    }
+}
+
+// El cuadro real es al menos tan ancho como su título en una letra de barra de título (la de la
+// aplicación en negrita y un cuarto mayor) más el sitio de los botones del marco, aunque su
+// texto sea corto: el gestor de ventanas no tiene que cortar el título por el medio.
+TEST(ServicioMensajesQt, ElTituloCabeEnElCuadro)
+{
+    ServicioMensajesQt servicio;
+    for (const QString &titulo : {QStringLiteral("ORVEX TRAZALVO - Compilar modelo"),
+                                  QStringLiteral("Acerca de ORVEX Trazalvo")}) {
+        SCOPED_TRACE(titulo.toStdString());
+        int ancho = 0;
+        QObject contexto;
+        QTimer reloj;
+        reloj.setInterval(5);
+        int vueltas = 0;
+        QObject::connect(&reloj, &QTimer::timeout, &contexto, [&] {
+            auto *cuadro = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!cuadro && ++vueltas < 200)
+                return;
+            reloj.stop();
+            if (!cuadro) {
+                ADD_FAILURE() << "no se abrió el cuadro";
+                return;
+            }
+            ancho = cuadro->width();
+            cuadro->done(0);
+        });
+        reloj.start();
+        Mensajes::Peticion p;
+        p.texto = QStringLiteral("Hecho.");
+        p.titulo = titulo;
+        p.botones = Botones::Aceptar;
+        p.icono = Icono::Informacion;
+        servicio.Mostrar(p);
+        QFont letra = QApplication::font();
+        letra.setBold(true);
+        letra.setPointSizeF(letra.pointSizeF() * 1.25);
+        EXPECT_GE(ancho, QFontMetrics(letra).horizontalAdvance(titulo) + 100);
     }
 }

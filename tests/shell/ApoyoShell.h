@@ -6,6 +6,8 @@
 #include "shell/AjustarFuentes.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QStringList>
 #include <QWidget>
 
@@ -39,3 +41,15 @@ public:
     }
     const QStringList &Vistas() const { return Vistos(); }
 };
+
+// Alto que ocupa el texto de una etiqueta con su letra y su ancho (partido en líneas si
+// envuelve): lo que debe caber en ella, sea cual sea la letra que sustituyó a la de diseño.
+inline int AltoDelTexto(const QLabel *etiqueta)
+{
+    const QFontMetrics fm(etiqueta->font());
+    QString texto = etiqueta->text();
+    texto.remove(u'&');
+    const int flags = etiqueta->wordWrap() ? int(Qt::TextWordWrap) : 0;
+    return fm.boundingRect(QRect(0, 0, etiqueta->contentsRect().width(), 100000), flags, texto)
+        .height();
+}

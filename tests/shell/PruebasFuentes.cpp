@@ -77,8 +77,10 @@ TEST_F(Fuentes_, LetraGrandeSegunLaTabla)
         EXPECT_EQ(w->font().family(), ms);
         EXPECT_EQ(w->font().pointSize(), 12);
     }
-    EXPECT_EQ(v.etiqueta->height(), Twips(295));
-    EXPECT_EQ(v.dentro->height(), Twips(295));
+    // La etiqueta mide su alto de diseño, o una línea de su letra si ésta es más alta.
+    const int linea = QFontMetrics(v.etiqueta->font()).height();
+    EXPECT_EQ(v.etiqueta->height(), std::max(Twips(295), linea));
+    EXPECT_EQ(v.dentro->height(), std::max(Twips(295), linea));
     EXPECT_EQ(v.texto->height(), Twips(360));
     // Crecen hacia abajo sin moverse ni cambiar de ancho.
     EXPECT_EQ(v.etiqueta->geometry().topLeft(), QPoint(20, 10));
@@ -108,7 +110,8 @@ TEST_F(Fuentes_, LasTresMedidasDeEtiquetasYTextos)
         VentanaDePrueba v;
         AjustarFuentes(&v);
         EXPECT_EQ(v.etiqueta->font().pointSize(), puntos[t]);
-        EXPECT_EQ(v.etiqueta->height(), Twips(etiqueta[t]));
+        EXPECT_EQ(v.etiqueta->height(),
+                  std::max(Twips(etiqueta[t]), QFontMetrics(v.etiqueta->font()).height()));
         EXPECT_EQ(v.texto->height(), Twips(texto[t]));
     }
 }

@@ -252,24 +252,34 @@ TEST_F(Principal_, MenuLateralConSusRotulosYAspectos)
 
 TEST_F(Principal_, ElMenuLateralSeApilaSegunElTamañoDeLetra)
 {
+    // Con el panel del alto de diseño, que deja sitio bajo el menú para los botones de paso.
+    principal.pctPrincipal->show();
+    principal.show();
+    principal.resize(Twips(12500, 10650));
+    QApplication::processEvents();
     const int arriba0[9] = {1080, 1335, 1590, 1845, 2100, 2610, 3120, 3630, 3885};
     for (int i = 0; i < 9; ++i) {
         EXPECT_EQ(principal.lblMenu[i]->y(), Twips(arriba0[i])) << i;
         EXPECT_EQ(principal.lblMenu[i]->height(), Twips(i == 5 ? 510 : 255)) << i;
     }
 
+    // Con la grande cada entrada mide al menos 295 (590 la de dos líneas) y más si la letra del
+    // sistema lo pide para que su texto quepa; entre una y la siguiente quedan 120, y una línea
+    // libre de 295 más sobre las entradas 5 y 7 (un píxel de redondeo).
     Configuracion.TamañoFuente = 2;
     principal.AjustarControles();
-    int arriba = 1080;
+    EXPECT_EQ(principal.lblMenu[0]->y(), Twips(1080));
     for (int i = 0; i < 9; ++i) {
         SCOPED_TRACE(i);
-        if (i > 0)
-            arriba += (i - 1 == 5 ? 590 : 295) + 120;
-        if (i == 5 || i == 7)
-            arriba += 295;
-        EXPECT_EQ(principal.lblMenu[i]->y(), Twips(arriba));
-        EXPECT_EQ(principal.lblMenu[i]->height(), Twips(i == 5 ? 590 : 295));
-        EXPECT_EQ(principal.lblMenu[i]->font().pointSize(), 12);
+        const QLabel *lbl = principal.lblMenu[i];
+        EXPECT_GE(lbl->height(), Twips(i == 5 ? 590 : 295));
+        EXPECT_GE(lbl->height(), AltoDelTexto(lbl));
+        EXPECT_EQ(lbl->font().pointSize(), 12);
+        if (i > 0) {
+            const int hueco = lbl->y() - principal.lblMenu[i - 1]->geometry().bottom() - 1;
+            const int esperado = Twips(120) + (i == 5 || i == 7 ? Twips(295) : 0);
+            EXPECT_NEAR(hueco, esperado, 1);
+        }
     }
     // Y de vuelta a la pequeña, sin que quede nada de la grande.
     Configuracion.TamañoFuente = 0;

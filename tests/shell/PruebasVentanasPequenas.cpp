@@ -170,8 +170,9 @@ TEST_F(Pequeñas_, PreferenciasAceptarReescribeYVuelveADisponerLasVentanas)
     EXPECT_EQ(Clave("MOSTRAR_AVISO_BETA"), QStringLiteral("Verdadero"));
     // La ventana principal abierta ya tiene la letra grande y el menú apilado de nuevo.
     EXPECT_EQ(principal.lblMenu[1]->font().pointSize(), 12);
-    EXPECT_EQ(principal.lblMenu[1]->height(), Twips(295));
-    EXPECT_EQ(principal.lblMenu[1]->y(), Twips(1080 + 295 + 120));
+    EXPECT_GE(principal.lblMenu[1]->height(), Twips(295));
+    EXPECT_GE(principal.lblMenu[1]->height(), AltoDelTexto(principal.lblMenu[1]));
+    EXPECT_NEAR(principal.lblMenu[1]->y(), principal.lblMenu[0]->geometry().bottom() + 1 + Twips(120), 1);
     EXPECT_EQ(v.chkVersionBeta->font().pointSize(), 12);
 }
 

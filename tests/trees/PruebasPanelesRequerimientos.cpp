@@ -18,6 +18,8 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QStyle>
 #include <QTextCursor>
 #include <QTest>
 #include <QToolButton>
@@ -380,9 +382,16 @@ TEST_F(PanelesVentana, TeclasF2EscYSupr)
 // de la propia ventana tapan listas, contadores, descripción o "Aceptar".
 void EsperarTodoVisible(frmRequerimientos *editor)
 {
-    const QRect propia = editor->rect();
+    // Lo que se desplaza dentro de la ventana: del tamaño de ésta, o del mínimo si el área libre
+    // de la principal no le deja tanto.
+    auto *zona = editor->findChild<QScrollArea *>();
+    ASSERT_NE(zona, nullptr);
+    QWidget *contenido = zona->widget();
+    EXPECT_GE(contenido->width(), zona->viewport()->width());
+    EXPECT_GE(contenido->height(), zona->viewport()->height());
+    const QRect propia = contenido->rect();
     auto dentro = [&](QWidget *w) {
-        const QRect r(w->mapTo(editor, QPoint(0, 0)), w->size());
+        const QRect r(w->mapTo(contenido, QPoint(0, 0)), w->size());
         EXPECT_TRUE(propia.contains(r)) << w->objectName().toStdString() << " " << r.x() << "," << r.y()
                                          << " " << r.width() << "x" << r.height() << " en "
                                          << propia.width() << "x" << propia.height();
@@ -406,7 +415,8 @@ TEST_F(PanelesVentana, DisposicionPorTamanoDeLetra)
 {
     auto *marco = qobject_cast<QMdiSubWindow *>(editor->parentWidget());
     ASSERT_NE(marco, nullptr);
-    marco->resize(Twips(12000), Twips(11025));
+    // Alto de sobra para el mínimo con cualquier letra: nada se desplaza.
+    marco->resize(Twips(12000), Twips(12600));
     for (int s = 0; s <= 2; ++s) {
         for (bool sub : {false, true}) {
             SCOPED_TRACE(testing::Message() << "s " << s << " subcriterios " << sub);
@@ -417,20 +427,28 @@ TEST_F(PanelesVentana, DisposicionPorTamanoDeLetra)
             const int ancho = editor->width() * 15;
             const int alto = editor->height() * 15;
             ASSERT_LT(ancho, 12000);
-            ASSERT_LT(alto, 11025);
+            ASSERT_LT(alto, 12600);
             EntradaDisposicionRequerimientos e;
             e.ancho = ancho;
             e.alto = alto;
             e.margenAncho = 12000 - ancho;
-            e.margenAlto = 11025 - alto;
+            e.margenAlto = 12600 - alto;
             e.tamañoFuente = s;
             e.altoCombo = P(1)->cbbNodos->height() * 15;
+            // Una letra cuya línea no cabe en la etiqueta de diseño (255, 275, 295) la agranda
+            // (en el editor, lo justo para su línea y su subrayado), y lo de debajo baja lo mismo.
+            const int diseño[3] = {255, 275, 295};
+            const int linea = P(1)->lblNodo->height() * 15;
+            EXPECT_GE(P(1)->lblNodo->height(), QFontMetrics(P(1)->lblNodo->font()).height());
+            const int crece = P(1)->lblNodo->height() > Twips(diseño[s]) ? linea - diseño[s] : 0;
+            if (crece > 0)
+                e.altoEtiqueta = linea;
             // El botón de la función de valor crece si su rótulo va en dos líneas.
             e.altoFuncion = editor->cmdFuncion->height() * 15;
             e.subcriteriosVisibles = sub;
             const DisposicionRequerimientos d = DisponerRequerimientos(e);
             EXPECT_EQ(d.ancho, 12000);
-            EXPECT_EQ(d.alto, 11025);
+            EXPECT_EQ(d.alto, 12600);
             auto rect = [](const CajaTwips &c) { return Twips(c.x, c.y, c.ancho, c.alto); };
             EXPECT_EQ(editor->tvwArbol->geometry(), rect(d.tvwArbol));
             for (int i = 0; i < 4; ++i) {
@@ -442,7 +460,9 @@ TEST_F(PanelesVentana, DisposicionPorTamanoDeLetra)
                 EXPECT_EQ(p->updNodos->geometry(), rect(n.updNodos)) << i;
                 EXPECT_EQ(p->lblNodo->geometry(), rect(n.lblNodo)) << i;
                 // La lista empieza a 495, 675 o 855 twips dentro de su panel.
-                EXPECT_EQ(p->cbbNodos->y(), Twips(495 + 180 * s));
+                // (Con una etiqueta más alta, la de la cantidad baja y además mide más: la lista
+                // baja dos veces lo que creció.)
+                EXPECT_EQ(p->cbbNodos->y(), Twips(495 + 180 * s + 2 * crece));
             }
             EXPECT_EQ(editor->cmdFuncion->geometry(), rect(d.cmdFuncion));
             EXPECT_EQ(editor->fmeDescripcion->geometry(), rect(d.fmeDescripcion));
@@ -474,14 +494,55 @@ TEST_F(PanelesVentana, AbreSinQueNadaQuedeTapado)
             QApplication::processEvents();
             auto *marco = qobject_cast<QMdiSubWindow *>(editor->parentWidget());
             ASSERT_NE(marco, nullptr);
-            EXPECT_GE(marco->width(), Twips(9000));
-            EXPECT_GE(marco->height(), Twips(9885));
+            // Tan grande como el mínimo, salvo que el área libre no dé para tanto.
+            const QSize area = principal->mdiArea->viewport()->size();
+            EXPECT_GE(marco->width(), std::min(Twips(9000), area.width()));
+            EXPECT_GE(marco->height(), std::min(Twips(9885), area.height()));
             EXPECT_LT(editor->width(), marco->width());
             EXPECT_EQ(P(3)->isHidden(), !sub);
-            EXPECT_EQ(P(1)->geometry().right() + 1, editor->width());
+            EXPECT_EQ(P(1)->geometry().right() + 1, P(1)->parentWidget()->width());
             EsperarTodoVisible(editor);
         }
     }
+}
+
+TEST_F(PanelesVentana, SinSitioParaElMinimoCabeYSeDesplaza)
+{
+    // Una ventana principal maximizada en una pantalla de 1024 × 600: su área libre es más baja
+    // que el mínimo del editor (9885 twips con su marco).
+    principal->resize(1024, 560);
+    QApplication::processEvents();
+    const QSize area = principal->mdiArea->viewport()->size();
+    ASSERT_LT(area.height(), Twips(9885));
+    for (int s = 0; s <= 2; ++s) {
+        SCOPED_TRACE(s);
+        Configuracion.TamañoFuente = s;
+        editor->AjustarControles();
+        auto *marco = qobject_cast<QMdiSubWindow *>(editor->parentWidget());
+        ASSERT_NE(marco, nullptr);
+        // Por pequeño que se pida, el marco toma el mínimo que cabe en el área libre.
+        marco->resize(100, 100);
+        QApplication::processEvents();
+        EXPECT_EQ(marco->pos(), QPoint(0, 0));
+        EXPECT_EQ(marco->height(), area.height());
+        // El marco no pasa del área libre; el contenido conserva el mínimo y se desplaza.
+        EXPECT_LE(marco->geometry().bottom(), area.height() - 1);
+        EXPECT_LE(marco->geometry().right(), area.width() - 1);
+        auto *zona = editor->findChild<QScrollArea *>();
+        ASSERT_NE(zona, nullptr);
+        EXPECT_GT(zona->widget()->height(), zona->viewport()->height());
+        const QFontMetrics fm(editor->txtDescripcion->font());
+        EXPECT_GE(editor->txtDescripcion->height(), 3 * fm.lineSpacing());
+        // "Aceptar" se alcanza desplazando, y se pulsa.
+        zona->ensureWidgetVisible(editor->cmdAceptar);
+        QApplication::processEvents();
+        const QRect aceptar(editor->cmdAceptar->mapTo(zona->viewport(), QPoint(0, 0)),
+                            editor->cmdAceptar->size());
+        EXPECT_TRUE(zona->viewport()->rect().contains(aceptar));
+    }
+    QTest::mouseClick(editor->cmdAceptar, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(VentanaCargada<frmRequerimientos>(), nullptr);
 }
 
 TEST_F(PanelesVentana, TamanoMinimoEnEstadoNormal)
@@ -489,10 +550,16 @@ TEST_F(PanelesVentana, TamanoMinimoEnEstadoNormal)
     auto *marco = qobject_cast<QMdiSubWindow *>(editor->parentWidget());
     ASSERT_NE(marco, nullptr);
     // El mínimo es el de la ventana con su marco, tal como la ve el usuario.
+    // (O el área libre de la principal, si es menor: entonces el contenido se desplaza.)
     marco->resize(Twips(8000), Twips(9000));
     QApplication::processEvents();
-    EXPECT_EQ(marco->size(), Twips(9000, 9885));
-    EXPECT_EQ(editor->tvwArbol->height(), editor->height() - Twips(1640));
+    // Si el alto no cabe, el ancho lleva además el de la barra de desplazamiento vertical.
+    const QSize area = principal->mdiArea->viewport()->size();
+    QSize esperado = Twips(9000, 9885);
+    if (esperado.height() > area.height())
+        esperado.rwidth() += editor->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    EXPECT_EQ(marco->size(), esperado.boundedTo(area));
+    EXPECT_EQ(editor->tvwArbol->height(), editor->tvwArbol->parentWidget()->height() - Twips(1640));
     EsperarTodoVisible(editor);
     marco->resize(Twips(10000), Twips(12000));
     EXPECT_EQ(marco->size(), Twips(10000, 12000));

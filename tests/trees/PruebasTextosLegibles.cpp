@@ -1,6 +1,10 @@
 // Con cada tamaño de letra, todo rótulo de las ventanas principales se lee entero: ningún botón,
 // etiqueta ni título es más estrecho (o más bajo) que su texto, y la descripción del editor de
-// requerimientos conserva sitio para varias líneas.
+// requerimientos conserva sitio para varias líneas. Cada ventana cabe entera en el área libre
+// (la pantalla, o el área de la ventana principal para las hijas), todo control queda a su
+// alcance (dentro de la ventana, o de lo que se desplaza en ella) y ningún botón, lista, cuadro o
+// árbol pisa a otro. Se pasa en la pantalla de pruebas con la ventana principal del tamaño de
+// diseño, y en una de 1024 × 600 con la principal maximizada (pruebas_pantalla_pequena).
 #include "ModelosPrueba.h"
 #include "ServiciosGuionados.h"
 #include "shell/AjustarFuentes.h"
@@ -8,15 +12,23 @@
 #include "shell/Configuracion.h"
 #include "shell/Pantalla.h"
 #include "shell/RegistroVentanas.h"
+#include "report/frmInforme.h"
+#include "shell/frmAcercaDe.h"
+#include "shell/frmAvisoVersionBeta.h"
 #include "shell/frmEjes.h"
+#include "shell/frmInicio.h"
 #include "shell/frmPrincipal.h"
 #include "shell/frmPropiedades.h"
+#include "valuefunctions/frmFuncionValor.h"
 #include "trees/PanelNivel.h"
 #include "trees/frmComponentes.h"
 #include "trees/frmRequerimientos.h"
 
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
@@ -25,6 +37,9 @@
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QTextEdit>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -111,6 +126,75 @@ void ComprobarRotulos(QWidget *ventana, const char *donde)
     EXPECT_GT(revisados, 0) << donde;
 }
 
+// Un control con el que se trabaja: botones, listas, cuadros de texto, contadores y árboles. Las
+// etiquetas no cuentan: algunas van a propósito tras un cuadro.
+bool EsControl(const QWidget *w)
+{
+    return qobject_cast<const QAbstractButton *>(w) || qobject_cast<const QComboBox *>(w)
+           || qobject_cast<const QAbstractItemView *>(w) || qobject_cast<const QLineEdit *>(w)
+           || qobject_cast<const QPlainTextEdit *>(w) || qobject_cast<const QTextEdit *>(w)
+           || qobject_cast<const QAbstractSpinBox *>(w);
+}
+
+// Lo que contiene a un control a efectos de alcance: el contenido desplazable más cercano, o la
+// propia ventana.
+QWidget *Alcance(QWidget *w, QWidget *ventana)
+{
+    for (QWidget *p = w->parentWidget(); p && p != ventana; p = p->parentWidget()) {
+        QWidget *vista = p->parentWidget();
+        auto *zona = vista ? qobject_cast<QAbstractScrollArea *>(vista->parentWidget()) : nullptr;
+        if (zona && zona->viewport() == vista)
+            return p;
+    }
+    return ventana;
+}
+
+// La ventana (con su marco) dentro de la zona dada, en coordenadas globales; sus controles dentro
+// de ella o de lo que en ella se desplaza; los controles hermanos sin pisarse.
+void ComprobarQueCabe(QWidget *ventana, const QRect &zona, const char *donde)
+{
+    QWidget *marco = ventana->parentWidget() && !ventana->isWindow() ? ventana->parentWidget() : ventana;
+    const QRect exterior = marco->isWindow()
+                               ? marco->frameGeometry()
+                               : QRect(marco->mapToGlobal(QPoint(0, 0)), marco->size());
+    EXPECT_TRUE(zona.contains(exterior)) << donde << ": " << exterior.x() << "," << exterior.y() << " "
+                                         << exterior.width() << "x" << exterior.height() << " en "
+                                         << zona.width() << "x" << zona.height();
+    for (QWidget *w : ventana->findChildren<QWidget *>()) {
+        if (!w->isVisibleTo(ventana) || w->isWindow() || !EsControl(w))
+            continue;
+        // Las piezas internas de un control compuesto van con él.
+        bool interno = false;
+        for (QWidget *p = w->parentWidget(); p && p != ventana; p = p->parentWidget())
+            interno = interno || EsControl(p);
+        if (interno)
+            continue;
+        QWidget *caja = Alcance(w, ventana);
+        const QRect r(w->mapTo(caja, QPoint(0, 0)), w->size());
+        EXPECT_TRUE(caja->rect().contains(r))
+            << donde << " " << w->objectName().toStdString() << ": " << r.x() << "," << r.y() << " "
+            << r.width() << "x" << r.height() << " fuera de " << caja->width() << "x" << caja->height();
+        for (QWidget *otro : w->parentWidget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (otro == w || !otro->isVisibleTo(ventana) || !EsControl(otro) || otro < w)
+                continue;
+            EXPECT_FALSE(w->geometry().intersects(otro->geometry()))
+                << donde << " " << w->objectName().toStdString() << " pisa a "
+                << otro->objectName().toStdString();
+        }
+    }
+}
+
+// El área libre de la pantalla. La de pruebas corriente es más estrecha que la menor en que el
+// programa debe caber (1024 de ancho): allí sólo cuenta su alto.
+QRect AreaLibre()
+{
+    QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+#ifndef TRAZALVO_PANTALLA_PEQUENA
+    area.setWidth(std::max(area.width(), 1024));
+#endif
+    return area;
+}
+
 class TextosLegibles : public ::testing::TestWithParam<int> {
 protected:
     void SetUp() override
@@ -121,13 +205,27 @@ protected:
         Modelo = ModeloConSubcriterios({2});
         PonerDosComponentes(Modelo);
         principal = std::make_unique<frmPrincipal>();
-        principal->resize(Twips(12500, 10650));
         principal->pctPrincipal->show();
+#ifdef TRAZALVO_PANTALLA_PEQUENA
+        // Maximizada en la pantalla pequeña, descontados su barra de título y un panel del
+        // escritorio.
+        // (La plataforma de pruebas no pone barra de título: el mínimo de la ventana, que es el
+        // área libre menos el marco, se deja fuera.)
         principal->show();
+        QApplication::processEvents();
+        principal->setMinimumSize(0, 0);
+        principal->resize(TamañoQueCabe(AreaLibre().size()));
+#else
+        principal->resize(Twips(12500, 10650));
+        principal->show();
+#endif
         QApplication::processEvents();
     }
     void TearDown() override
     {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w != principal.get() && w->isVisible())
+                w->close();
         if (VentanaCargada<frmRequerimientos>())
             VentanaCargada<frmRequerimientos>()->Editor.SinCambios = true;
         servicios.mensajes.Responder(Mensajes::Respuesta::Si);
@@ -137,6 +235,13 @@ protected:
         principal.reset();
         Configuracion = DatosConfiguracion{};
         Modelo = DatosModelo{};
+    }
+
+    // El área de la ventana principal donde viven las ventanas hijas, en coordenadas globales.
+    QRect AreaHijas() const
+    {
+        QWidget *v = principal->mdiArea->viewport();
+        return {v->mapToGlobal(QPoint(0, 0)), v->size()};
     }
 
     ServiciosDePrueba servicios;
@@ -157,6 +262,19 @@ TEST_P(TextosLegibles, VentanaPrincipal)
     // Las entradas del menú lateral no se solapan entre sí.
     for (int i = 1; i < principal->lblMenu.size(); ++i)
         EXPECT_GE(principal->lblMenu[i]->y(), principal->lblMenu[i - 1]->geometry().bottom() + 1) << i;
+    // Ni los botones de paso ni el logotipo tapan una entrada, y quedan dentro del panel.
+    QList<QWidget *> abajo{principal->cmdRetroceder, principal->cmdContinuar};
+    if (principal->imgLogo->isVisibleTo(principal->pctPrincipal))
+        abajo << principal->imgLogo;
+    for (QWidget *w : abajo) {
+        EXPECT_TRUE(principal->pctPrincipal->rect().contains(w->geometry())) << w->objectName().toStdString();
+        for (QLabel *entrada : principal->lblMenu)
+            EXPECT_FALSE(w->geometry().intersects(entrada->geometry()))
+                << w->objectName().toStdString() << " tapa " << entrada->text().toStdString();
+    }
+#ifdef TRAZALVO_PANTALLA_PEQUENA
+    EXPECT_TRUE(AreaLibre().contains(principal->frameGeometry()));
+#endif
 }
 
 TEST_P(TextosLegibles, EditorDeRequerimientosConSubcriterios)
@@ -178,6 +296,16 @@ TEST_P(TextosLegibles, EditorDeRequerimientosConSubcriterios)
     EXPECT_GE(caja.height(), 3 * fm.lineSpacing() + 2 * editor->txtDescripcion->frameWidth());
     // El botón de la función de valor cabe en su panel.
     EXPECT_LE(editor->cmdFuncion->geometry().bottom(), editor->fmeNodos[3]->height() - 1);
+    // La descripción se ve entera, con su borde inferior.
+    EXPECT_TRUE(editor->fmeDescripcion->rect().contains(editor->txtDescripcion->geometry()));
+    ComprobarQueCabe(editor, AreaHijas(), "frmRequerimientos");
+
+    // Maximizada tampoco aprieta la descripción ni pone "Aceptar" sobre los paneles.
+    marco->showMaximized();
+    QApplication::processEvents();
+    const QRect cajaMax = editor->txtDescripcion->geometry().intersected(editor->fmeDescripcion->rect());
+    EXPECT_GE(cajaMax.height(), 3 * fm.lineSpacing() + 2 * editor->txtDescripcion->frameWidth());
+    ComprobarQueCabe(editor, AreaHijas(), "frmRequerimientos maximizada");
 }
 
 TEST_P(TextosLegibles, EditorDeComponentes)
@@ -190,6 +318,7 @@ TEST_P(TextosLegibles, EditorDeComponentes)
     // Los paneles de nivel empiezan a la derecha del árbol, sin taparle el borde.
     for (PanelNivel *panel : editor->fmeNodos)
         EXPECT_GT(panel->x(), editor->tvwArbol->geometry().right());
+    ComprobarQueCabe(editor, AreaHijas(), "frmComponentes");
 }
 
 TEST_P(TextosLegibles, DialogoDePropiedades)
@@ -210,6 +339,58 @@ TEST_P(TextosLegibles, DialogoDePropiedades)
         EXPECT_GE(arribaTexto, caja->y()) << k;
         EXPECT_LE(arribaTexto + fm.height(), caja->geometry().bottom() + 1) << k;
     }
+}
+
+TEST_P(TextosLegibles, EditorDeFuncionesDeValor)
+{
+    DatosFuncionValor funcion;
+    funcion.Tipo = fNinguna;
+    frmFuncionValor ventana(principal.get());
+    ventana.Form_Load(funcion);
+    ventana.show();
+    QApplication::processEvents();
+    ComprobarQueCabe(&ventana, AreaLibre(), "frmFuncionValor");
+}
+
+TEST_P(TextosLegibles, InformeFinal)
+{
+    frmInforme::Abrir();
+    frmInforme *informe = VentanaCargada<frmInforme>();
+    ASSERT_NE(informe, nullptr);
+    QApplication::processEvents();
+    ComprobarQueCabe(informe, AreaHijas(), "frmInforme");
+    // Cada panel del informe deja ver unas líneas de su texto.
+    for (QTextEdit *panel : informe->findChildren<QTextEdit *>()) {
+        const QFontMetrics fm(panel->font());
+        EXPECT_GE(panel->viewport()->height(), 3 * fm.lineSpacing()) << panel->objectName().toStdString();
+    }
+}
+
+TEST_P(TextosLegibles, DialogosSueltos)
+{
+    frmInicio inicio(principal.get());
+    frmAvisoVersionBeta aviso(principal.get());
+    frmAcercaDe acerca(principal.get());
+    frmPropiedades propiedades(principal.get());
+    for (QDialog *dialogo : std::initializer_list<QDialog *>{&inicio, &aviso, &acerca, &propiedades}) {
+        const std::string nombre = dialogo->objectName().toStdString();
+        dialogo->show();
+        QApplication::processEvents();
+        ComprobarQueCabe(dialogo, AreaLibre(), nombre.c_str());
+        // Nada, tampoco una etiqueta, queda por debajo del borde inferior.
+        for (QWidget *w : dialogo->findChildren<QWidget *>()) {
+            if (w->isVisibleTo(dialogo) && w->parentWidget() == dialogo) {
+                EXPECT_LE(w->geometry().bottom(), dialogo->height() - 1) << nombre << " " << w->objectName().toStdString();
+            }
+        }
+        dialogo->close();
+    }
+    // "Acerca de" es tan ancho como su título en una letra de barra de título (la de la
+    // aplicación en negrita y un cuarto mayor) más el sitio de los botones del marco.
+    QFont letra = QApplication::font();
+    letra.setBold(true);
+    letra.setPointSizeF(letra.pointSizeF() * 1.25);
+    EXPECT_GE(acerca.width(), QFontMetrics(letra).horizontalAdvance(acerca.windowTitle()) + 100);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tamaños, TextosLegibles, ::testing::Values(0, 1, 2));

@@ -95,6 +95,44 @@ TEST_F(VentanaRequerimientos, AbreConLaRaizSolaSeleccionada)
     EXPECT_FALSE(editor->cmdFuncion->isEnabled());
 }
 
+TEST_F(VentanaRequerimientos, ElTecladoAbreElMenuDelNodoYPulsaAceptar)
+{
+    MenuEn(Raiz());
+    Elegir(principal->mnuAñadirR);
+    const Nodo r1 = Hijo(Raiz(), 0);
+    QTreeWidget *t = editor->tvwArbol;
+    t->setFocus();
+    // La tecla de menú y Mayúsculas+F10 abren el menú del nodo elegido, junto a él.
+    struct Tecla {
+        Qt::Key tecla;
+        Qt::KeyboardModifiers mods;
+        const char *nombre;
+    };
+    for (const Tecla &k : {Tecla{Qt::Key_Menu, Qt::NoModifier, "menú"},
+                           Tecla{Qt::Key_F10, Qt::ShiftModifier, "Mayúsculas+F10"}}) {
+        SCOPED_TRACE(k.nombre);
+        QTest::keyClick(t, k.tecla, k.mods);
+        ASSERT_TRUE(principal->mnuArbolR->isVisible());
+        EXPECT_EQ(Arbol().Seleccionado(), r1);
+        EXPECT_EQ(principal->mnuEliminar->text(), QStringLiteral("&Eliminar requerimiento"));
+        EXPECT_TRUE(principal->mnuAñadirC->isVisible());
+        const QRect caja = t->visualItemRect(editor->Elemento(r1));
+        const QRect nodo(t->viewport()->mapToGlobal(caja.topLeft()), caja.size());
+        EXPECT_TRUE(nodo.contains(principal->mnuArbolR->pos()));
+        principal->mnuArbolR->hide();
+    }
+    // F10 solo no es la tecla del menú.
+    QTest::keyClick(t, Qt::Key_F10);
+    EXPECT_FALSE(principal->mnuArbolR->isVisible());
+
+    // Intro sobre "Aceptar" con el foco lo pulsa: el editor guarda y se cierra.
+    editor->cmdAceptar->setFocus();
+    QTest::keyClick(editor->cmdAceptar, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(VentanaCargada<frmRequerimientos>(), nullptr);
+    EXPECT_EQ(Modelo.NumRequerimientos.Numero(), 1);
+}
+
 TEST_F(VentanaRequerimientos, ElUsuarioConstruyeElArbolConElMenuContextual)
 {
     // La raíz ofrece añadir requerimientos, copiar, pegar (sin copia, apagado) y renombrar.

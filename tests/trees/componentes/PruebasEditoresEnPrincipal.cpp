@@ -97,6 +97,35 @@ protected:
 
 } // namespace
 
+TEST_F(EditoresEnPrincipal, ElTecladoAbreElMenuDelNodoYPulsaAceptar)
+{
+    frmComponentes *v = AbrirComponentes();
+    MenuEn(v, SinNodo);
+    Elegir(principal->mnuAñadirComp);
+    const Nodo motor = v->Arbol().Seleccionado();
+    QTreeWidget *t = v->tvwArbol;
+    t->setFocus();
+    // La tecla de menú y Mayúsculas+F10 abren el menú del componente elegido, junto a él.
+    for (const auto &[tecla, mods] : {std::pair{Qt::Key_Menu, Qt::KeyboardModifiers()},
+                                      std::pair{Qt::Key_F10, Qt::KeyboardModifiers(Qt::ShiftModifier)}}) {
+        SCOPED_TRACE(tecla);
+        QTest::keyClick(t, tecla, mods);
+        ASSERT_TRUE(principal->mnuArbolC->isVisible());
+        EXPECT_EQ(v->Arbol().Seleccionado(), motor);
+        EXPECT_EQ(principal->mnuEliminarC->text(), QStringLiteral("&Eliminar componente"));
+        const QRect caja = t->visualItemRect(t->currentItem());
+        const QRect nodo(t->viewport()->mapToGlobal(caja.topLeft()), caja.size());
+        EXPECT_TRUE(nodo.contains(principal->mnuArbolC->pos()));
+        principal->mnuArbolC->hide();
+    }
+    // Intro sobre "Aceptar" con el foco lo pulsa: el editor guarda y se cierra.
+    v->cmdAceptar->setFocus();
+    QTest::keyClick(v->cmdAceptar, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(VentanaCargada<frmComponentes>(), nullptr);
+    EXPECT_EQ(Modelo.NumComponentes.Numero(), 1);
+}
+
 TEST_F(EditoresEnPrincipal, ElUsuarioConstruyeLosComponentesConElMenuEmergente)
 {
     frmComponentes *v = AbrirComponentes();
