@@ -87,18 +87,17 @@ void BM_AbrirModelo(benchmark::State &estado)
 }
 
 // Lo que hace la ventana al abrirse o refrescarse (frmInforme::ActualizarRTFs): cinco documentos
-// escritos desde el modelo, con las imágenes de las funciones pintadas una vez.
+// escritos desde el modelo; las imágenes de las funciones se pintan al pedirlas.
 void BM_ConstruirInforme(benchmark::State &estado)
 {
     for (auto _ : estado) {
         const SeccionesInforme s = ConstruirInforme(Comun().modelo);
         QTextDocument propiedades, requerimientos, componentes, etapas, completo;
         EscribirDocumento(propiedades, s.Propiedades);
-        const QList<QImage> funciones = PintarFunciones(s.Requerimientos);
-        EscribirDocumento(requerimientos, s.Requerimientos, &funciones);
+        EscribirDocumento(requerimientos, s.Requerimientos);
         EscribirDocumento(componentes, s.Componentes);
         EscribirDocumento(etapas, s.Etapas);
-        EscribirDocumento(completo, s.Completo, &funciones);
+        EscribirDocumento(completo, s.Completo);
         if (ImagenesFuncionEnDocumento(completo) != 1000)
             estado.SkipWithError("faltan imágenes");
     }

@@ -26,16 +26,18 @@ bool ConfirmarSobrescribir(const QString &ruta, const QString &titulo)
 }
 
 // Pide la ruta, le añade la extensión si no la lleva y pregunta antes de reemplazar un archivo.
-// Vacía si el usuario canceló o no quiso reemplazar.
+// Quien no quiere reemplazarlo vuelve al diálogo, con la misma propuesta, para elegir otro
+// nombre. Vacía si el usuario canceló el diálogo.
 QString PedirRuta(const Dialogos::PeticionArchivo &peticion, const QString &extension)
 {
-    const Dialogos::ResultadoArchivo elegido = Dialogos::PedirArchivo(peticion);
-    if (elegido.Cancelado())
-        return QString();
-    const QString ruta = CompletarExtension(elegido.ruta, extension);
-    if (QFileInfo::exists(ruta) && !ConfirmarSobrescribir(ruta, peticion.titulo))
-        return QString();
-    return ruta;
+    for (;;) {
+        const Dialogos::ResultadoArchivo elegido = Dialogos::PedirArchivo(peticion);
+        if (elegido.Cancelado())
+            return QString();
+        const QString ruta = CompletarExtension(elegido.ruta, extension);
+        if (!QFileInfo::exists(ruta) || ConfirmarSobrescribir(ruta, peticion.titulo))
+            return ruta;
+    }
 }
 
 Dialogos::PeticionArchivo PeticionGuardar(const QString &titulo, const QString &filtro)

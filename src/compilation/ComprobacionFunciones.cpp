@@ -2,6 +2,8 @@
 
 #include "ReglasFuncion.h"
 
+#include "valuefunctions/SubindicadoresOptativos.h"
+
 #include <cmath>
 #include <limits>
 
@@ -154,10 +156,7 @@ void ComprobarIndicador(const DatosFuncionValor &f, const QString &etiqueta, Lis
         }
         break;
     case fOptativos: {
-        // Un único subindicador sin nombre es la lista vacía del editor.
-        int n = f.Optativos.Tamano();
-        if (n == 1 && f.Optativos[1].Nombre.isEmpty())
-            n = 0;
+        const int n = NumeroOptativos(f);
         if (n == 0) {
             falta(kSinOptativos);
             break;

@@ -10,6 +10,7 @@
 #include "shell/frmPrincipal.h"
 #include "trees/frmComponentes.h"
 #include "trees/frmEtapas.h"
+#include "trees/VistasModelo.h"
 #include "trees/frmRequerimientos.h"
 
 #include <QTreeWidget>
@@ -70,6 +71,19 @@ void PasoEjes()
     n->Aplicar(ajuste);
 }
 
+void NodoQueYaNoExiste(const QString &etiqueta)
+{
+    Mensajes::Mostrar(QStringLiteral("El nodo ") + etiqueta
+                          + QString::fromUtf8(" ya no existe en el modelo. Vuelva a compilar el "
+                                              "modelo para actualizar la lista."),
+                      Mensajes::Botones::Aceptar, Mensajes::Icono::Informacion,
+                      QString::fromUtf8("ORVEX TRAZALVO: compilación"));
+}
+
+// El editor de requerimientos con el nodo elegido en su árbol, que es donde se busca: el editor
+// que siguió abierto con cambios sin aceptar puede no tenerlo ya aunque el modelo sí. Sin el
+// nodo se dice y no se elige nada (nulo). Con los paneles, el nodo queda descrito en ellos como
+// lo deja un clic.
 frmRequerimientos *RequerimientosEn(const QString &etiqueta, bool editarNombre, bool actualizarPaneles)
 {
     Registro().Mostrar(IdVentana::Requerimientos);
@@ -77,14 +91,18 @@ frmRequerimientos *RequerimientosEn(const QString &etiqueta, bool editarNombre, 
     if (!r)
         return nullptr;
     const Nodo nodo = r->Arbol().Buscar(etiqueta);
-    if (nodo == SinNodo)
-        return r;
+    if (nodo == SinNodo) {
+        NodoQueYaNoExiste(etiqueta);
+        return nullptr;
+    }
     r->tvwArbol->setFocus();
     r->Arbol().HacerVisible(nodo);
     r->Arbol().Seleccionar(nodo);
     r->Editor.nodo_seleccionado = nodo;
-    if (actualizarPaneles)
+    if (actualizarPaneles) {
+        r->Editor.TipoNodoSeleccionado = TipoNodo(r->Arbol(), nodo);
         r->ActualizarCombos(nodo);
+    }
     if (editarNombre)
         r->Renombrar();
     return r;
@@ -107,10 +125,27 @@ void ComponentesEn(const QString &etiqueta)
 
 // El editor de funciones de valor sobre el indicador elegido, por el mismo camino que el botón
 // del editor de requerimientos; sin editor de funciones en el programa no se abre nada.
+// Abierto desde la lista no es modal: el usuario puede volver a la lista mientras lo tiene
+// abierto. Escribe sólo en su indicador, y la navegación siguiente lo cierra antes de rehacer
+// el editor de requerimientos.
 void AbrirFuncionValor(frmRequerimientos *r)
 {
-    if (r && r->Arbol().Existe(r->Editor.nodo_seleccionado))
-        r->cmdFuncion_Click();
+    if (!r || !r->Arbol().Existe(r->Editor.nodo_seleccionado))
+        return;
+    r->cmdFuncion_Click();
+    VentanaRegistrada *funcion = Registro().Ventana(IdVentana::FuncionValor);
+    QWidget *ventana = funcion && Registro().Cargada(IdVentana::FuncionValor) ? funcion->Widget() : nullptr;
+    if (!ventana || ventana->windowModality() == Qt::NonModal)
+        return;
+    // La modalidad sólo cambia con la ventana oculta.
+    const bool visible = ventana->isVisible();
+    ventana->hide();
+    ventana->setWindowModality(Qt::NonModal);
+    if (visible) {
+        ventana->show();
+        ventana->raise();
+        ventana->activateWindow();
+    }
 }
 
 bool UsaEtiqueta(const QString &tipo)
@@ -132,11 +167,7 @@ void IrAlProblema(const QString &clave)
     const QString tipo = TipoDeClave(clave);
     const QString etiqueta = EtiquetaDeClave(clave);
     if (UsaEtiqueta(tipo) && !EtiquetaEnModelo(Modelo, etiqueta)) {
-        Mensajes::Mostrar(QStringLiteral("El nodo ") + etiqueta
-                              + QString::fromUtf8(" ya no existe en el modelo. Vuelva a compilar el "
-                                                  "modelo para actualizar la lista."),
-                          Mensajes::Botones::Aceptar, Mensajes::Icono::Informacion,
-                          QString::fromUtf8("ORVEX TRAZALVO: compilación"));
+        NodoQueYaNoExiste(etiqueta);
         return;
     }
     // Un editor de funciones de valor abierto por una navegación anterior trabaja sobre los
@@ -167,7 +198,7 @@ void IrAlProblema(const QString &clave)
         RequerimientosEn(etiqueta, false, true);
     } else if (tipo == QLatin1String(T::FunVal)) {
         PasoEjes();
-        AbrirFuncionValor(RequerimientosEn(etiqueta, false, false));
+        AbrirFuncionValor(RequerimientosEn(etiqueta, false, true));
     } else if (tipo == QLatin1String(T::PesNul)) {
         // La ponderación puede negarse a quedar abierta; sólo abierta cambia el paso.
         Registro().Abrir(IdVentana::Ponderacion);

@@ -16,6 +16,7 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPainter>
 #include <QPainterPath>
@@ -208,7 +209,39 @@ void frmCompilacion::lstErrores_DblClick()
     const QString clave = m_resultado.Lineas[fila].Clave;
     if (clave.isEmpty())
         return;
+    ApuntarComoEstaba();
     IrAlProblema(clave);
+}
+
+void frmCompilacion::ApuntarComoEstaba()
+{
+    auto *marco = qobject_cast<QMdiSubWindow *>(parentWidget());
+    if (!marco || !marco->mdiArea())
+        return;
+    m_estadoAlIrse = marco->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized);
+    m_geometriaAlIrse = marco->geometry();
+    if (!m_volverComoEstaba)
+        connect(marco->mdiArea(), &QMdiArea::subWindowActivated, this, &frmCompilacion::VolverComoEstaba);
+    m_volverComoEstaba = true;
+}
+
+void frmCompilacion::VolverComoEstaba(QMdiSubWindow *activada)
+{
+    // Las ventanas que abre la navegación, al activarse, se llevan el estado de maximizada de la
+    // lista (y pueden dejarla a medias): cuando la lista vuelve a ser la activa, se repone.
+    auto *marco = qobject_cast<QMdiSubWindow *>(parentWidget());
+    if (!m_volverComoEstaba || !marco || activada != marco)
+        return;
+    m_volverComoEstaba = false;
+    disconnect(marco->mdiArea(), &QMdiArea::subWindowActivated, this, &frmCompilacion::VolverComoEstaba);
+    if (m_estadoAlIrse & Qt::WindowMaximized) {
+        if (!marco->isMaximized())
+            marco->showMaximized();
+    } else if (!(m_estadoAlIrse & Qt::WindowMinimized)) {
+        if (marco->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized))
+            marco->showNormal();
+        marco->setGeometry(m_geometriaAlIrse);
+    }
 }
 
 void frmCompilacion::closeEvent(QCloseEvent *evento)

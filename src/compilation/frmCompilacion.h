@@ -9,6 +9,7 @@
 
 class QLabel;
 class QPushButton;
+class QMdiSubWindow;
 class QTreeWidget;
 
 // Ventana de compilación y comprobación de errores. Abrirla comprueba el modelo y muestra la
@@ -61,4 +62,10 @@ private:
     void Disponer();
 
     ResultadoComprobacion m_resultado;
+    // Cómo quedó la ventana al irse a otra por una navegación: al volver a ella, se deja igual.
+    bool m_volverComoEstaba = false;
+    Qt::WindowStates m_estadoAlIrse;
+    QRect m_geometriaAlIrse;
+    void ApuntarComoEstaba();
+    void VolverComoEstaba(QMdiSubWindow *activada);
 };

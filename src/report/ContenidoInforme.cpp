@@ -1,6 +1,7 @@
 #include "ContenidoInforme.h"
 
 #include "valuefunctions/CurvaValor.h"
+#include "valuefunctions/SubindicadoresOptativos.h"
 #include "weighting/FormatoPeso.h"
 
 #include <algorithm>
@@ -141,9 +142,8 @@ void EscribirFuncionValor(EntradasInforme &informe, const DatosFuncionValor &fun
     EntradaInforme e;
     e.Nivel = 0;
     // Una función que no se puede dibujar no lleva imagen: nunca la de otro indicador.
-    DibujoFuncion dibujo = DibujarInforme(funcion);
-    if (!dibujo.EnBlanco)
-        e.Funcion = std::move(dibujo);
+    if (!DibujarInforme(funcion).EnBlanco)
+        e.Funcion = std::make_shared<const DatosFuncionValor>(funcion);
     if (funcion.Tipo != fEscalon) {
         if (funcion.C.Asignado())
             e.Texto += QStringLiteral(" C = ") + funcion.C.Texto();
@@ -189,8 +189,9 @@ void EscribirElementosPuntuacion(EntradasInforme &informe, const DatosFuncionVal
 
 void EscribirIndicadoresOptativos(EntradasInforme &informe, const DatosFuncionValor &funcion)
 {
-    // El total es el de la lista guardada: sin subindicadores, 0 y ninguna línea de elemento.
-    const int total = funcion.Optativos.Tamano();
+    // Sin subindicadores (también el único en blanco con que el editor guarda "ninguno"), 0 y
+    // ninguna línea de elemento.
+    const int total = NumeroOptativos(funcion);
     Texto(informe, QStringLiteral("INDICADORES OPTATIVOS") + LF, 0);
     Texto(informe, QStringLiteral("Totales: ") + N(total) + LF, 0);
     Texto(informe, QStringLiteral("Seleccionables: ") + N(funcion.NumSeleccionables) + LF, 0);
@@ -239,6 +240,8 @@ namespace {
 EntradasInforme Componer(const DatosModelo &modelo, const SeccionesInforme &s)
 {
     EntradasInforme informe;
+    informe.reserve(s.Propiedades.size() + s.Requerimientos.size() + s.Componentes.size()
+                    + s.Etapas.size() + 16);
     if (!modelo.Nombre.isEmpty())
         Encabezado(informe, modelo.Nombre.toUpper() + QStringLiteral(" (V.") + modelo.NumeroVersion
                                 + QLatin1Char(')'));
@@ -307,5 +310,5 @@ QString TextoPlano(const EntradasInforme &entradas, MarcasImagen marcas)
 int ImagenesDeFuncion(const EntradasInforme &entradas)
 {
     return static_cast<int>(std::count_if(entradas.begin(), entradas.end(),
-                                          [](const EntradaInforme &e) { return e.Funcion.has_value(); }));
+                                          [](const EntradaInforme &e) { return e.Funcion != nullptr; }));
 }

@@ -6,7 +6,7 @@
 #include <QList>
 #include <QString>
 
-#include <optional>
+#include <memory>
 
 // El informe final como datos: una lista de entradas que se escriben de arriba abajo, cada una
 // con su texto (que lleva sus propios saltos de línea, LF), su nivel de sangría, su letra y, al
@@ -26,9 +26,21 @@ struct EntradaInforme {
     int Nivel = 1;      // sangría: 1 a 4 por niveles del árbol; 0 (o cualquier otro) el detalle
     bool Encabezado = false; // negrita y sin sangría
     BolaNivel Bola = BolaNivel::Ninguna;     // imagen de nivel al principio
-    std::optional<DibujoFuncion> Funcion;    // imagen de una función al principio
-    bool operator==(const EntradaInforme &) const = default;
+    // Imagen de una función al principio: la función que se dibuja (sólo si se puede dibujar),
+    // compartida por las copias de la entrada. El dibujo se hace al pintar la imagen: el informe
+    // de un modelo grande no guarda miles de dibujos ni de copias de funciones.
+    std::shared_ptr<const DatosFuncionValor> Funcion;
+    bool operator==(const EntradaInforme &otra) const
+    {
+        return Texto == otra.Texto && Nivel == otra.Nivel && Encabezado == otra.Encabezado
+               && Bola == otra.Bola
+               && (Funcion == otra.Funcion || (Funcion && otra.Funcion && *Funcion == *otra.Funcion));
+    }
 };
+
+// Un QString y un puntero compartido se pueden mover de sitio en memoria: la lista crece sin
+// copiar sus entradas una a una.
+Q_DECLARE_TYPEINFO(EntradaInforme, Q_RELOCATABLE_TYPE);
 
 using EntradasInforme = QList<EntradaInforme>;
 

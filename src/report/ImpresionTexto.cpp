@@ -1,6 +1,8 @@
 #include "ImpresionTexto.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QFile>
+#include <QFileInfo>
 #include <QList>
 #include <QPainter>
 #include <QPrinter>
@@ -70,6 +72,9 @@ std::unique_ptr<QTextDocument> Maquetar(const QTextDocument &documento, QPrinter
                                         const QRectF &rectangulo)
 {
     std::unique_ptr<QTextDocument> copia(documento.clone());
+    // La copia pinta sus imágenes como el original y mide sus sangrías en los mismos pasos.
+    copia->setResourceProvider(documento.resourceProvider());
+    copia->setIndentWidth(documento.indentWidth());
     copia->documentLayout()->setPaintDevice(&impresora);
     copia->setDocumentMargin(0);
     AjustarImagenes(*copia, rectangulo.size(), impresora.logicalDpiX(), impresora.logicalDpiY());
@@ -80,6 +85,37 @@ std::unique_ptr<QTextDocument> Maquetar(const QTextDocument &documento, QPrinter
 QString TextoMargenes()
 {
     return QStringLiteral("Los márgenes del informe no caben en el papel elegido.");
+}
+
+// Archivo de salida de una impresora que escribe un PDF; vacío si imprime en papel.
+QString ArchivoPdf(const QPrinter &impresora)
+{
+    return impresora.outputFormat() == QPrinter::PdfFormat ? impresora.outputFileName() : QString();
+}
+
+// Un PDF escrito entero acaba con su marca de fin; uno cortado (disco lleno, archivo que no
+// puede crecer) no.
+bool PdfCompleto(const QString &ruta)
+{
+    QFile archivo(ruta);
+    if (!archivo.open(QIODevice::ReadOnly))
+        return false;
+    const qint64 tamano = archivo.size();
+    if (tamano <= 0 || !archivo.seek(std::max<qint64>(0, tamano - 1024)))
+        return false;
+    return archivo.read(1024).contains("%%EOF");
+}
+
+// Lo que queda de un PDF que no se pudo escribir entero se borra: sólo si es un archivo.
+void BorrarPdfIncompleto(const QString &ruta)
+{
+    if (QFileInfo(ruta).isFile())
+        QFile::remove(ruta);
+}
+
+QString TextoArchivoNoEscrito(const QString &ruta)
+{
+    return QStringLiteral("No se ha podido escribir el archivo ") + ruta + QLatin1Char('.');
 }
 
 } // namespace
@@ -109,6 +145,14 @@ bool ImprimirDocumento(const QTextDocument &documento, QPrinter &impresora,
     QPainter pintor;
     if (!pintor.begin(&impresora))
         return fallo(QStringLiteral("No se puede imprimir en la impresora elegida."));
+    // Un PDF que no se escribe entero no se da por impreso ni se deja a medias.
+    const QString pdf = ArchivoPdf(impresora);
+    const auto falloPdf = [&](const QString &texto) {
+        if (pdf.isEmpty())
+            return fallo(texto);
+        BorrarPdfIncompleto(pdf);
+        return fallo(TextoArchivoNoEscrito(pdf));
+    };
 
     // La maquetación ya ha partido el documento en páginas del alto del rectángulo: la página p
     // ocupa de p·alto a (p+1)·alto y ninguna línea queda partida entre dos.
@@ -118,7 +162,7 @@ bool ImprimirDocumento(const QTextDocument &documento, QPrinter &impresora,
         if (p > 0 && !impresora.newPage()) {
             impresora.abort();
             pintor.end();
-            return fallo(QStringLiteral("La impresora no ha aceptado la página %1.").arg(p + 1));
+            return falloPdf(QStringLiteral("La impresora no ha aceptado la página %1.").arg(p + 1));
         }
         pintor.save();
         pintor.translate(rectangulo.left(), rectangulo.top() - p * alto);
@@ -133,8 +177,10 @@ bool ImprimirDocumento(const QTextDocument &documento, QPrinter &impresora,
         pintor.restore();
     }
     if (!pintor.end())
-        return fallo(QStringLiteral("No se ha podido terminar la impresión."));
+        return falloPdf(QStringLiteral("No se ha podido terminar la impresión."));
     if (impresora.printerState() == QPrinter::Error)
-        return fallo(QStringLiteral("La impresora ha dado un error."));
+        return falloPdf(QStringLiteral("La impresora ha dado un error."));
+    if (!pdf.isEmpty() && !PdfCompleto(pdf))
+        return falloPdf(QString());
     return true;
 }

@@ -15,6 +15,8 @@ class QTextDocument;
 // Falso, con la descripción en error, si la impresora no se puede usar, si los márgenes no
 // dejan sitio en el papel o si una página falla; el trabajo se anula entonces y no queda a medias.
 // Una imagen mayor que la página se reduce hasta caber, de modo que cada página avanza.
+// Un PDF que no se puede escribir entero (disco lleno) da "No se ha podido escribir el archivo
+// <ruta>." y lo escrito a medias se borra.
 bool ImprimirDocumento(const QTextDocument &documento, QPrinter &impresora,
                        const MargenesTwips &margenes, QString *error);
 

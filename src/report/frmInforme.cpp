@@ -8,6 +8,8 @@
 #include "shell/frmPrincipal.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScrollBar>
 #include <QFrame>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -92,27 +94,56 @@ void frmInforme::Abrir()
     informe->Disponer();
 }
 
-void frmInforme::ActualizarRTFs()
+void frmInforme::ActualizarRTFs() { Escribir(false); }
+
+void frmInforme::Escribir(bool conCompleto)
 {
+    // Con un modelo grande tarda: el puntero de espera lo dice mientras tanto.
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     const SeccionesInforme informe = ConstruirInforme(Modelo);
-    EscribirDocumento(*rtfPropiedades->document(), informe.Propiedades);
-    // Sólo el árbol lleva funciones: se pintan una vez para su panel y para el informe completo.
-    const QList<QImage> funciones = PintarFunciones(informe.Requerimientos);
-    EscribirDocumento(*rtfRequerimientos->document(), informe.Requerimientos, &funciones);
-    EscribirDocumento(*rtfComponentes->document(), informe.Componentes);
-    EscribirDocumento(*rtfEtapas->document(), informe.Etapas);
-    EscribirDocumento(*rtfInforme, informe.Completo, &funciones);
+    // Las imágenes de las funciones no se pintan aquí: cada documento pinta las que se ven.
+    EscribirDocumento(*rtfPropiedades->document(), informe.Propiedades, Parrafos::Agrupados);
+    EscribirDocumento(*rtfRequerimientos->document(), informe.Requerimientos, Parrafos::Agrupados);
+    EscribirDocumento(*rtfComponentes->document(), informe.Componentes, Parrafos::Agrupados);
+    EscribirDocumento(*rtfEtapas->document(), informe.Etapas, Parrafos::Agrupados);
+    // El informe completo sólo se imprime: se escribe cuando se pide.
+    m_completoAlDia = conCompleto;
+    if (conCompleto)
+        EscribirDocumento(*rtfInforme, informe.Completo);
+    else
+        rtfInforme->clear();
+    // Cada panel se lee desde el principio.
+    for (QTextEdit *panel : {rtfPropiedades, rtfRequerimientos, rtfComponentes, rtfEtapas}) {
+        panel->moveCursor(QTextCursor::Start);
+        panel->verticalScrollBar()->setValue(0);
+        panel->horizontalScrollBar()->setValue(0);
+    }
+    QGuiApplication::restoreOverrideCursor();
+}
+
+const QTextDocument &frmInforme::InformeCompleto()
+{
+    if (!m_completoAlDia) {
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        EscribirDocumento(*rtfInforme, ComponerInforme(Modelo));
+        m_completoAlDia = true;
+        QGuiApplication::restoreOverrideCursor();
+    }
+    return *rtfInforme;
 }
 
 bool frmInforme::Imprimir(QPrinter &impresora, QString *error)
 {
     // Lo impreso es el modelo de ahora, aunque los pesos hayan cambiado sin refresco.
-    ActualizarRTFs();
+    Escribir(true);
     const MargenesTwips margenes{ComandosPrincipal::kMargenIzquierdo,
                                  ComandosPrincipal::kMargenSuperior,
                                  ComandosPrincipal::kMargenDerecho,
                                  ComandosPrincipal::kMargenInferior};
-    return ImprimirDocumento(*rtfInforme, impresora, margenes, error);
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool impreso = ImprimirDocumento(*rtfInforme, impresora, margenes, error);
+    QGuiApplication::restoreOverrideCursor();
+    return impreso;
 }
 
 void frmInforme::OcuparAreaLibre()

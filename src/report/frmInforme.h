@@ -13,7 +13,8 @@ class QTextEdit;
 // paneles (propiedades arriba, árbol de requerimientos a la izquierda, componentes arriba a la
 // derecha y etapas abajo a la derecha) y, sin mostrar, el informe completo que se imprime. Todo
 // se construye de nuevo desde el modelo al abrirla, con cada refresco que pidan los editores,
-// al volver a entrar en el paso y antes de cada impresión.
+// al volver a entrar en el paso y antes de cada impresión. Las imágenes de las funciones se
+// pintan sólo cuando se ven o se imprimen.
 class frmInforme : public QWidget, public VentanaRegistrada {
     Q_OBJECT
 
@@ -34,8 +35,11 @@ public:
     // Rehace el informe con el modelo de ahora y lo imprime entero en la impresora dada.
     bool Imprimir(QPrinter &impresora, QString *error) override;
 
-    // Vacía los cuatro paneles y el informe completo y los vuelve a escribir desde el modelo.
+    // Vacía los cuatro paneles y los vuelve a escribir desde el modelo; el informe completo
+    // queda por escribir hasta que se pida.
     void ActualizarRTFs();
+    // El informe completo del modelo de ahora, escrito si hacía falta.
+    const QTextDocument &InformeCompleto();
 
     QFrame *fmePropiedades;
     QFrame *fmeRequerimientos;
@@ -45,7 +49,8 @@ public:
     QTextEdit *rtfRequerimientos;
     QTextEdit *rtfComponentes;
     QTextEdit *rtfEtapas;
-    // El informe completo: nunca se muestra; es lo que se imprime.
+    // El informe completo: nunca se muestra; es lo que se imprime. Se escribe al imprimir o al
+    // pedirlo (InformeCompleto): entrar en el paso no lo espera.
     QTextDocument *rtfInforme;
 
 public slots:
@@ -57,6 +62,9 @@ protected:
     void focusInEvent(QFocusEvent *evento) override;
 
 private:
+    void Escribir(bool conCompleto);
     void Disponer();
     void OcuparAreaLibre();
+
+    bool m_completoAlDia = false;
 };

@@ -26,6 +26,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPainter>
+#include <QPointer>
 #include <QPrinter>
 
 using namespace ComandosModelo;
@@ -272,11 +273,24 @@ void Compilar(frmPrincipal &principal)
 
 bool Imprimir(frmPrincipal &principal)
 {
-    Q_UNUSED(principal);
     // Sin ventana del informe no hay nada que imprimir: ni diálogo ni impresión.
     if (!Registro().Registrada(IdVentana::Informe))
         return false;
     const bool estabaCargado = Registro().Cargada(IdVentana::Informe);
+    // El informe que se carga sólo para imprimir, al cerrarse, vuelve a mostrar el fondo de la
+    // ventana principal; la ventana del paso en que se estaba queda entonces tapada. Se apunta
+    // cómo estaba todo para dejarlo igual.
+    const bool fondoOculto = principal.pctFondo && principal.pctFondo->isHidden();
+    QPointer<QMdiSubWindow> activa = principal.mdiArea ? principal.mdiArea->activeSubWindow() : nullptr;
+    const auto cerrarInformeCargado = [&] {
+        if (estabaCargado)
+            return;
+        Registro().Cerrar(IdVentana::Informe);
+        if (fondoOculto && principal.pctFondo)
+            principal.pctFondo->hide();
+        if (activa && principal.mdiArea)
+            principal.mdiArea->setActiveSubWindow(activa);
+    };
     Registro().Abrir(IdVentana::Informe);
     VentanaRegistrada *informe = Registro().Ventana(IdVentana::Informe);
     if (!informe)
@@ -289,25 +303,23 @@ bool Imprimir(frmPrincipal &principal)
     peticion.intervaloPaginas = false;
     peticion.ofrecerIntervalo = false;
     if (!DialogoImpresion::PedirImpresora(impresora, peticion)) {
-        if (!estabaCargado)
-            Registro().Cerrar(IdVentana::Informe);
+        cerrarInformeCargado();
         return false;
     }
     QString error;
     if (!informe->Imprimir(impresora, &error)) {
         // El informe que esta orden abrió sólo para imprimir no se queda abierto tras el fallo.
         QString texto = QStringLiteral("Error %1 al realizar la impresión.").arg(kErrorImpresora)
-                        + QChar(13) + error;
+                        + QLatin1Char('\n') + error;
         if (!estabaCargado) {
-            Registro().Cerrar(IdVentana::Informe);
-            texto += QChar(13) + QStringLiteral("Se ha cerrado el informe abierto para imprimir.");
+            cerrarInformeCargado();
+            texto += QLatin1Char('\n') + QStringLiteral("Se ha cerrado el informe abierto para imprimir.");
         }
         Mensajes::Mostrar(texto, Mensajes::Botones::Aceptar, Mensajes::Icono::Critico,
                           QStringLiteral("ORVEX TRAZALVO: imprimir modelo"));
         return false;
     }
-    if (!estabaCargado)
-        Registro().Cerrar(IdVentana::Informe);
+    cerrarInformeCargado();
     return true;
 }
 

@@ -29,6 +29,15 @@ Mensajes::Peticion MensajeFaltaDescripcion(int fila)
     return p;
 }
 
+int NumeroOptativos(const DatosFuncionValor &funcion)
+{
+    const int n = funcion.Optativos.Tamano();
+    if (n == 1 && funcion.Optativos[1].Nombre.isEmpty()
+        && funcion.Optativos[1].Funcion.Tipo == fNinguna)
+        return 0;
+    return n;
+}
+
 int MaximoSeleccionables(int total) { return std::max(0, total - 1); }
 
 int AjustarSeleccionables(int seleccionables, int total)
@@ -62,12 +71,8 @@ int PrimeraDescripcionVacia(const QStringList &descripciones)
 EstadoOptativos OptativosDeFuncion(const DatosFuncionValor &funcion)
 {
     EstadoOptativos e;
-    const int n = funcion.Optativos.Tamano();
-    const bool alguno = n > 1
-                        || (n == 1
-                            && (!funcion.Optativos[1].Nombre.isEmpty()
-                                || funcion.Optativos[1].Funcion.Tipo != fNinguna));
-    if (!alguno) {
+    const int n = NumeroOptativos(funcion);
+    if (n == 0) {
         e.Copias.DimensionarDesde(0, 0);
         return e;
     }

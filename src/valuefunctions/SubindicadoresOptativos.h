@@ -18,6 +18,11 @@ Mensajes::Peticion MensajeSeleccioneIndicador();
 // guardar el modelo y volver a abrirlo.
 Mensajes::Peticion MensajeFaltaDescripcion(int fila);
 
+// Cuántos subindicadores optativos tiene una función: los de su lista, salvo que la lista sea
+// un único optativo sin nombre y sin función, que es como se guarda "ninguno". Es la regla de
+// todo el programa: el editor, la comprobación y el informe cuentan con ella.
+int NumeroOptativos(const DatosFuncionValor &funcion);
+
 // Seleccionables posibles con n optativos: de 0 a n − 1 (nunca todos).
 int MaximoSeleccionables(int total);
 int AjustarSeleccionables(int seleccionables, int total);
@@ -35,9 +40,9 @@ struct EstadoOptativos {
     ListaBase1<DatosFuncionOptativa> Copias; // índices 0 a n
 };
 
-// Lee los optativos del registro. Un único optativo sin nombre y sin función es la forma en que
-// se guarda "ninguno"; uno sin nombre pero con función se conserva. Los seleccionables se
-// rebajan a n − 1 si el registro traía más.
+// Lee los optativos del registro, tantos como diga NumeroOptativos (un único optativo sin
+// nombre pero con función se conserva). Los seleccionables se rebajan a n − 1 si el registro
+// traía más.
 EstadoOptativos OptativosDeFuncion(const DatosFuncionValor &funcion);
 
 // Escribe tipo 3, los seleccionables y un optativo por descripción con su copia de trabajo; sin

@@ -39,6 +39,7 @@ public:
     const QList<Dialogos::PeticionArchivo> &Pedidos() const { return m_pedidos; }
     const Dialogos::PeticionArchivo &Ultimo() const;
     qsizetype RespuestasPendientes() const { return m_respuestas.size(); }
+    void Olvidar() { m_pedidos.clear(); m_respuestas.clear(); }
 
 private:
     QQueue<Dialogos::ResultadoArchivo> m_respuestas;

@@ -165,20 +165,62 @@ TEST_F(PruebasCompilado, NombrePropuesto)
     }
 }
 
-// Un archivo que ya existe se reemplaza sólo si el usuario lo confirma.
-TEST_F(PruebasCompilado, ReemplazarPregunta)
+// Un archivo que ya existe se reemplaza sólo si el usuario lo confirma; con No se vuelve al
+// diálogo con la misma propuesta para elegir otro nombre, y el archivo existente no se toca.
+// Vale igual para el compilado y para el informe ".log".
+TEST_F(PruebasCompilado, ReemplazarNoVuelveAlDialogo)
 {
-    const QString ruta = Ruta(QStringLiteral("puente.zvc"));
-    EscribirBytes(ruta, "anterior");
-    DatosModelo m = ModeloLimpio();
-    s.mensajes.Responder(Respuesta::Si);
-    s.dialogos.Responder(ruta);
-    s.mensajes.Responder(Respuesta::No);
-    EXPECT_FALSE(OfrecerCompilado(m, 0));
-    EXPECT_EQ(LeerBytes(ruta), QByteArray("anterior"));
-    EXPECT_EQ(s.mensajes.Ultimo().texto, QStringLiteral("El archivo ") + ruta + QStringLiteral(" ya existe.\nDesea reemplazarlo?"));
-    EXPECT_FALSE(m.Compilado);
+    struct Caso {
+        const char *nombre;
+        QString extension;
+        QString titulo;
+    };
+    const std::vector<Caso> casos = {
+        {"compilado", QStringLiteral("zvc"), QStringLiteral("Guardar modelo compilado como...")},
+        {"informe", QStringLiteral("log"), QString::fromUtf8("Guardar informe de compilación...")},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const QString existente = Ruta(QStringLiteral("puente.") + c.extension);
+        const QString otro = Ruta(QStringLiteral("otro"));
+        EscribirBytes(existente, "anterior");
+        DatosModelo m = ModeloLimpio();
+        m.RutaArchivo = Ruta(QStringLiteral("puente.zvm"));
+        s.mensajes.Olvidar();
+        s.dialogos.Olvidar();
+        const bool compilado = c.extension == QLatin1String("zvc");
+        if (compilado)
+            s.mensajes.Responder(Respuesta::Si); // crear el compilado
+        s.dialogos.Responder(existente);
+        s.mensajes.Responder(Respuesta::No); // no reemplazar
+        s.dialogos.Responder(otro);
+        if (compilado)
+            s.mensajes.Responder(Respuesta::Aceptar); // creado
 
+        const bool hecho = compilado ? OfrecerCompilado(m, 0)
+                                     : GuardarInforme(m, Lineas({{QStringLiteral("AVISOS TOTALES: 0"), {}}}));
+        EXPECT_TRUE(hecho);
+        EXPECT_EQ(LeerBytes(existente), QByteArray("anterior"));
+        EXPECT_TRUE(QFile::exists(otro + QLatin1Char('.') + c.extension));
+        const int pregunta = compilado ? 1 : 0;
+        ASSERT_GT(s.mensajes.Pedidos().size(), pregunta);
+        EXPECT_EQ(s.mensajes.Pedidos()[pregunta].texto,
+                  QStringLiteral("El archivo ") + existente + QStringLiteral(" ya existe.\nDesea reemplazarlo?"));
+        // Dos veces el mismo diálogo, con la misma propuesta.
+        ASSERT_EQ(s.dialogos.Pedidos().size(), 2);
+        EXPECT_EQ(s.dialogos.Pedidos()[1].titulo, c.titulo);
+        EXPECT_EQ(s.dialogos.Pedidos()[1].nombreArchivo, s.dialogos.Pedidos()[0].nombreArchivo);
+        EXPECT_EQ(s.dialogos.Pedidos()[1].carpetaInicial, s.dialogos.Pedidos()[0].carpetaInicial);
+        EXPECT_EQ(s.dialogos.Pedidos()[0].nombreArchivo, Ruta(QStringLiteral("puente.")) + c.extension);
+        if (compilado) {
+            EXPECT_TRUE(m.Compilado);
+            EXPECT_EQ(m.Compilacion.RutaCompilado, otro + QStringLiteral(".zvc"));
+        }
+    }
+
+    // Con Sí se reemplaza.
+    const QString ruta = Ruta(QStringLiteral("puente.zvc"));
+    DatosModelo m = ModeloLimpio();
     s.mensajes.Responder(Respuesta::Si);
     s.dialogos.Responder(ruta);
     s.mensajes.Responder(Respuesta::Si);

@@ -1,6 +1,12 @@
 #include "ModelosComprobacion.h"
 
 #include "compilation/Comprobacion.h"
+#include "CarpetaTemporal.h"
+#include "model/ArchivoModelo.h"
+#include "report/ContenidoInforme.h"
+#include "valuefunctions/SubindicadoresOptativos.h"
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -541,8 +547,13 @@ TEST(PruebasComprobacion, FuncionesDeValor)
         {"puntuación sin elementos", Con(Puntuacion(), [](auto &f) { f.Elementos.Liberar(); }),
          {QString::fromUtf8(" tiene una funcion de valor de tipo 'puntuación' sin elementos de puntuación")}},
         {"optativos correctos", Optativos({{QStringLiteral("A"), Optativa(Continua())}, {QStringLiteral("B"), Optativa(Escalon())}}, 1), {}},
-        {"optativos: un único subindicador sin nombre es ninguno", Optativos({{QString(), Optativa(Continua())}}, 0),
+        {"optativos: un único subindicador sin nombre ni función es ninguno", Optativos({{QString(), DatosFuncionOptativa{}}}, 0),
          {QString::fromUtf8(" tiene una funcion de valor de indicadores optativos sin ningún indicador optativo")}},
+        // El editor lo conserva al abrirlo: es un subindicador, y se comprueba como tal.
+        {"optativos: un único subindicador sin nombre pero con función es uno", Optativos({{QString(), Optativa(Continua())}}, 0), {}},
+        {"optativos: un único subindicador sin nombre con función incompleta",
+         Optativos({{QString(), Optativa(Con(Continua(), [](auto &f) { f.K = Num(0); }))}}, 0),
+         {QStringLiteral(" tiene el indicador optativo 1 () con una funcion de valor sin unidades, incompleta o con valores incorrectos")}},
         {"optativos: tantos seleccionables como subindicadores", Optativos({{QStringLiteral("A"), Optativa(Continua())}, {QStringLiteral("B"), Optativa(Continua())}}, 2),
          {QString::fromUtf8(" tiene una funcion de valor de indicadores optativos con un número de seleccionables incorrecto")}},
         {"optativos: seleccionables negativos", Optativos({{QStringLiteral("A"), Optativa(Continua())}}, -1),
@@ -570,6 +581,85 @@ TEST(PruebasComprobacion, FuncionesDeValor)
         esperada += Lineas({{{}, {}}});
         EXPECT_EQ(Bloque(r, kTitFun), esperada) << caso.nombre;
         EXPECT_EQ(r.NumErrores, caso.finales.size()) << caso.nombre;
+    }
+}
+
+// Cuántos subindicadores optativos tiene un indicador lo dice una sola regla para el editor al
+// abrirlo, la comprobación y el informe, también después de guardar el modelo y volver a leerlo.
+// El caso que importa es el registro que escribe el editor con el recuento a 0: un único
+// subindicador sin nombre y en blanco, que es "ninguno" (nunca "Totales: 1" ni "1. ").
+TEST(PruebasComprobacion, UnaSolaReglaParaLosOptativosDeUnIndicador)
+{
+    const QString kSinOptativos =
+        QString::fromUtf8(" tiene una funcion de valor de indicadores optativos sin ningún indicador optativo");
+    struct Caso {
+        const char *nombre;
+        std::function<DatosFuncionValor()> funcion;
+        int total;       // subindicadores a la vista de todos
+        bool sinNinguno; // la comprobación dice que no tiene ninguno
+    };
+    const std::vector<Caso> casos = {
+        {"guardado por el editor con 0 subindicadores", [] {
+             DatosFuncionValor f;
+             ListaBase1<DatosFuncionOptativa> copias;
+             RedimensionarCopias(copias, 0);
+             GuardarOptativosEnFuncion(f, {}, 0, copias);
+             return f;
+         }, 0, true},
+        {"leído de un archivo con _OPT_NUM = 0", [] {
+             DatosFuncionValor f;
+             f.Tipo = fOptativos;
+             return f;
+         }, 0, true},
+        {"un único subindicador sin nombre pero con función", [] {
+             return Optativos({{QString(), Optativa(Continua())}}, 0);
+         }, 1, false},
+        {"guardado por el editor con 2 subindicadores", [] {
+             DatosFuncionValor f;
+             ListaBase1<DatosFuncionOptativa> copias;
+             RedimensionarCopias(copias, 2);
+             copias[1] = Optativa(Continua());
+             copias[2] = Optativa(Escalon());
+             GuardarOptativosEnFuncion(f, {QStringLiteral("A"), QStringLiteral("B")}, 1, copias);
+             return f;
+         }, 2, false},
+    };
+    CarpetaProgramaTemporal carpeta;
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        DatosModelo m = ModeloLimpio();
+        m.Requerimientos[1].Criterios[2].Indicadores[1].FuncionValor = caso.funcion();
+        // Lo mismo antes y después de pasar por el archivo.
+        const QString ruta = carpeta.Raiz() + QStringLiteral("/optativos.zvm");
+        DatosModelo copia = m;
+        ASSERT_TRUE(GuardarModelo(copia, ruta));
+        DatosModelo leido;
+        PrepararModeloVacio(leido);
+        ASSERT_EQ(CargarModelo(leido, ruta), ResultadoCarga::Correcto);
+
+        for (const DatosModelo *modelo : {&m, &leido}) {
+            SCOPED_TRACE(modelo == &m ? "en memoria" : "leído del archivo");
+            const DatosFuncionValor &f = modelo->Requerimientos[1].Criterios[2].Indicadores[1].FuncionValor;
+            // El editor, al abrirlo, muestra tantas descripciones como subindicadores.
+            EXPECT_EQ(OptativosDeFuncion(f).Descripciones.size(), caso.total);
+            // El informe da el total y una línea numerada por subindicador.
+            EntradasInforme informe;
+            EscribirIndicadoresOptativos(informe, f);
+            const QString texto = TextoPlano(informe);
+            EXPECT_TRUE(texto.startsWith(QStringLiteral("INDICADORES OPTATIVOS\nTotales: %1\n").arg(caso.total)))
+                << texto.toStdString();
+            EXPECT_EQ(texto.contains(QStringLiteral("\n1. ")), caso.total >= 1) << texto.toStdString();
+            EXPECT_EQ(texto.contains(QStringLiteral("\n2. ")), caso.total >= 2) << texto.toStdString();
+            if (caso.total == 0) {
+                EXPECT_EQ(texto, QStringLiteral("INDICADORES OPTATIVOS\nTotales: 0\nSeleccionables: 0\n\n\n"));
+            }
+            // La comprobación dice "sin ningún indicador optativo" justo cuando no hay ninguno.
+            const QList<LineaComprobacion> bloque = Bloque(ComprobarModelo(*modelo), kTitFun);
+            const bool dice = std::any_of(bloque.begin(), bloque.end(), [&](const LineaComprobacion &l) {
+                return l.Texto == E(QStringLiteral("el nodo I1C2R1") + kSinOptativos);
+            });
+            EXPECT_EQ(dice, caso.sinNinguno);
+        }
     }
 }
 

@@ -10,16 +10,21 @@
 #include "shell/frmPrincipal.h"
 #include "shell/NavegacionPrincipal.h"
 #include "trees/DatosNodos.h"
+#include "trees/PanelNivel.h"
 #include "trees/frmComponentes.h"
 #include "trees/frmEtapas.h"
 #include "trees/frmRequerimientos.h"
 #include "valuefunctions/frmFuncionValor.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QToolBar>
@@ -443,4 +448,146 @@ TEST_F(VentanaCompilacion, NavegarDesdeElFinalConservaContinuarApagado)
     EXPECT_FALSE(principal->BotonBarra(9)->isEnabled());
     EXPECT_FALSE(principal->BotonBarra(8)->isEnabled());
     EXPECT_TRUE(principal->BotonBarra(11)->isVisible());
+}
+
+namespace {
+
+// Clic izquierdo de verdad sobre el nodo de nombre dado del editor de requerimientos.
+void ClicEnNodo(frmRequerimientos *r, const QString &nombre)
+{
+    Nodo nodo = SinNodo;
+    for (int i = 1; i <= r->Arbol().Cantidad() && nodo == SinNodo; ++i)
+        if (r->Arbol().Texto(r->Arbol().EnPosicion(i)) == nombre)
+            nodo = r->Arbol().EnPosicion(i);
+    ASSERT_NE(nodo, SinNodo) << nombre.toStdString();
+    QTreeWidgetItem *e = r->Elemento(nodo);
+    ASSERT_NE(e, nullptr);
+    r->tvwArbol->scrollToItem(e);
+    QTest::mouseClick(r->tvwArbol->viewport(), Qt::LeftButton, {}, r->tvwArbol->visualItemRect(e).center());
+    ASSERT_EQ(r->Arbol().Seleccionado(), nodo);
+}
+
+// Lo que muestran los paneles de nivel del editor de requerimientos, campo a campo.
+QStringList Paneles(frmRequerimientos *r)
+{
+    QStringList d;
+    for (PanelNivel *p : r->fmeNodos) {
+        QStringList elementos;
+        for (int i = 0; i < p->cbbNodos->count(); ++i)
+            elementos << p->cbbNodos->itemText(i);
+        d << QStringLiteral("%1: visible=%2 cantidad=%3 contador=%4 lista=[%5] actual=%6")
+                 .arg(p->Titulo())
+                 .arg(p->isVisible())
+                 .arg(p->lblNumNodos->text())
+                 .arg(p->updNodos->value())
+                 .arg(elementos.join(QLatin1Char('|')), p->cbbNodos->currentText());
+    }
+    d << QStringLiteral("funcion=%1").arg(r->cmdFuncion->isEnabled());
+    d << QStringLiteral("descripcion=") + r->txtDescripcion->toPlainText();
+    return d;
+}
+
+} // namespace
+
+// Un indicador borrado en el editor de requerimientos que sigue abierto (el usuario no quiso
+// descartar sus cambios) se busca en ese árbol: no está, se dice, y no se abre el editor de
+// funciones de ningún otro indicador, tampoco del que está seleccionado.
+TEST_F(VentanaCompilacion, UnIndicadorBorradoEnElEditorAbiertoNoAbreOtro)
+{
+    ModeloConProblemas();
+    Modelo.Requerimientos[1].Criterios[1].Indicadores[2].FuncionValor = DatosFuncionValor{};
+    frmCompilacion *v = Abrir();
+    frmEjes::AbrirRequerimientos();
+    frmRequerimientos *r = VentanaCargada<frmRequerimientos>();
+    ASSERT_NE(r, nullptr);
+    // Se borra el último indicador del criterio ("Precio") y se elige el otro ("Plazo").
+    ClicEnNodo(r, QStringLiteral("Precio"));
+    QTest::keyClick(r->tvwArbol, Qt::Key_Delete);
+    ASSERT_EQ(r->Arbol().Buscar(QStringLiteral("I2C1R1")), SinNodo);
+    ClicEnNodo(r, QStringLiteral("Plazo"));
+    const Nodo plazo = r->Arbol().Seleccionado();
+    servicios.mensajes.Olvidar();
+
+    servicios.mensajes.Responder(R::No);      // no descartar los cambios del árbol
+    servicios.mensajes.Responder(R::Aceptar); // el nodo ya no existe
+    DobleClic(v, FilaCon(v, QStringLiteral("FunVal I2C1R1")));
+    ASSERT_EQ(servicios.mensajes.Pedidos().size(), 2);
+    EXPECT_EQ(servicios.mensajes.Pedidos()[0].texto,
+              QString::fromUtf8("Está seguro que quiere descartar los cambios realizados en el árbol de requerimientos?"));
+    EXPECT_EQ(servicios.mensajes.Ultimo().texto,
+              QString::fromUtf8("El nodo I2C1R1 ya no existe en el modelo. Vuelva a compilar el modelo para actualizar la lista."));
+    EXPECT_EQ(VentanaCargada<frmFuncionValor>(), nullptr);
+    EXPECT_EQ(VentanaCargada<frmRequerimientos>(), r);
+    EXPECT_EQ(r->Arbol().Seleccionado(), plazo);
+}
+
+// Desde la lista, el editor de funciones de valor no es modal: la lista sigue a mano mientras
+// está abierto. Detrás, el editor de requerimientos describe el indicador en sus paneles como
+// lo haría un clic sobre él.
+TEST_F(VentanaCompilacion, ElEditorDeFuncionesDesdeLaListaNoEsModalYElArbolDescribeElNodo)
+{
+    ModeloConProblemas();
+    frmCompilacion *v = Abrir();
+    DobleClic(v, FilaCon(v, QStringLiteral("FunVal I1C1R1")));
+    frmFuncionValor *funcion = VentanaCargada<frmFuncionValor>();
+    ASSERT_NE(funcion, nullptr);
+    EXPECT_EQ(funcion->Indicador, QStringLiteral("Plazo"));
+    EXPECT_TRUE(funcion->isVisible());
+    EXPECT_EQ(funcion->windowModality(), Qt::NonModal);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+
+    frmRequerimientos *r = VentanaCargada<frmRequerimientos>();
+    ASSERT_NE(r, nullptr);
+    const QStringList trasNavegar = Paneles(r);
+    EXPECT_TRUE(r->cmdFuncion->isEnabled());
+    ClicEnNodo(r, QStringLiteral("Plazo"));
+    EXPECT_EQ(trasNavegar, Paneles(r));
+
+    // La navegación siguiente lo cierra primero, con su propia pregunta.
+    servicios.mensajes.Responder(R::Si);
+    DobleClic(v, FilaCon(v, QStringLiteral("SinEta")));
+    EXPECT_EQ(servicios.mensajes.Ultimo().texto,
+              QString::fromUtf8("Se perderán los últimos valores introducidos. Está seguro que quiere cerrar la ventana?"));
+    EXPECT_EQ(VentanaCargada<frmFuncionValor>(), nullptr);
+}
+
+// Tras una navegación, volver a la lista desde el menú "Ventana" la deja como estaba: maximizada
+// si lo estaba, y si no, con su sitio y su tamaño (las ventanas que abrió la navegación no se
+// llevan su estado).
+TEST_F(VentanaCompilacion, VolverALaListaLaDejaComoEstaba)
+{
+    principal->resize(1200, 800);
+    ModeloConProblemas();
+    for (const bool maximizada : {true, false}) {
+        SCOPED_TRACE(maximizada ? "maximizada" : "normal");
+        frmCompilacion *v = Abrir();
+        auto *marco = qobject_cast<QMdiSubWindow *>(v->parentWidget());
+        ASSERT_NE(marco, nullptr);
+        if (maximizada)
+            marco->showMaximized();
+        else
+            marco->setGeometry(90, 40, 700, 420);
+        QApplication::processEvents();
+        const QRect antes = marco->geometry();
+
+        DobleClic(v, FilaCon(v, QStringLiteral("SinEta")));
+        ASSERT_NE(principal->mdiArea->activeSubWindow(), marco);
+
+        // "Ventana", y la entrada de la lista.
+        emit principal->mnuVentana->aboutToShow();
+        QAction *entrada = nullptr;
+        for (QAction *a : principal->mnuVentana->actions())
+            if (a->text().contains(QString::fromUtf8("Compilación y comprobación de errores")))
+                entrada = a;
+        ASSERT_NE(entrada, nullptr);
+        entrada->trigger();
+        QApplication::processEvents();
+        EXPECT_EQ(principal->mdiArea->activeSubWindow(), marco);
+        EXPECT_EQ(marco->isMaximized(), maximizada);
+        EXPECT_EQ(marco->geometry(), antes);
+        if (maximizada)
+            EXPECT_EQ(marco->geometry().size(), principal->mdiArea->viewport()->size());
+        principal->mdiArea->closeAllSubWindows();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }

@@ -5,6 +5,7 @@
 #include "report/DocumentoInforme.h"
 #include "report/ImpresionTexto.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QFileInfo>
 #include <QImage>
 #include <QLocale>
@@ -12,11 +13,15 @@
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QTextBlock>
+#include <QTextLayout>
 #include <QTextDocument>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <csignal>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -64,6 +69,26 @@ QTextBlock BloqueQueEmpieza(const QTextDocument &documento, const QString &princ
     return {};
 }
 
+// Posición x de la línea maquetada (un párrafo puede tener varias) que empieza por el texto
+// dado, sin contar las imágenes; -1 si no hay ninguna.
+double XDeLinea(QTextDocument &documento, const QString &principio)
+{
+    documento.documentLayout()->documentSize(); // maquetado entero
+    for (QTextBlock b = documento.begin(); b.isValid(); b = b.next()) {
+        const QTextLayout *maqueta = b.layout();
+        for (int i = 0; i < maqueta->lineCount(); ++i) {
+            const QTextLine linea = maqueta->lineAt(i);
+            const QString texto = b.text()
+                                      .mid(linea.textStart(), linea.textLength())
+                                      .remove(QChar::ObjectReplacementCharacter)
+                                      .remove(QChar::LineSeparator);
+            if (texto.startsWith(principio))
+                return linea.x();
+        }
+    }
+    return -1;
+}
+
 } // namespace
 
 TEST_F(DocumentoInforme, ElDocumentoLlevaElTextoLasSangriasYUnaImagenPorFuncionDibujable)
@@ -92,22 +117,30 @@ TEST_F(DocumentoInforme, ElDocumentoLlevaElTextoLasSangriasYUnaImagenPorFuncionD
         EXPECT_TRUE(pintada) << n;
     }
 
-    // Sangrías en píxeles de 96 ppp (15 twips cada uno) y letra.
+    // Sangrías en pantalla, medidas en la maquetación: píxeles de 96 ppp (15 twips cada uno).
+    // Con los párrafos agrupados de los paneles, el mismo texto y las mismas sangrías.
     const std::pair<const char *, double> sangrias[] = {
         {"(R1)", 0}, {"(C1R1)", 350 / 15.0}, {"(S1C1R1)", 700 / 15.0}, {"(I1S1C1R1)", 1050 / 15.0},
-        {"Unidad: t", 1290 / 15.0}, {"Diseño", 0}, {"Componentes", 0}};
-    for (const auto &[principio, margen] : sangrias) {
-        const QTextBlock b = BloqueQueEmpieza(documento, QString::fromUtf8(principio));
-        ASSERT_TRUE(b.isValid()) << principio;
-        EXPECT_DOUBLE_EQ(b.blockFormat().leftMargin(), margen) << principio;
+        {"Punto de mínima", 1290 / 15.0}, {"Unidad: t", 1290 / 15.0}, {"Diseño", 0}, {"Componentes", 0}};
+    QTextDocument agrupado;
+    EscribirDocumento(agrupado, ComponerInforme(ModeloMuestraInforme()), Parrafos::Agrupados);
+    EXPECT_EQ(agrupado.toPlainText(), documento.toPlainText());
+    EXPECT_LT(agrupado.blockCount(), documento.blockCount());
+    for (QTextDocument *d : {&documento, &agrupado}) {
+        SCOPED_TRACE(d == &documento ? "un párrafo por línea" : "párrafos agrupados");
+        d->setDocumentMargin(0);
+        d->setTextWidth(2000);
+        for (const auto &[principio, margen] : sangrias)
+            EXPECT_NEAR(XDeLinea(*d, QString::fromUtf8(principio)), margen, 0.05) << principio;
     }
     const QTextBlock encabezado = BloqueQueEmpieza(documento, QStringLiteral("Componentes"));
     const QTextCharFormat letraEncabezado = encabezado.begin().fragment().charFormat();
     EXPECT_EQ(letraEncabezado.fontWeight(), QFont::Bold);
     EXPECT_EQ(letraEncabezado.fontFamilies().toStringList(), QStringList{QStringLiteral("Verdana")});
     EXPECT_EQ(letraEncabezado.fontPointSize(), 11);
-    const QTextBlock linea = BloqueQueEmpieza(documento, QStringLiteral("Unidad: t"));
-    EXPECT_EQ(linea.begin().fragment().charFormat().fontWeight(), QFont::Normal);
+    const QTextBlock linea = BloqueQueEmpieza(documento, QStringLiteral("(I1S1C1R1)"));
+    ASSERT_TRUE(linea.isValid());
+    EXPECT_EQ((--linea.end()).fragment().charFormat().fontWeight(), QFont::Normal);
 }
 
 TEST_F(DocumentoInforme, ImprimeTodoDentroDeLosMargenesContadosDesdeElBordeDeLaHoja)
@@ -139,6 +172,32 @@ TEST_F(DocumentoInforme, ImprimeTodoDentroDeLosMargenesContadosDesdeElBordeDeLaH
     // La primera línea del informe empieza justo en el margen de arriba, a la izquierda.
     EXPECT_LT(paginas[0].Palabras[0].YMin, kSuperior + 12);
     EXPECT_LT(paginas[0].Palabras[0].XMin, kIzquierdo + 2);
+
+    // Las sangrías miden en el papel lo mismo que en pantalla (20 twips por punto): cada nivel
+    // del árbol, tras su bola, queda a 350, 700 y 1050 twips del requerimiento, y una línea de
+    // detalle, sin bola, a 1290 twips del margen: a la par del texto de su indicador
+    // (1050 twips y la bola de 16 píxeles, 240 twips).
+    const auto primera = [&](const QString &texto) -> const PalabraPdf * {
+        for (const PaginaPdf &pag : paginas)
+            for (const PalabraPdf &w : pag.Palabras)
+                if (w.Texto == texto)
+                    return &w;
+        return nullptr;
+    };
+    const PalabraPdf *requerimiento = primera(QStringLiteral("(R1)"));
+    ASSERT_NE(requerimiento, nullptr);
+    const std::pair<const char *, double> niveles[] = {
+        {"(C1R1)", 17.5}, {"(S1C1R1)", 35}, {"(I1S1C1R1)", 52.5}};
+    for (const auto &[codigo, puntos] : niveles) {
+        const PalabraPdf *w = primera(QString::fromUtf8(codigo));
+        ASSERT_NE(w, nullptr) << codigo;
+        EXPECT_NEAR(w->XMin - requerimiento->XMin, puntos, kTolerancia) << codigo;
+    }
+    const PalabraPdf *indicador = primera(QStringLiteral("(I1S1C1R1)"));
+    const PalabraPdf *detalle = primera(QStringLiteral("Unidad:"));
+    ASSERT_NE(detalle, nullptr);
+    EXPECT_NEAR(detalle->XMin, kIzquierdo + 64.5, kTolerancia);
+    EXPECT_NEAR(detalle->XMin, indicador->XMin, kTolerancia);
 }
 
 TEST_F(DocumentoInforme, UnInformeLargoLlenaCadaPaginaYSigueDondeSeQuedo)
@@ -196,7 +255,7 @@ TEST_F(DocumentoInforme, PapelesRarosImpresorasQueFallanYDocumentoVacio)
         EntradasInforme entradas;
         EscribirFuncionValor(entradas, ModeloMuestraInforme().Requerimientos[1].Criterios[1]
                                            .Subcriterios[1].Indicadores[1].FuncionValor);
-        entradas.append({QStringLiteral("Fin\n"), 1, false, BolaNivel::Ninguna, std::nullopt});
+        entradas.append({QStringLiteral("Fin\n"), 1, false, BolaNivel::Ninguna, nullptr});
         ASSERT_EQ(ImagenesDeFuncion(entradas), 1);
         QTextDocument documento;
         EscribirDocumento(documento, entradas);
@@ -231,4 +290,58 @@ TEST_F(DocumentoInforme, PapelesRarosImpresorasQueFallanYDocumentoVacio)
         EXPECT_FALSE(ImprimirDocumento(documento, impresora, kMargenes, &error));
         EXPECT_EQ(error, QStringLiteral("No se puede imprimir en la impresora elegida."));
     }
+}
+
+namespace {
+
+// Mientras vive, ningún archivo del proceso puede pasar del tamaño dado: una escritura más allá
+// falla como en un disco lleno (y la señal que lo avisaría se pasa por alto).
+class ArchivosLimitados {
+public:
+    explicit ArchivosLimitados(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_anterior);
+        m_senal = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limite = m_anterior;
+        limite.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limite);
+    }
+    ~ArchivosLimitados()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_anterior);
+        std::signal(SIGXFSZ, m_senal);
+    }
+
+private:
+    rlimit m_anterior{};
+    void (*m_senal)(int) = nullptr;
+};
+
+} // namespace
+
+// Un PDF que no cabe en el disco no se da por impreso: se dice que el archivo no se pudo
+// escribir y no queda a medias. Con sitio, el mismo informe se escribe entero.
+TEST_F(DocumentoInforme, UnPdfQueNoCabeEnElDiscoNoQuedaAMedias)
+{
+    QTextDocument documento;
+    EscribirDocumento(documento, ComponerInforme(ModeloConEtapas(150)));
+    const QString ruta = carpeta.Raiz() + QStringLiteral("/lleno.pdf");
+    // Se llena al empezar o a media escritura: el PDF entero (letras incluidas) pasa de 8 kB.
+    for (const rlim_t sitio : {rlim_t(512), rlim_t(8192)}) {
+        SCOPED_TRACE(sitio);
+        auto impresora = ImpresoraPdf(QStringLiteral("lleno.pdf"));
+        QString error;
+        bool impreso = true;
+        {
+            ArchivosLimitados limite(sitio);
+            impreso = ImprimirDocumento(documento, *impresora, kMargenes, &error);
+        }
+        EXPECT_FALSE(impreso);
+        EXPECT_EQ(error, QStringLiteral("No se ha podido escribir el archivo ") + ruta + QLatin1Char('.'));
+        EXPECT_FALSE(QFileInfo::exists(ruta));
+    }
+    auto impresora = ImpresoraPdf(QStringLiteral("lleno.pdf"));
+    QString error;
+    EXPECT_TRUE(ImprimirDocumento(documento, *impresora, kMargenes, &error)) << error.toStdString();
+    EXPECT_GE(Leer(QStringLiteral("lleno.pdf")).size(), 2);
 }

@@ -17,12 +17,17 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCursor>
 #include <QFileInfo>
 #include <QFrame>
 #include <QImage>
 #include <QLocale>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTest>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -125,7 +130,7 @@ TEST_F(VentanaInforme, EntraEnElInformeLoImprimeYVuelveAtras)
         QStringLiteral("(C1R1)  45,00% - Ambiental\n")));
     EXPECT_TRUE(informe->rtfComponentes->toPlainText().contains(QStringLiteral("(Op2Co1) Hormigón")));
     EXPECT_TRUE(informe->rtfEtapas->toPlainText().contains(QStringLiteral("Obra")));
-    EXPECT_TRUE(informe->rtfInforme->toPlainText().startsWith(QStringLiteral("PLANTA PILOTO (V.2)\n")));
+    EXPECT_TRUE(informe->InformeCompleto().toPlainText().startsWith(QStringLiteral("PLANTA PILOTO (V.2)\n")));
 
     // Disposición: los requerimientos toman cuatro séptimos del ancho; las etapas, abajo a la
     // derecha con su alto; los componentes, entre las propiedades y las etapas.
@@ -170,7 +175,7 @@ TEST_F(VentanaInforme, SeRehaceConCadaRefrescoAlEntrarYAntesDeImprimir)
               QStringLiteral("Diseño\nMontaje\n"));
     EXPECT_TRUE(informe->rtfPropiedades->toPlainText().startsWith(
         QStringLiteral("Denominación: otra planta\n")));
-    EXPECT_TRUE(informe->rtfInforme->toPlainText().startsWith(QStringLiteral("OTRA PLANTA (V.2)\n")));
+    EXPECT_TRUE(informe->InformeCompleto().toPlainText().startsWith(QStringLiteral("OTRA PLANTA (V.2)\n")));
 
     // Un peso cambiado sin refresco (la ponderación con el informe detrás) sale al imprimir.
     Modelo.Requerimientos[1].Criterios[1].Peso = ValorOpcional::DeNumero(40);
@@ -207,9 +212,9 @@ TEST_F(VentanaInforme, UnaImpresionFallidaCierraElInformeQueAbrioYLoDice)
     s.mensajes.Responder(Mensajes::Respuesta::Aceptar);
     EXPECT_FALSE(ComandosPrincipal::Imprimir(*principal));
     ASSERT_EQ(s.mensajes.Pedidos().size(), 1);
-    EXPECT_TRUE(s.mensajes.Ultimo().texto.startsWith(QStringLiteral("Error 482 al realizar la impresión.\r")));
+    EXPECT_TRUE(s.mensajes.Ultimo().texto.startsWith(QStringLiteral("Error 482 al realizar la impresión.\n")));
     EXPECT_TRUE(s.mensajes.Ultimo().texto.endsWith(
-        QStringLiteral("\rSe ha cerrado el informe abierto para imprimir.")));
+        QStringLiteral("\nSe ha cerrado el informe abierto para imprimir.")));
     EXPECT_FALSE(Registro().Cargada(IdVentana::Informe));
 
     // Con éxito tampoco deja la ventana que abrió para imprimir.
@@ -218,4 +223,70 @@ TEST_F(VentanaInforme, UnaImpresionFallidaCierraElInformeQueAbrioYLoDice)
     EXPECT_TRUE(ComandosPrincipal::Imprimir(*principal));
     EXPECT_TRUE(QFileInfo::exists(pdf));
     QTRY_VERIFY(!Registro().Cargada(IdVentana::Informe));
+}
+
+// Imprimir desde los ejes carga el informe sólo para imprimir; al descargarlo, la ventana de los
+// ejes vuelve a verse como estaba, no tapada por el fondo de la ventana principal.
+TEST_F(VentanaInforme, ImprimirDesdeLosEjesDejaLaVentanaDelPasoALaVista)
+{
+    Modelo = ModeloMuestraInforme();
+    principal->pctPrincipal->show();
+    frmEjes *ejes = frmEjes::Cargar();
+    ASSERT_NE(ejes, nullptr);
+    EstablecerEtapaPaso(QStringLiteral("Ejes"));
+    principal->pctFondo->hide();
+    auto *marco = qobject_cast<QMdiSubWindow *>(ejes->parentWidget());
+    ASSERT_NE(marco, nullptr);
+    principal->mdiArea->setActiveSubWindow(marco);
+    ASSERT_TRUE(ejes->isVisible());
+
+    for (const bool falla : {false, true}) {
+        SCOPED_TRACE(falla ? "con fallo" : "bien");
+        if (falla) {
+            impresion.Aceptar(QString());
+            s.mensajes.Responder(Mensajes::Respuesta::Aceptar);
+        } else {
+            impresion.Aceptar(programa.Raiz() + QStringLiteral("/ejes.pdf"));
+        }
+        EXPECT_NE(ComandosPrincipal::Imprimir(*principal), falla);
+        QTRY_VERIFY(!Registro().Cargada(IdVentana::Informe));
+        EXPECT_TRUE(principal->pctFondo->isHidden());
+        EXPECT_TRUE(ejes->isVisible());
+        EXPECT_EQ(principal->mdiArea->activeSubWindow(), marco);
+        EXPECT_EQ(principal->Etapa, QStringLiteral("Ejes"));
+    }
+}
+
+// El informe se abre por arriba: cada panel muestra el principio de lo suyo, también el que no
+// cabe. Mientras se escribe, el puntero es el de espera, y después vuelve el de antes.
+TEST_F(VentanaInforme, SeAbrePorArribaConElPunteroDeEsperaMientrasSeEscribe)
+{
+    EnPonderacion();
+    Modelo = ModeloConEtapas(150);
+    Clic(principal->cmdContinuar);
+    frmInforme *informe = VentanaCargada<frmInforme>();
+    ASSERT_NE(informe, nullptr);
+    QApplication::processEvents();
+    for (QTextEdit *panel : {informe->rtfPropiedades, informe->rtfRequerimientos, informe->rtfComponentes,
+                             informe->rtfEtapas}) {
+        SCOPED_TRACE(panel->objectName().toStdString());
+        EXPECT_EQ(panel->verticalScrollBar()->value(), 0);
+        EXPECT_EQ(panel->textCursor().position(), 0);
+    }
+    ASSERT_GT(informe->rtfEtapas->verticalScrollBar()->maximum(), 0);
+    // La primera línea a la vista es la primera etapa.
+    QTextCursor arriba = informe->rtfEtapas->cursorForPosition(QPoint(4, 4));
+    arriba.movePosition(QTextCursor::StartOfLine);
+    arriba.movePosition(QTextCursor::EndOfLine, QTextCursor::KeepAnchor);
+    EXPECT_EQ(arriba.selectedText().remove(QChar::ObjectReplacementCharacter), QStringLiteral("Etapa 1"));
+
+    QList<int> punteros;
+    QObject::connect(informe->rtfEtapas->document(), &QTextDocument::contentsChanged, informe, [&punteros] {
+        punteros << (QGuiApplication::overrideCursor() ? int(QGuiApplication::overrideCursor()->shape()) : -1);
+    });
+    Registro().Refrescar(ParteModelo::Todo);
+    ASSERT_FALSE(punteros.isEmpty());
+    EXPECT_EQ(punteros.count(int(Qt::WaitCursor)), punteros.size());
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(informe->rtfEtapas->verticalScrollBar()->value(), 0);
 }

@@ -694,7 +694,7 @@ TEST_F(Comandos, ImprimirPasaPorElInformeYAvisaDeLosFallos)
     EXPECT_FALSE(CP::Imprimir(*principal));
     ASSERT_EQ(s.mensajes.Pedidos().size(), 1);
     EXPECT_EQ(s.mensajes.Ultimo().texto,
-              QStringLiteral("Error 482 al realizar la impresión.\rimpresora inservible\r"
+              QStringLiteral("Error 482 al realizar la impresión.\nimpresora inservible\n"
                              "Se ha cerrado el informe abierto para imprimir."));
     EXPECT_EQ(s.mensajes.Ultimo().titulo, QStringLiteral("ORVEX TRAZALVO: imprimir modelo"));
     EXPECT_EQ(s.mensajes.Ultimo().icono, Mensajes::Icono::Critico);
@@ -706,7 +706,7 @@ TEST_F(Comandos, ImprimirPasaPorElInformeYAvisaDeLosFallos)
     s.mensajes.Responder(Respuesta::Aceptar);
     EXPECT_FALSE(CP::Imprimir(*principal));
     EXPECT_EQ(s.mensajes.Ultimo().texto,
-              QStringLiteral("Error 482 al realizar la impresión.\rimpresora inservible"));
+              QStringLiteral("Error 482 al realizar la impresión.\nimpresora inservible"));
     EXPECT_TRUE(Registro().Cargada(IdVentana::Informe));
 }
 

@@ -1,0 +1,170 @@
+// Entrar en el paso "Informe" con un modelo de 10.000 indicadores (10 requerimientos × 10
+// criterios × 10 subcriterios × 10 indicadores, cada uno con su función continua), en la ventana
+// de verdad dentro de la principal, sin pantalla: lo que tarda en abrirse y pintarse frente a lo
+// que tarda construir el contenido del informe, en la misma ejecución, y la memoria que se
+// queda por el camino frente al tamaño del archivo del modelo. La entrada debe quedar por
+// debajo de 3 veces el contenido.
+
+#include "model/ArchivoModelo.h"
+#include "report/ContenidoInforme.h"
+#include "report/frmInforme.h"
+#include "shell/NavegacionPrincipal.h"
+#include "shell/RegistroVentanas.h"
+#include "shell/frmPrincipal.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QLocale>
+#include <QMdiArea>
+#include <QTemporaryDir>
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "ArbolMedida.h"
+
+namespace {
+
+using Reloj = std::chrono::steady_clock;
+
+void PrepararFuncion(DatosFuncionValor &f, int i)
+{
+    f.Tipo = fContinua;
+    f.Unidad = QStringLiteral("kWh/m²");
+    f.LimiteInferior = ValorOpcional::DeTexto(QStringLiteral("=0"));
+    f.LimiteSuperior = ValorOpcional::DeTexto(QStringLiteral("=100"));
+    f.ReferenciaMinima = ValorOpcional::DeNumero(0);
+    f.ReferenciaMaxima = ValorOpcional::DeNumero(100);
+    f.C = ValorOpcional::DeNumero(20 + i);
+    f.K = ValorOpcional::DeNumero(1.5);
+    f.P = ValorOpcional::DeNumero(2);
+}
+
+void PrepararNodo(CabeceraNodo &nodo, const QString &nombre, int hermanos, int indice)
+{
+    nodo.Nombre = nombre;
+    nodo.Calculo = cMatrizSaaty;
+    nodo.Peso = ValorOpcional::DeNumero(100.0 / hermanos);
+    nodo.PuntuacionDirecta = ValorOpcional::DeNumero(indice);
+    nodo.FilaSaaty.Dimensionar(hermanos);
+    for (int j = 1; j <= hermanos; ++j)
+        nodo.FilaSaaty[j] = ValorOpcional::DeNumero(1);
+}
+
+DatosModelo ModeloGrande()
+{
+    DatosModelo m;
+    PrepararModeloVacio(m);
+    m.VersionAplicacion = QStringLiteral("1.0.0");
+    m.Nombre = QStringLiteral("Modelo de medida");
+    m.NumRequerimientos = ValorOpcional::DeNumero(10);
+    m.Requerimientos.Dimensionar(10);
+    for (int r = 1; r <= 10; ++r) {
+        DatosRequerimiento &req = m.Requerimientos[r];
+        PrepararNodo(req, QStringLiteral("Requerimiento %1").arg(r), 10, r);
+        LlenarCriteriosMedida(req, 10, PrepararNodo, PrepararFuncion);
+    }
+    return m;
+}
+
+double Segundos(Reloj::time_point desde) { return std::chrono::duration<double>(Reloj::now() - desde).count(); }
+
+// Un campo de la memoria del proceso, en kB (Linux).
+long CampoEstado(const char *campo)
+{
+    std::ifstream estado("/proc/self/status");
+    std::string linea;
+    const size_t largo = std::strlen(campo);
+    while (std::getline(estado, linea))
+        if (linea.compare(0, largo, campo) == 0)
+            return std::stol(linea.substr(largo));
+    return -1;
+}
+
+// Vuelve a poner la memoria máxima del proceso en la de ahora y devuelve ésta, en kB.
+long ReiniciarPico()
+{
+    std::ofstream("/proc/self/clear_refs") << "5";
+    return CampoEstado("VmRSS:");
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication aplicacion(argc, argv);
+    QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
+    const int vueltas = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
+
+    QTemporaryDir dir;
+    const QString ruta = dir.filePath(QStringLiteral("grande.zvm"));
+    {
+        DatosModelo m = ModeloGrande();
+        if (!GuardarModelo(m, ruta)) {
+            std::fprintf(stderr, "No se pudo guardar el modelo de medida\n");
+            return 1;
+        }
+    }
+    PrepararModeloVacio(Modelo);
+    if (CargarModelo(Modelo, ruta) != ResultadoCarga::Correcto) {
+        std::fprintf(stderr, "No se pudo abrir el modelo de medida\n");
+        return 1;
+    }
+    const double archivoMb = QFileInfo(ruta).size() / 1e6;
+
+    auto principal = std::make_unique<frmPrincipal>();
+    NavegacionPrincipal::Instalar(principal.get());
+    RegistrarVentanas(Registro());
+    principal->resize(1366, 768);
+    principal->show();
+    QCoreApplication::processEvents();
+
+    double contenido = 0;
+    double entrada = 0;
+    long contenidoKb = 0;
+    long entradaKb = 0;
+    for (int v = 0; v < vueltas; ++v) {
+        {
+            const long antes = ReiniciarPico();
+            const auto t0 = Reloj::now();
+            const SeccionesInforme s = ConstruirInforme(Modelo);
+            contenido += Segundos(t0);
+            contenidoKb = std::max(contenidoKb, CampoEstado("VmHWM:") - antes);
+            if (s.Requerimientos.isEmpty())
+                return 1;
+        }
+
+        const long antes = ReiniciarPico();
+        const auto t0 = Reloj::now();
+        Registro().Abrir(IdVentana::Informe);
+        frmInforme *informe = VentanaCargada<frmInforme>();
+        if (!informe) {
+            std::fprintf(stderr, "No se abrió el informe\n");
+            return 1;
+        }
+        QCoreApplication::processEvents();
+        informe->grab(); // pintado entero, como al mostrarse
+        QCoreApplication::processEvents();
+        entrada += Segundos(t0);
+        entradaKb = std::max(entradaKb, CampoEstado("VmHWM:") - antes);
+        Registro().Cerrar(IdVentana::Informe);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    contenido /= vueltas;
+    entrada /= vueltas;
+    std::printf("Modelo: 10000 indicadores, archivo de %.1f MB\n", archivoMb);
+    std::printf("Construir el contenido: %.0f ms   Entrar en \"Informe\": %.0f ms   Razón: %.2f "
+                "(debe quedar bajo 3)\n",
+                contenido * 1e3, entrada * 1e3, contenido > 0 ? entrada / contenido : 0.0);
+    std::printf("Memoria máxima sobre la de partida: contenido %.0f MB, entrar %.0f MB (%.1f veces el "
+                "archivo)\n",
+                contenidoKb / 1e3, entradaKb / 1e3, archivoMb > 0 ? entradaKb / 1e3 / archivoMb : 0.0);
+    principal->mdiArea->closeAllSubWindows();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return 0;
+}
