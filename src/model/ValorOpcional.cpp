@@ -106,6 +106,13 @@ bool ValorOpcional::operator==(const ValorOpcional &otro) const
     return false;
 }
 
+ValorOpcional ConservarSiNoCambia(const ValorOpcional &anterior, const ValorOpcional &editado)
+{
+    if (anterior.MillonesimasLeidas(nullptr) && anterior.Texto() == editado.Texto())
+        return anterior;
+    return editado;
+}
+
 namespace {
 
 // Camino corto de InterpretarNumero para los textos ASCII breves (casi todos): el mismo número

@@ -54,6 +54,11 @@ private:
     qint64 m_millonesimas = 0;
 };
 
+// Lo que queda de un valor `anterior` que un editor mostró en una caja o celda y que ahora lee
+// como `editado`: si se escribe igual (el usuario no lo cambió), el anterior, con las millonésimas
+// que trajera del archivo; si no, el editado, como se tecleó.
+ValorOpcional ConservarSiNoCambia(const ValorOpcional &anterior, const ValorOpcional &editado);
+
 // Interpreta un texto numérico como lo hace el programa con lo que escribe el usuario:
 // acepta "." o el separador decimal del usuario, signo, y exponente con "E" o "D".
 double InterpretarNumero(const QString &texto, bool *ok = nullptr);

@@ -33,6 +33,25 @@ bool IntervaloEnBlanco(const DatosIntervalo &i)
            && SinRelleno(i.Valor.Texto()).isEmpty();
 }
 
+// Lo que el usuario no cambió conserva el valor con que se cargó, con sus millonésimas del
+// archivo: aceptar sin tocar nada no debe cambiar lo que se guarda. Los intervalos se emparejan
+// por su orden. (Las puntuaciones de los elementos se guardan redondeadas y no lo necesitan.)
+void ConservarLoNoCambiado(const DatosFuncionValor &antes, DatosFuncionValor &f)
+{
+    for (ValorOpcional DatosFuncionValor::*campo :
+         {&DatosFuncionValor::LimiteInferior, &DatosFuncionValor::LimiteSuperior,
+          &DatosFuncionValor::ReferenciaMinima, &DatosFuncionValor::ReferenciaMaxima, &DatosFuncionValor::C,
+          &DatosFuncionValor::K, &DatosFuncionValor::P})
+        f.*campo = ConservarSiNoCambia(antes.*campo, f.*campo);
+    if (f.Tipo == fEscalon && antes.Tipo == fEscalon) {
+        for (int i = 1; i <= f.Intervalos.Tamano() && antes.Intervalos.Contiene(i); ++i) {
+            for (ValorOpcional DatosIntervalo::*campo :
+                 {&DatosIntervalo::Desde, &DatosIntervalo::Hasta, &DatosIntervalo::Valor})
+                f.Intervalos[i].*campo = ConservarSiNoCambia(antes.Intervalos[i].*campo, f.Intervalos[i].*campo);
+        }
+    }
+}
+
 } // namespace
 
 void frmFuncionValor::CargarFuncionEnControles(const DatosFuncionValor &f)
@@ -101,6 +120,7 @@ void frmFuncionValor::GuardarControlesEnFuncion(DatosFuncionValor &f)
         GuardarOptativosEnFuncion(f);
         return;
     }
+    const DatosFuncionValor antes = f;
     f.Unidad = txtUnidades->text();
     f.LimiteInferior = ValorOpcional::DeTexto(txtMin->text());
     f.LimiteSuperior = ValorOpcional::DeTexto(txtMax->text());
@@ -141,4 +161,5 @@ void frmFuncionValor::GuardarControlesEnFuncion(DatosFuncionValor &f)
         guardarCKP();
         GuardarPuntuacionEnFuncion(f);
     }
+    ConservarLoNoCambiado(antes, f);
 }

@@ -72,6 +72,11 @@ bool EdicionPesos::Cargar(const DatosModelo &modelo, const SeleccionGrupo &grupo
         }
         MatrizSaaty(i, i) = ValorOpcional::DeNumero(1.0);
     }
+    m_matrizCargada = MatrizSaaty;
+    m_puntuacionesCargadas = m_puntuaciones;
+    m_pesosCargados.clear();
+    for (const CabeceraNodo *h : hijos)
+        m_pesosCargados.append(h->Peso);
     m_consistencia = TextoVacio();
     RecalcularSaaty();
     return true;
@@ -116,6 +121,9 @@ ResultadoEntrada EdicionPesos::EscribirSaaty(int fila, int columna, const QStrin
     const int n = N();
     if (fila < 1 || fila > n || columna < 1 || columna > n || fila == columna)
         return ResultadoEntrada::NoNumero;
+    // Confirmar la celda tal como se ve no la cambia: el valor (y su recíproco) siguen como estaban.
+    if (texto == TextoCeldaSaaty(fila, columna))
+        return texto.isEmpty() ? ResultadoEntrada::Vaciado : ResultadoEntrada::Aceptado;
 
     if (texto.isEmpty()) {
         MatrizSaaty(fila, columna) = TextoVacio();
@@ -213,6 +221,9 @@ ResultadoEntrada EdicionPesos::EscribirPuntuacion(int i, const QString &texto)
 {
     if (i < 1 || i > N())
         return ResultadoEntrada::NoNumero;
+    // Confirmar la celda tal como se ve no la cambia.
+    if (texto == TextoPuntuacion(i))
+        return texto.isEmpty() ? ResultadoEntrada::Vaciado : ResultadoEntrada::Aceptado;
     DirectoModificado = true;
     if (texto.isEmpty()) {
         m_puntuaciones[i] = TextoVacio();
@@ -295,6 +306,10 @@ bool EdicionPesos::Guardar(DatosModelo &modelo, qint32 metodo) const
     if (static_cast<int>(hijos.size()) != n || MatrizSaaty.Superior() != n)
         return false;
     const ListaBase1<ValorOpcional> &pesos = metodo == cMatrizSaaty ? PesosSaaty : m_porcentajes;
+    // Con los datos de su método como se cargaron, un peso que se ve igual que el leído es el
+    // leído: volver a calcularlo sólo cambiaría su última millonésima.
+    const bool datosCargados = metodo == cMatrizSaaty ? MatrizSaaty == m_matrizCargada
+                                                      : m_puntuaciones == m_puntuacionesCargadas;
     for (int i = 1; i <= n; ++i) {
         CabeceraNodo &hijo = *hijos[static_cast<size_t>(i - 1)];
         hijo.FilaSaaty.Dimensionar(n);
@@ -303,6 +318,10 @@ bool EdicionPesos::Guardar(DatosModelo &modelo, qint32 metodo) const
         hijo.RazonConsistencia = m_consistencia;
         hijo.PuntuacionDirecta = m_puntuaciones[i];
         hijo.Peso = pesos.Contiene(i) ? pesos[i] : TextoVacio();
+        const ValorOpcional &pesoCargado = m_pesosCargados[i - 1];
+        if (datosCargados && pesoCargado.MillonesimasLeidas(nullptr)
+            && FormatearPeso(pesoCargado) == FormatearPeso(hijo.Peso))
+            hijo.Peso = pesoCargado;
         hijo.Calculo = metodo;
     }
     modelo.Modificado = true;

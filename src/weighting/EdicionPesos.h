@@ -108,6 +108,11 @@ private:
 
     SeleccionGrupo m_grupo;
     QStringList m_nombres;
+    // Lo que se leyó del modelo al cargar, para que los pesos que el usuario no cambia vuelvan a
+    // él tal cual, con las millonésimas que trajeran del archivo.
+    MatrizComparaciones m_matrizCargada;
+    ListaBase1<ValorOpcional> m_puntuacionesCargadas;
+    QList<ValorOpcional> m_pesosCargados;
     qint32 m_metodoInicial = cMatrizSaaty;
     ValorOpcional m_consistencia;
     // Tras adoptar la matriz consistente la diagonal se muestra como las demás celdas.

@@ -1,0 +1,183 @@
+// Aceptar el editor de funciones sin cambiar nada devuelve al archivo los números que trajo, con
+// sus millonésimas; lo que se cambia se guarda como se tecleó.
+#include "ApoyoEditorFuncion.h"
+
+#include "model/Cifrado.h"
+#include "shell/ComandosModelo.h"
+#include "shell/RegistroVentanas.h"
+#include "valuefunctions/ControlesFuncionValor.h"
+#include "valuefunctions/PanelOptativos.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QPointer>
+#include <QTreeWidget>
+
+namespace {
+
+using R = Mensajes::Respuesta;
+
+// El modelo de prueba tiene cuatro indicadores (continua, escalonada, con un optativo continuo y
+// de puntuación) cuyos límites, puntos, C, K, P y extremos y valores de intervalo son millonésimas
+// que el producto por un millón en doble precisión deja justo por debajo del entero: 4000004
+// da 4000003,9999999995, y escrito como tecleado volvería como 4000003.
+const char *const kFixture = "modelo/millonesimas_editores.zvm";
+
+class ValoresLeidosFuncion : public EditorFuncion {
+protected:
+    void SetUp() override
+    {
+        EditorFuncion::SetUp();
+        original = Plano(DatoPrueba(QString::fromLatin1(kFixture)));
+        DatosModelo leido = ComandosModelo::ModeloParaLeer();
+        ASSERT_EQ(CargarModelo(leido, DatoPrueba(QString::fromLatin1(kFixture))), ResultadoCarga::Correcto);
+        ComandosModelo::PrepararModeloLeido(leido, DatoPrueba(QString::fromLatin1(kFixture)),
+                                            ResultadoCarga::Correcto);
+        Modelo = leido;
+       
+        requerimientos = frmRequerimientos::Abrir();
+        ASSERT_NE(requerimientos, nullptr);
+        QApplication::processEvents();
+    }
+
+    static QByteArray Plano(const QString &ruta)
+    {
+        const TextoLineas t = DecodificarTexto(LeerBytes(ruta));
+        QByteArray plano;
+        for (int i = 0; i < t.Cantidad(); ++i)
+            plano += t.Linea(i).toByteArray() + "\r\n";
+        return plano;
+    }
+
+    // Clic sobre el indicador y en "Función de valor / Indicadores optativos".
+    frmFuncionValor *AbrirFuncion(const QString &indicador)
+    {
+        QTreeWidget *arbol = requerimientos->tvwArbol;
+        const QList<QTreeWidgetItem *> hallados = arbol->findItems(indicador, Qt::MatchExactly | Qt::MatchRecursive);
+        EXPECT_EQ(hallados.size(), 1) << indicador.toStdString();
+        if (hallados.size() != 1)
+            return nullptr;
+        arbol->scrollToItem(hallados.first());
+        QTest::mouseClick(arbol->viewport(), Qt::LeftButton, {}, arbol->visualItemRect(hallados.first()).center());
+        QTest::mouseClick(requerimientos->cmdFuncion, Qt::LeftButton);
+        ventana = VentanaCargada<frmFuncionValor>();
+        EXPECT_NE(ventana, nullptr);
+        if (ventana) {
+            QApplication::setActiveWindow(ventana);
+            QApplication::processEvents();
+        }
+        return ventana;
+    }
+
+    void Aceptar()
+    {
+        Clic(ventana->cmdAceptar);
+        EXPECT_EQ(VentanaCargada<frmFuncionValor>(), nullptr);
+        ventana = nullptr;
+    }
+
+    // Acepta el editor de requerimientos, guarda el modelo y devuelve el archivo en claro.
+    QByteArray AceptarYGuardar()
+    {
+        Clic(requerimientos->cmdAceptar);
+        const QString ruta = carpeta.Raiz() + QStringLiteral("/guardado.zvm");
+        Modelo.RutaArchivo = ruta;
+        principal->mnuGuardar->trigger();
+        return Plano(ruta);
+    }
+
+    // Primera línea en que difieren dos textos, para que el fallo diga cuál.
+    static std::string PrimeraDiferencia(const QByteArray &a, const QByteArray &b)
+    {
+        const QList<QByteArray> la = a.split('\n');
+        const QList<QByteArray> lb = b.split('\n');
+        for (qsizetype i = 0; i < std::max(la.size(), lb.size()); ++i) {
+            const QByteArray x = i < la.size() ? la[i].trimmed() : QByteArray("(nada)");
+            const QByteArray y = i < lb.size() ? lb[i].trimmed() : QByteArray("(nada)");
+            if (x != y)
+                return (x + " / " + y).toStdString();
+        }
+        return {};
+    }
+
+    QByteArray original;
+};
+
+} // namespace
+
+// Se abre y se acepta la función de cada indicador (y, en el optativo, también la segunda ventana
+// sobre su función) sin tocar nada: el archivo guardado es el leído, byte a byte.
+TEST_F(ValoresLeidosFuncion, AceptarSinCambiosDevuelveLoLeido)
+{
+    ASSERT_TRUE(original.contains("FUN_I1C1R1_C = 4000004\r\n"));
+    for (const char *indicador : {"Continua", "Escalonada", "Puntuada"}) {
+        SCOPED_TRACE(indicador);
+        ASSERT_NE(AbrirFuncion(QString::fromLatin1(indicador)), nullptr);
+        Aceptar();
+    }
+
+    ASSERT_NE(AbrirFuncion(QStringLiteral("Optativa")), nullptr);
+    frmFuncionValor *primera = ventana;
+    // Doble clic en la miniatura del optativo: la segunda ventana, con su función, que se acepta
+    // sin más.
+    QTableWidget *g = primera->panelOptativos->grdOptativos;
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(0, 0)).center());
+    QTest::keyClick(primera->panelOptativos->txtValorOpt, Qt::Key_Escape);
+    QTest::mouseDClick(primera->panelOptativos->pctGraficaOptativos, Qt::LeftButton);
+    QPointer<frmFuncionValor> segunda;
+    for (frmFuncionValor *v : primera->findChildren<frmFuncionValor *>())
+        if (v->FVOptativos && v->isVisible())
+            segunda = v;
+    ASSERT_FALSE(segunda.isNull());
+    ventana = segunda;
+    QApplication::setActiveWindow(segunda);
+    QApplication::processEvents();
+    Clic(segunda->cmdAceptar);
+    for (int i = 0; i < 50 && !segunda.isNull(); ++i) {
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    ASSERT_TRUE(segunda.isNull()) << Textos().join(u'|').toStdString();
+    ventana = primera;
+    QApplication::setActiveWindow(primera);
+    QApplication::processEvents();
+    Aceptar();
+
+    const QByteArray guardado = AceptarYGuardar();
+    EXPECT_EQ(guardado, original) << PrimeraDiferencia(guardado, original);
+    EXPECT_TRUE(servicios.mensajes.Pedidos().isEmpty()) << Textos().join(u'|').toStdString();
+}
+
+// Lo que sí se cambia se guarda como se tecleó (K = 0,25 son 250000 millonésimas, y el valor
+// 0,75 de un intervalo, 750000); el resto de la misma función vuelve como se leyó.
+TEST_F(ValoresLeidosFuncion, LoCambiadoSeGuardaComoSeTecleoYElRestoComoSeLeyo)
+{
+    ASSERT_NE(AbrirFuncion(QStringLiteral("Continua")), nullptr);
+    EscribirYSalir(ventana->txtK, QStringLiteral("0.25"));
+    Aceptar();
+
+    ASSERT_NE(AbrirFuncion(QStringLiteral("Escalonada")), nullptr);
+    // El valor del segundo intervalo pasa de 0,500002 a 0,75.
+    QTableWidget *g = ventana->grdIntervalos;
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(1, 3)).center());
+    ASSERT_FALSE(ventana->txtValor->isHidden());
+    ventana->txtValor->selectAll();
+    QTest::keyClick(ventana->txtValor, Qt::Key_Delete);
+    QTest::keyClicks(ventana->txtValor, QStringLiteral("0.75"));
+    QTest::keyClick(ventana->txtValor, Qt::Key_Return);
+    Aceptar();
+
+    QByteArray esperado = original;
+    for (const auto &[antes, despues] :
+         {std::pair{"FUN_I1C1R1_K = 500002\r\n", "FUN_I1C1R1_K = 250000\r\n"},
+          std::pair{"FUN_I2C1R1_ESC2_VAL = 500002\r\n", "FUN_I2C1R1_ESC2_VAL = 750000\r\n"}}) {
+        ASSERT_TRUE(esperado.contains(antes)) << antes;
+        esperado.replace(antes, despues);
+    }
+    const QByteArray guardado = AceptarYGuardar();
+    EXPECT_EQ(guardado, esperado) << PrimeraDiferencia(guardado, esperado);
+    EXPECT_TRUE(servicios.mensajes.Pedidos().isEmpty()) << Textos().join(u'|').toStdString();
+}

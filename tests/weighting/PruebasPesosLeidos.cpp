@@ -1,0 +1,218 @@
+// Aceptar el editor de pesos sin cambiar ninguna celda devuelve al archivo las filas de la
+// matriz, los puntos y los pesos que trajo, con sus millonésimas; lo que se cambia se guarda como
+// se tecleó.
+#include "ApoyoVentanas.h"
+#include "CarpetaTemporal.h"
+#include "ServiciosGuionados.h"
+
+#include "model/ArchivoModelo.h"
+#include "model/Cifrado.h"
+#include "shell/ComandosModelo.h"
+#include "shell/NavegacionPrincipal.h"
+#include "shell/RegistroVentanas.h"
+#include "shell/frmPrincipal.h"
+#include "weighting/CasillaValor.h"
+#include "weighting/RejillaPesos.h"
+#include "weighting/frmPesos.h"
+#include "weighting/frmPonderacion.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMdiArea>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+using R = Mensajes::Respuesta;
+
+// El grupo de los cuatro indicadores del criterio se pondera por puntos directos: 1,000001 para
+// los tres primeros y 3,000003 para el cuarto, con pesos guardados 16,666667 y 50. Las filas de
+// la matriz y los puntos son millonésimas que el producto por un millón en doble precisión deja
+// justo por debajo del entero (2000005 da 2000004,9999999995), y el peso calculado de los tres
+// primeros, 1,000001 / 6,000006 · 100 = 16,6666666666..., se escribiría 16666666.
+const char *const kFixture = "modelo/millonesimas_editores.zvm";
+
+class PesosLeidos : public PruebaVentanasLimpia {
+protected:
+    void SetUp() override
+    {
+        const QString ruta = DatoPrueba(QString::fromLatin1(kFixture));
+        original = Plano(ruta);
+        DatosModelo leido = ComandosModelo::ModeloParaLeer();
+        ASSERT_EQ(CargarModelo(leido, ruta), ResultadoCarga::Correcto);
+        ComandosModelo::PrepararModeloLeido(leido, ruta, ResultadoCarga::Correcto);
+        Modelo = leido;
+        principal = std::make_unique<frmPrincipal>();
+        NavegacionPrincipal::Instalar(principal.get());
+        principal->resize(1100, 800);
+        principal->show();
+        principal->pctPrincipal->show();
+        principal->Etapa = QStringLiteral("Resumen");
+        vista = frmPonderacion::Abrir();
+        QApplication::processEvents();
+        ASSERT_NE(vista, nullptr);
+    }
+    void TearDown() override
+    {
+        principal->mdiArea->closeAllSubWindows();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        principal.reset();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(servicios.mensajes.RespuestasPendientes(), 0);
+    }
+
+    static QByteArray Plano(const QString &ruta)
+    {
+        const TextoLineas t = DecodificarTexto(LeerBytes(ruta));
+        QByteArray plano;
+        for (int i = 0; i < t.Cantidad(); ++i)
+            plano += t.Linea(i).toByteArray() + "\r\n";
+        return plano;
+    }
+
+    // Doble clic sobre el primer indicador de la vista de ponderación: el editor de pesos de su
+    // grupo, sobre el que corre el guion.
+    void EditarIndicadores(const std::function<void(frmPesos *)> &guion)
+    {
+        bool ejecutado = false;
+        QTimer::singleShot(0, vista, [&ejecutado, guion] {
+            auto *pesos = qobject_cast<frmPesos *>(QApplication::activeModalWidget());
+            ASSERT_NE(pesos, nullptr);
+            ejecutado = true;
+            guion(pesos);
+            if (pesos->isVisible())
+                pesos->done(QDialog::Rejected);
+        });
+        QTableView *g = vista->grdRequerimientos;
+        const QModelIndex i = g->model()->index(0, 3);
+        g->scrollTo(i);
+        const QPoint p = g->visualRect(i).center();
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, p);
+        QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, p);
+        EXPECT_TRUE(ejecutado);
+        EXPECT_TRUE(vista->PesosActualizados);
+    }
+
+    // Clic en la celda, Intro si la casilla no se abrió con el clic (en la matriz), y con la
+    // casilla sobre el texto de la celda, Intro, con lo escrito antes si hay algo.
+    static void Confirmar(frmPesos *v, RejillaPesos *g, int fila, int columna, const QString &texto = {})
+    {
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualItemRect(g->item(fila, columna)).center());
+        if (v->txtValor->isHidden())
+            QTest::keyClick(g, Qt::Key_Return);
+        ASSERT_FALSE(v->txtValor->isHidden());
+        if (!texto.isEmpty())
+            QTest::keyClicks(v->txtValor, texto);
+        QTest::keyClick(v->txtValor, Qt::Key_Return);
+    }
+
+    QByteArray Guardar()
+    {
+        const QString ruta = carpeta.Raiz() + QStringLiteral("/guardado.zvm");
+        Modelo.RutaArchivo = ruta;
+        principal->mnuGuardar->trigger();
+        return Plano(ruta);
+    }
+
+    static std::string PrimeraDiferencia(const QByteArray &a, const QByteArray &b)
+    {
+        const QList<QByteArray> la = a.split('\n');
+        const QList<QByteArray> lb = b.split('\n');
+        for (qsizetype i = 0; i < std::max(la.size(), lb.size()); ++i) {
+            const QByteArray x = i < la.size() ? la[i].trimmed() : QByteArray("(nada)");
+            const QByteArray y = i < lb.size() ? lb[i].trimmed() : QByteArray("(nada)");
+            if (x != y)
+                return (x + " / " + y).toStdString();
+        }
+        return {};
+    }
+
+    static QByteArray Cambiar(QByteArray texto, std::initializer_list<std::pair<const char *, const char *>> cambios)
+    {
+        for (const auto &[antes, despues] : cambios) {
+            EXPECT_TRUE(texto.contains(antes)) << antes;
+            texto.replace(antes, despues);
+        }
+        return texto;
+    }
+
+    CarpetaProgramaTemporal carpeta;
+    ServiciosDePrueba servicios;
+    std::unique_ptr<frmPrincipal> principal;
+    frmPonderacion *vista = nullptr;
+    QByteArray original;
+};
+
+} // namespace
+
+// Sin cambiar nada (abrir la casilla de un punto y confirmarla como se ve, "1.00", no es un
+// cambio), el archivo guardado es el leído, byte a byte.
+TEST_F(PesosLeidos, AceptarLosPuntosSinCambiosDevuelveLoLeido)
+{
+    ASSERT_TRUE(original.contains("REQ_I1C1R1_PSO = 16666667\r\nREQ_I1C1R1_STY1 = 1000000\r\n"));
+    EditarIndicadores([](frmPesos *v) {
+        ASSERT_TRUE(v->optDirecto->isChecked());
+        Confirmar(v, v->grdDirecto, 1, 1);
+        EXPECT_EQ(v->grdDirecto->Texto(1, 1), QStringLiteral("1.00"));
+        QTest::mouseClick(v->cmdAceptar, Qt::LeftButton);
+    });
+    const QByteArray guardado = Guardar();
+    EXPECT_EQ(guardado, original) << PrimeraDiferencia(guardado, original);
+    EXPECT_TRUE(servicios.mensajes.Pedidos().isEmpty());
+}
+
+// Por matriz: confirmar dos celdas como se ven ("2.00" es 2,000005 y su espejo 0,500002) no las
+// cambia. Los pesos pasan a ser los de la matriz, y el método, 0; las filas vuelven como se leyeron.
+TEST_F(PesosLeidos, AceptarLaMatrizSinCambiosDevuelveSusFilas)
+{
+    EditarIndicadores([this](frmPesos *v) {
+        QTest::mouseClick(v->optSaaty, Qt::LeftButton, {}, QPoint(6, v->optSaaty->height() / 2));
+        Confirmar(v, v->grdSaaty, 1, 2);
+        Confirmar(v, v->grdSaaty, 4, 1);
+        EXPECT_EQ(v->grdSaaty->Texto(1, 2), QStringLiteral("2.00"));
+        servicios.mensajes.Responder(R::No);
+        QTest::mouseClick(v->cmdAceptar, Qt::LeftButton);
+    });
+    const auto sinPesos = [](const QByteArray &texto) {
+        QByteArray r;
+        for (const QByteArray &linea : texto.split('\n'))
+            if (!linea.startsWith("REQ_I") || !linea.contains("_PSO = "))
+                r += linea + '\n';
+        return r;
+    };
+    const QByteArray esperado = sinPesos(Cambiar(original, {{"REQ_I1C1R1_CAL = 1\r\n", "REQ_I1C1R1_CAL = 0\r\n"},
+                                                            {"REQ_I2C1R1_CAL = 1\r\n", "REQ_I2C1R1_CAL = 0\r\n"},
+                                                            {"REQ_I3C1R1_CAL = 1\r\n", "REQ_I3C1R1_CAL = 0\r\n"},
+                                                            {"REQ_I4C1R1_CAL = 1\r\n", "REQ_I4C1R1_CAL = 0\r\n"}}));
+    const QByteArray guardado = sinPesos(Guardar());
+    EXPECT_EQ(guardado, esperado) << PrimeraDiferencia(guardado, esperado);
+}
+
+// Un punto cambiado se guarda como se tecleó (2, 2000000) y los pesos se calculan de nuevo:
+// 1,000001 / 5,000003 · 100 = 20,0000079999952 (20000007) para los tres primeros y
+// 2 / 5,000003 · 100 = 39,99997600001 (39999976) para el cuarto. Los otros puntos y las filas de
+// la matriz vuelven como se leyeron.
+TEST_F(PesosLeidos, UnPuntoCambiadoSeGuardaComoSeTecleoYElRestoComoSeLeyo)
+{
+    EditarIndicadores([](frmPesos *v) {
+        Confirmar(v, v->grdDirecto, 4, 1, QStringLiteral("2"));
+        EXPECT_EQ(v->grdDirecto->Texto(4, 1), QStringLiteral("2.00"));
+        QTest::mouseClick(v->cmdAceptar, Qt::LeftButton);
+    });
+    const QByteArray esperado = Cambiar(original, {{"REQ_I1C1R1_PSO = 16666667\r\n", "REQ_I1C1R1_PSO = 20000007\r\n"},
+                                                   {"REQ_I2C1R1_PSO = 16666667\r\n", "REQ_I2C1R1_PSO = 20000007\r\n"},
+                                                   {"REQ_I3C1R1_PSO = 16666667\r\n", "REQ_I3C1R1_PSO = 20000007\r\n"},
+                                                   {"REQ_I4C1R1_PSO = 50000000\r\n", "REQ_I4C1R1_PSO = 39999976\r\n"},
+                                                   {"REQ_I4C1R1_DIR = 3000003\r\n", "REQ_I4C1R1_DIR = 2000000\r\n"}});
+    const QByteArray guardado = Guardar();
+    EXPECT_EQ(guardado, esperado) << PrimeraDiferencia(guardado, esperado);
+}
