@@ -344,7 +344,7 @@ TEST_F(VentanaInforme, ImportarUnaSeccionRehaceElInformeAbiertoYLoQueImprime)
         EXPECT_EQ(VentanaCargada<frmInforme>(), informe);
         EXPECT_FALSE(c.panel->toPlainText().contains(c.antes));
         EXPECT_TRUE(c.panel->toPlainText().contains(c.despues));
-        EXPECT_TRUE(informe->rtfInforme->toPlainText().contains(c.despues));
+        EXPECT_TRUE(informe->InformeCompleto().toPlainText().contains(c.despues));
     }
 
     // Imprimir desde el informe abierto imprime el contenido importado.

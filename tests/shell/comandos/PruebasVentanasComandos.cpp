@@ -477,10 +477,16 @@ TEST_F(Comandos, GuardarComoPreguntaAntesDeSobrescribir)
     const QString existente = Proyectos(QStringLiteral("otro.zvm"));
     EscribirBytes(existente, QByteArrayLiteral("contenido anterior"));
 
-    // No: nada se escribe y el modelo sigue sin ruta.
+    // No: el diálogo vuelve con la misma propuesta; cancelado, nada se escribe y el modelo
+    // sigue sin ruta.
     s.dialogos.Responder(Proyectos(QStringLiteral("otro")));
     s.mensajes.Responder(Respuesta::No);
+    s.dialogos.Cancelar();
+    const qsizetype dialogos = s.dialogos.Pedidos().size();
     EXPECT_FALSE(CP::GuardarComo(*principal));
+    ASSERT_EQ(s.dialogos.Pedidos().size(), dialogos + 2);
+    EXPECT_EQ(s.dialogos.Pedidos().last().nombreArchivo, s.dialogos.Pedidos()[dialogos].nombreArchivo);
+    EXPECT_EQ(s.dialogos.Pedidos().last().carpetaInicial, s.dialogos.Pedidos()[dialogos].carpetaInicial);
     EXPECT_EQ(s.mensajes.Ultimo().botones, Mensajes::Botones::SiNo);
     EXPECT_TRUE(s.mensajes.Ultimo().texto.contains(existente));
     EXPECT_EQ(LeerBytes(existente), QByteArrayLiteral("contenido anterior"));

@@ -275,11 +275,14 @@ TEST(PruebasPlantillas, ExportarDaLaExtensionDeLaClaseAlNombreSinNinguna)
         EXPECT_TRUE(s.mensajes.Pedidos().isEmpty());
 
         // Segunda vez, el mismo nombre: la pregunta nombra el archivo con su extensión, y No
-        // no escribe nada.
+        // vuelve al diálogo; cancelado éste, no se escribe nada.
         escritaEn.clear();
+        const qsizetype dialogos = s.dialogos.Pedidos().size();
         s.dialogos.Responder(raiz + QLatin1Char('/') + QLatin1String(c.escrito));
         s.mensajes.Responder(Mensajes::Respuesta::No);
+        s.dialogos.Cancelar();
         EXPECT_EQ(ExportarPlantilla(c.tipo, modelo, carpeta, op), ResultadoPlantilla::Cancelado);
+        EXPECT_EQ(s.dialogos.Pedidos().size(), dialogos + 2);
         EXPECT_TRUE(escritaEn.isEmpty());
         ASSERT_EQ(s.mensajes.Pedidos().size(), 1);
         EXPECT_EQ(s.mensajes.Ultimo().texto,
