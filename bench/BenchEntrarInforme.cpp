@@ -25,51 +25,11 @@
 #include <memory>
 #include <string>
 
-#include "ArbolMedida.h"
+#include "ModeloInforme.h"
 
 namespace {
 
 using Reloj = std::chrono::steady_clock;
-
-void PrepararFuncion(DatosFuncionValor &f, int i)
-{
-    f.Tipo = fContinua;
-    f.Unidad = QStringLiteral("kWh/m²");
-    f.LimiteInferior = ValorOpcional::DeTexto(QStringLiteral("=0"));
-    f.LimiteSuperior = ValorOpcional::DeTexto(QStringLiteral("=100"));
-    f.ReferenciaMinima = ValorOpcional::DeNumero(0);
-    f.ReferenciaMaxima = ValorOpcional::DeNumero(100);
-    f.C = ValorOpcional::DeNumero(20 + i);
-    f.K = ValorOpcional::DeNumero(1.5);
-    f.P = ValorOpcional::DeNumero(2);
-}
-
-void PrepararNodo(CabeceraNodo &nodo, const QString &nombre, int hermanos, int indice)
-{
-    nodo.Nombre = nombre;
-    nodo.Calculo = cMatrizSaaty;
-    nodo.Peso = ValorOpcional::DeNumero(100.0 / hermanos);
-    nodo.PuntuacionDirecta = ValorOpcional::DeNumero(indice);
-    nodo.FilaSaaty.Dimensionar(hermanos);
-    for (int j = 1; j <= hermanos; ++j)
-        nodo.FilaSaaty[j] = ValorOpcional::DeNumero(1);
-}
-
-DatosModelo ModeloGrande()
-{
-    DatosModelo m;
-    PrepararModeloVacio(m);
-    m.VersionAplicacion = QStringLiteral("1.0.0");
-    m.Nombre = QStringLiteral("Modelo de medida");
-    m.NumRequerimientos = ValorOpcional::DeNumero(10);
-    m.Requerimientos.Dimensionar(10);
-    for (int r = 1; r <= 10; ++r) {
-        DatosRequerimiento &req = m.Requerimientos[r];
-        PrepararNodo(req, QStringLiteral("Requerimiento %1").arg(r), 10, r);
-        LlenarCriteriosMedida(req, 10, PrepararNodo, PrepararFuncion);
-    }
-    return m;
-}
 
 double Segundos(Reloj::time_point desde) { return std::chrono::duration<double>(Reloj::now() - desde).count(); }
 
@@ -104,7 +64,7 @@ int main(int argc, char **argv)
     QTemporaryDir dir;
     const QString ruta = dir.filePath(QStringLiteral("grande.zvm"));
     {
-        DatosModelo m = ModeloGrande();
+        DatosModelo m = ModeloInforme(10);
         if (!GuardarModelo(m, ruta)) {
             std::fprintf(stderr, "No se pudo guardar el modelo de medida\n");
             return 1;

@@ -17,54 +17,14 @@
 
 #include <cstdio>
 
-#include "ArbolMedida.h"
 #include "Medias.h"
+#include "ModeloInforme.h"
 
 namespace {
 
-constexpr int kRamas = 10; // 10 criterios × 10 subcriterios × 10 indicadores
-
-void PrepararFuncion(DatosFuncionValor &f, int i)
-{
-    f.Tipo = fContinua;
-    f.Unidad = QStringLiteral("kWh/m²");
-    f.LimiteInferior = ValorOpcional::DeTexto(QStringLiteral("=0"));
-    f.LimiteSuperior = ValorOpcional::DeTexto(QStringLiteral("=100"));
-    f.ReferenciaMinima = ValorOpcional::DeNumero(0);
-    f.ReferenciaMaxima = ValorOpcional::DeNumero(100);
-    f.C = ValorOpcional::DeNumero(20 + i);
-    f.K = ValorOpcional::DeNumero(1.5);
-    f.P = ValorOpcional::DeNumero(2);
-}
-
-void PrepararNodo(CabeceraNodo &nodo, const QString &nombre, int hermanos, int indice)
-{
-    nodo.Nombre = nombre;
-    nodo.Calculo = cMatrizSaaty;
-    nodo.Peso = ValorOpcional::DeNumero(100.0 / hermanos);
-    nodo.PuntuacionDirecta = ValorOpcional::DeNumero(indice);
-    nodo.FilaSaaty.Dimensionar(hermanos);
-    for (int j = 1; j <= hermanos; ++j)
-        nodo.FilaSaaty[j] = ValorOpcional::DeNumero(1);
-}
-
-DatosModelo ModeloGrande()
-{
-    DatosModelo m;
-    PrepararModeloVacio(m);
-    m.VersionAplicacion = QStringLiteral("1.0.0");
-    m.Nombre = QStringLiteral("Modelo de medida");
-    m.NumRequerimientos = ValorOpcional::DeNumero(1);
-    m.Requerimientos.Dimensionar(1);
-    DatosRequerimiento &r = m.Requerimientos[1];
-    PrepararNodo(r, QStringLiteral("Requerimiento"), 1, 1);
-    LlenarCriteriosMedida(r, kRamas, PrepararNodo, PrepararFuncion);
-    return m;
-}
-
 struct Entorno {
     QTemporaryDir dir;
-    DatosModelo modelo = ModeloGrande();
+    DatosModelo modelo = ModeloInforme(1); // 1.000 indicadores
     QString ruta = dir.filePath(QStringLiteral("grande.zvm"));
 };
 

@@ -1,5 +1,6 @@
 #include "CarpetaTemporal.h"
 
+#include "model/Cifrado.h"
 #include "platform/Entorno.h"
 
 #include <QFile>
@@ -43,4 +44,26 @@ void EscribirBytes(const QString &ruta, const QByteArray &bytes)
 QString DatoPrueba(const QString &nombre)
 {
     return QStringLiteral(TRAZALVO_DATOS_PRUEBA "/") + nombre;
+}
+
+QByteArray Plano(const QString &ruta)
+{
+    const TextoLineas t = DecodificarTexto(LeerBytes(ruta));
+    QByteArray plano;
+    for (int i = 0; i < t.Cantidad(); ++i)
+        plano += t.Linea(i).toByteArray() + "\r\n";
+    return plano;
+}
+
+std::string PrimeraDiferencia(const QByteArray &a, const QByteArray &b)
+{
+    const QList<QByteArray> la = a.split('\n');
+    const QList<QByteArray> lb = b.split('\n');
+    for (qsizetype i = 0; i < std::max(la.size(), lb.size()); ++i) {
+        const QByteArray x = i < la.size() ? la[i] : QByteArray("(nada)");
+        const QByteArray y = i < lb.size() ? lb[i] : QByteArray("(nada)");
+        if (x != y)
+            return (x.trimmed() + " / " + y.trimmed()).toStdString();
+    }
+    return {};
 }

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <string>
+
 // Apunta la carpeta del programa a una carpeta temporal mientras vive (por XDG_DATA_HOME)
 // y la crea con sus dos subcarpetas.
 class CarpetaProgramaTemporal {
@@ -28,3 +30,8 @@ QByteArray LeerBytes(const QString &ruta);
 void EscribirBytes(const QString &ruta, const QByteArray &bytes);
 // Ruta de un archivo de tests/data.
 QString DatoPrueba(const QString &nombre);
+// Texto plano de un archivo del modelo (cifrado o no), con CRLF.
+QByteArray Plano(const QString &ruta);
+// Primera línea en que difieren dos textos ("(nada)" si uno acaba antes), para que el fallo diga
+// cuál; vacío si son iguales.
+std::string PrimeraDiferencia(const QByteArray &a, const QByteArray &b);

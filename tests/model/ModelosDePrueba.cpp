@@ -171,3 +171,11 @@ void CompararConReferencia(const QByteArray &bytes, const QString &nombre)
     const QByteArray esperado = LeerBytes(ruta);
     EXPECT_EQ(bytes, esperado) << "difiere de " << nombre.toStdString();
 }
+
+DatosModelo LeerModelo(const QString &ruta, ResultadoCarga esperado)
+{
+    DatosModelo m;
+    PrepararModeloVacio(m);
+    EXPECT_EQ(CargarModelo(m, ruta), esperado);
+    return m;
+}

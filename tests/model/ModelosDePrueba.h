@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ValoresPrueba.h"
+#include "model/ArchivoModelo.h"
 #include "model/Registros.h"
 
 #include <QByteArray>
@@ -23,3 +24,6 @@ DatosModelo ModeloCompleto();
 // en el entorno lo reescribe en lugar de comparar.
 void CompararConReferencia(const QByteArray &bytes, const QString &nombre);
 
+
+// Lee el modelo de la ruta sobre uno vacío y comprueba que la lectura da lo esperado.
+DatosModelo LeerModelo(const QString &ruta, ResultadoCarga esperado = ResultadoCarga::Correcto);

@@ -23,24 +23,6 @@ protected:
     ServiciosDePrueba s;
     QString Ruta(const QString &nombre) const { return carpeta.Raiz() + QLatin1Char('/') + nombre; }
 
-    // Texto plano de un archivo cifrado, con CRLF.
-    static QByteArray Plano(const QString &ruta)
-    {
-        const TextoLineas t = DecodificarTexto(LeerBytes(ruta));
-        QByteArray plano;
-        for (int i = 0; i < t.Cantidad(); ++i)
-            plano += t.Linea(i).toByteArray() + "\r\n";
-        return plano;
-    }
-
-    DatosModelo Leer(const QString &ruta, ResultadoCarga esperado = ResultadoCarga::Correcto)
-    {
-        DatosModelo m;
-        PrepararModeloVacio(m);
-        EXPECT_EQ(CargarModelo(m, ruta), esperado);
-        return m;
-    }
-
     // Ninguna escritura deja archivos temporales ni copias en claro junto al destino.
     void SinRestos(const QStringList &esperados)
     {
@@ -87,8 +69,8 @@ TEST_F(PruebasArchivoModelo, ArchivosDeReferencia)
 
 TEST_F(PruebasArchivoModelo, ModeloPlanoSeAbreComoElCifrado)
 {
-    const DatosModelo cifrado = Leer(DatoPrueba(QStringLiteral("modelo/completo.zvm")));
-    const DatosModelo plano = Leer(DatoPrueba(QStringLiteral("modelo/completo.zvm.txt")));
+    const DatosModelo cifrado = LeerModelo(DatoPrueba(QStringLiteral("modelo/completo.zvm")));
+    const DatosModelo plano = LeerModelo(DatoPrueba(QStringLiteral("modelo/completo.zvm.txt")));
     EXPECT_EQ(cifrado, plano);
     EXPECT_EQ(cifrado.Etapas[1], QStringLiteral("Etapa 1"));
     EXPECT_EQ(cifrado.Etapas[10], QStringLiteral("Etapa 10"));
@@ -114,7 +96,7 @@ TEST_F(PruebasArchivoModelo, IdaYVueltaConLasDiferenciasPrevistas)
     EXPECT_EQ(c.Indicadores[3].FuncionValor.Identificador, QStringLiteral("I3C1R1"));
     EXPECT_EQ(c.Indicadores[4].FuncionValor.Optativos[2].Funcion.Identificador, QStringLiteral("O2I4C1R1"));
 
-    const DatosModelo leido = Leer(ruta);
+    const DatosModelo leido = LeerModelo(ruta);
     EXPECT_EQ(leido.Nombre, QStringLiteral("Con blancos"));
     EXPECT_EQ(leido.Descripcion, original.Descripcion);
     EXPECT_EQ(leido.Ejes, original.Ejes);
@@ -144,7 +126,7 @@ TEST_F(PruebasArchivoModelo, IdaYVueltaConLasDiferenciasPrevistas)
     // Lo leído, guardado y vuelto a leer, ya no cambia.
     DatosModelo otra = leido;
     ASSERT_TRUE(GuardarModelo(otra, Ruta(QStringLiteral("otra.zvm"))));
-    EXPECT_EQ(Leer(Ruta(QStringLiteral("otra.zvm"))), leido);
+    EXPECT_EQ(LeerModelo(Ruta(QStringLiteral("otra.zvm"))), leido);
     SinRestos({QStringLiteral("m.zvm"), QStringLiteral("otra.zvm")});
 }
 
@@ -237,7 +219,7 @@ TEST_F(PruebasArchivoModelo, ErroresDeCargaAnularReintentarOmitir)
 {
     // Un archivo que no existe: Anular devuelve Anulado sin tocar el modelo.
     s.mensajes.Responder(Respuesta::Anular);
-    DatosModelo m = Leer(Ruta(QStringLiteral("falta.zvm")), ResultadoCarga::Anulado);
+    DatosModelo m = LeerModelo(Ruta(QStringLiteral("falta.zvm")), ResultadoCarga::Anulado);
     ASSERT_EQ(s.mensajes.Pedidos().size(), 1);
     EXPECT_EQ(s.mensajes.Ultimo().texto,
               QStringLiteral("Error 53 al cargar el modelo.\rNo se ha encontrado el archivo"));
@@ -249,7 +231,7 @@ TEST_F(PruebasArchivoModelo, ErroresDeCargaAnularReintentarOmitir)
     // Un archivo vacío no tiene primera línea.
     EscribirBytes(Ruta(QStringLiteral("vacio.zvm")), QByteArray());
     s.mensajes.Responder(Respuesta::Omitir);
-    Leer(Ruta(QStringLiteral("vacio.zvm")), ResultadoCarga::Anulado);
+    LeerModelo(Ruta(QStringLiteral("vacio.zvm")), ResultadoCarga::Anulado);
     EXPECT_TRUE(s.mensajes.Ultimo().texto.startsWith(QStringLiteral("Error 62 al cargar el modelo.\r")));
     s.mensajes.Olvidar();
 
@@ -261,7 +243,7 @@ TEST_F(PruebasArchivoModelo, ErroresDeCargaAnularReintentarOmitir)
     EscribirBytes(roto, CodificarTexto(plano));
     s.mensajes.Responder(Respuesta::Reintentar);
     s.mensajes.Responder(Respuesta::Anular);
-    m = Leer(roto, ResultadoCarga::Anulado);
+    m = LeerModelo(roto, ResultadoCarga::Anulado);
     ASSERT_EQ(s.mensajes.Pedidos().size(), 2);
     EXPECT_EQ(s.mensajes.Ultimo().texto, QStringLiteral("Error 13 al cargar el modelo.\rNo coinciden los tipos en la clave REQ_C1R1_PSO"));
     EXPECT_EQ(m.Nombre, QStringLiteral("Edificio de viviendas"));
@@ -269,7 +251,7 @@ TEST_F(PruebasArchivoModelo, ErroresDeCargaAnularReintentarOmitir)
 
     // Omitir deja lo leído de los requerimientos y sigue con componentes y etapas.
     s.mensajes.Responder(Respuesta::Omitir);
-    m = Leer(roto, ResultadoCarga::Parcial);
+    m = LeerModelo(roto, ResultadoCarga::Parcial);
     EXPECT_EQ(s.mensajes.Pedidos().size(), 1);
     EXPECT_EQ(m.Requerimientos[1].Nombre, QStringLiteral("Sostenibilidad"));
     EXPECT_EQ(m.NumComponentes, Num(2));
@@ -299,7 +281,7 @@ TEST_F(PruebasArchivoModelo, ComponentesYEtapasIlegiblesQuedanVacios)
         const QString ruta = Ruta(QStringLiteral("roto.zvm"));
         EscribirBytes(ruta, CodificarTexto(roto));
         s.mensajes.Responder(Respuesta::Aceptar);
-        const DatosModelo m = Leer(ruta, ResultadoCarga::Parcial);
+        const DatosModelo m = LeerModelo(ruta, ResultadoCarga::Parcial);
         ASSERT_EQ(s.mensajes.Pedidos().size(), 1) << c.nombre;
         EXPECT_EQ(s.mensajes.Ultimo().titulo, QStringLiteral("ORVEX: Error.")) << c.nombre;
         EXPECT_EQ(s.mensajes.Ultimo().texto,
@@ -340,7 +322,7 @@ TEST_F(PruebasArchivoModelo, RecuentosHostilesDelArbolSonArchivoNoValido)
         const QString ruta = Ruta(QStringLiteral("hostil.zvm"));
         EscribirBytes(ruta, roto);
         s.mensajes.Responder(Respuesta::Omitir);
-        const DatosModelo m = Leer(ruta, ResultadoCarga::Parcial);
+        const DatosModelo m = LeerModelo(ruta, ResultadoCarga::Parcial);
         ASSERT_EQ(s.mensajes.Pedidos().size(), 1) << poner.constData();
         EXPECT_EQ(s.mensajes.Ultimo().texto,
                   QStringLiteral("Error 321 al cargar el modelo.\rFichero no válido o formato de datos incorrecto"))
@@ -356,7 +338,7 @@ TEST_F(PruebasArchivoModelo, CabeceraSinEjesYPalabrasDelPermiso)
     const auto leer = [&](const QByteArray &texto) {
         const QString ruta = Ruta(QStringLiteral("cab.zvm"));
         EscribirBytes(ruta, texto + "*****REQUERIMIENTOS*****\r\n*****COMPONENTES*****\r\n*****ETAPAS*****\r\nETA_NUM = 0\r\n");
-        return Leer(ruta);
+        return LeerModelo(ruta);
     };
     DatosModelo m = leer("*****MODELO*****\r\nMOD_NOM = Uno\r\nMOD_PERM_USU_VER = True\r\n");
     EXPECT_EQ(m.Nombre, QStringLiteral("Uno"));

@@ -22,38 +22,6 @@ protected:
     CarpetaProgramaTemporal carpeta;
     ServiciosDePrueba &s = estado.servicios;
     QString Ruta(const QString &nombre) const { return carpeta.Raiz() + QLatin1Char('/') + nombre; }
-
-    // Texto plano de un archivo (cifrado o no), con CRLF.
-    static QByteArray Plano(const QString &ruta)
-    {
-        const TextoLineas t = DecodificarTexto(LeerBytes(ruta));
-        QByteArray plano;
-        for (int i = 0; i < t.Cantidad(); ++i)
-            plano += t.Linea(i).toByteArray() + "\r\n";
-        return plano;
-    }
-
-    DatosModelo Leer(const QString &ruta, ResultadoCarga esperado = ResultadoCarga::Correcto)
-    {
-        DatosModelo m;
-        PrepararModeloVacio(m);
-        EXPECT_EQ(CargarModelo(m, ruta), esperado);
-        return m;
-    }
-
-    // Primera línea en que difieren dos textos, para que el fallo diga cuál.
-    static QString PrimeraDiferencia(const QByteArray &a, const QByteArray &b)
-    {
-        const QList<QByteArray> la = a.split('\n');
-        const QList<QByteArray> lb = b.split('\n');
-        for (qsizetype i = 0; i < std::max(la.size(), lb.size()); ++i) {
-            const QByteArray x = i < la.size() ? la[i] : QByteArray("(nada)");
-            const QByteArray y = i < lb.size() ? lb[i] : QByteArray("(nada)");
-            if (x != y)
-                return QString::fromLatin1(x.trimmed() + " / " + y.trimmed());
-        }
-        return {};
-    }
 };
 
 } // namespace
@@ -67,10 +35,10 @@ TEST_F(PruebasLecturaFiel, AbrirYGuardarDevuelveLosMismosNumeros)
 {
     const QByteArray modelo = LeerBytes(DatoPrueba(QStringLiteral("modelo/millonesimas.zvm")));
     ASSERT_TRUE(modelo.contains("FUN_I2C1R1_K = 2000615\r\nFUN_I2C1R1_P = 4100000\r\n"));
-    DatosModelo m = Leer(DatoPrueba(QStringLiteral("modelo/millonesimas.zvm")));
+    DatosModelo m = LeerModelo(DatoPrueba(QStringLiteral("modelo/millonesimas.zvm")));
     ASSERT_TRUE(GuardarModelo(m, Ruta(QStringLiteral("m.zvm"))));
     const QByteArray guardado = Plano(Ruta(QStringLiteral("m.zvm")));
-    EXPECT_EQ(guardado, modelo) << PrimeraDiferencia(guardado, modelo).toStdString();
+    EXPECT_EQ(guardado, modelo) << PrimeraDiferencia(guardado, modelo);
 
     // Lo que se cambia después vuelve a escribirse como siempre: 8,2 tecleado se guarda una
     // millonésima por debajo (8,2 · 1000000 = 8199999,999999999 en doble precisión), sea un
@@ -86,14 +54,14 @@ TEST_F(PruebasLecturaFiel, AbrirYGuardarDevuelveLosMismosNumeros)
     esperado.replace(xmn, esperado.indexOf("FUN_I2C1R1_XMX = ") - xmn,
                      "FUN_I2C1R1_XMN = 8199999\r\nFUN_I2C1R1_XMNS = <\r\n");
     const QByteArray editado = Plano(Ruta(QStringLiteral("m.zvm")));
-    EXPECT_EQ(editado, esperado) << PrimeraDiferencia(editado, esperado).toStdString();
+    EXPECT_EQ(editado, esperado) << PrimeraDiferencia(editado, esperado);
 
     const QByteArray plantilla = LeerBytes(DatoPrueba(QStringLiteral("modelo/millonesimas.fva")));
     DatosFuncionValor funcion;
     ASSERT_TRUE(CargarFuncionValor(funcion, DatoPrueba(QStringLiteral("modelo/millonesimas.fva"))));
     ASSERT_TRUE(GuardarFuncionValor(funcion, Ruta(QStringLiteral("f.fva"))));
     const QByteArray exportada = Plano(Ruta(QStringLiteral("f.fva")));
-    EXPECT_EQ(exportada, plantilla) << PrimeraDiferencia(exportada, plantilla).toStdString();
+    EXPECT_EQ(exportada, plantilla) << PrimeraDiferencia(exportada, plantilla);
     EXPECT_TRUE(s.mensajes.Pedidos().isEmpty());
 }
 
@@ -144,7 +112,7 @@ TEST_F(PruebasLecturaFiel, ElPrimerMillonDeValoresVuelveIgual)
         LeerFuncionValor(lector, f);
         EscritorLineas escritor;
         EscribirFuncionValor(escritor, f, QString());
-        ASSERT_EQ(escritor.Datos(), texto) << PrimeraDiferencia(escritor.Datos(), texto).toStdString();
+        ASSERT_EQ(escritor.Datos(), texto) << PrimeraDiferencia(escritor.Datos(), texto);
     }
 }
 
@@ -155,7 +123,7 @@ TEST_F(PruebasLecturaFiel, UnValorQueNoSePuedeGuardarNoSeLee)
 {
     // El modelo de prueba trae un C de 1e30 en el segundo indicador.
     s.mensajes.Responder(Respuesta::Omitir);
-    DatosModelo fijo = Leer(DatoPrueba(QStringLiteral("hostil/c_enorme.zvm")), ResultadoCarga::Parcial);
+    DatosModelo fijo = LeerModelo(DatoPrueba(QStringLiteral("hostil/c_enorme.zvm")), ResultadoCarga::Parcial);
     ASSERT_EQ(s.mensajes.Pedidos().size(), 1);
     EXPECT_EQ(s.mensajes.Ultimo().texto,
               QStringLiteral("Error 13 al cargar el modelo.\rNo coinciden los tipos en la clave FUN_I2C1R1_C"));
@@ -189,7 +157,7 @@ TEST_F(PruebasLecturaFiel, UnValorQueNoSePuedeGuardarNoSeLee)
         roto.replace(c.buscar + "\r\n", c.poner + "\r\n");
         EscribirBytes(Ruta(QStringLiteral("roto.zvm")), CodificarTexto(roto));
         s.mensajes.Responder(Respuesta::Omitir);
-        DatosModelo m = Leer(Ruta(QStringLiteral("roto.zvm")), ResultadoCarga::Parcial);
+        DatosModelo m = LeerModelo(Ruta(QStringLiteral("roto.zvm")), ResultadoCarga::Parcial);
         ASSERT_EQ(s.mensajes.Pedidos().size(), 1);
         EXPECT_EQ(s.mensajes.Ultimo().texto,
                   QStringLiteral("Error 13 al cargar el modelo.\rNo coinciden los tipos en la clave ") + c.clave);
@@ -231,7 +199,7 @@ TEST_F(PruebasLecturaFiel, UnArchivoCortadoSeAvisaComoIncompleto)
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.archivo);
         s.mensajes.Responder(Respuesta::Aceptar);
-        const DatosModelo m = Leer(DatoPrueba(QString::fromLatin1(c.archivo)), ResultadoCarga::Parcial);
+        const DatosModelo m = LeerModelo(DatoPrueba(QString::fromLatin1(c.archivo)), ResultadoCarga::Parcial);
         ASSERT_EQ(s.mensajes.Pedidos().size(), 1);
         EXPECT_EQ(s.mensajes.Ultimo().texto,
                   QStringLiteral("El archivo del modelo está incompleto: ") + c.faltas
@@ -245,8 +213,8 @@ TEST_F(PruebasLecturaFiel, UnArchivoCortadoSeAvisaComoIncompleto)
         s.mensajes.Olvidar();
     }
     // Un modelo entero, también uno sin etapas, no avisa de nada.
-    Leer(DatoPrueba(QStringLiteral("modelo/completo.zvm")));
-    Leer(DatoPrueba(QStringLiteral("modelo/vacio.zvm")));
+    LeerModelo(DatoPrueba(QStringLiteral("modelo/completo.zvm")));
+    LeerModelo(DatoPrueba(QStringLiteral("modelo/vacio.zvm")));
     EXPECT_TRUE(s.mensajes.Pedidos().isEmpty());
 }
 
@@ -254,12 +222,12 @@ TEST_F(PruebasLecturaFiel, UnArchivoCortadoSeAvisaComoIncompleto)
 // un texto del modelo no se escribe. Nunca vuelve como otro carácter ("ÿ").
 TEST_F(PruebasLecturaFiel, ElCodigoCeroNoSeConvierteEnOtroCaracter)
 {
-    DatosModelo m = Leer(DatoPrueba(QStringLiteral("hostil/nulo.zvm")));
+    DatosModelo m = LeerModelo(DatoPrueba(QStringLiteral("hostil/nulo.zvm")));
     EXPECT_EQ(m.Nombre, QStringLiteral("Edificio de viviendas"));
     EXPECT_EQ(m.Componentes[1].Nombre, QStringLiteral("Estructura"));
     m.Descripcion = QStringLiteral("uno") + QChar(u'\0') + QStringLiteral("dos");
     ASSERT_TRUE(GuardarModelo(m, Ruta(QStringLiteral("m.zvm"))));
-    const DatosModelo otra = Leer(Ruta(QStringLiteral("m.zvm")));
+    const DatosModelo otra = LeerModelo(Ruta(QStringLiteral("m.zvm")));
     EXPECT_EQ(otra.Nombre, QStringLiteral("Edificio de viviendas"));
     EXPECT_EQ(otra.Componentes[1].Nombre, QStringLiteral("Estructura"));
     EXPECT_EQ(otra.Descripcion, QStringLiteral("unodos"));

@@ -73,13 +73,12 @@ frmFuncionValor *EditorFuncion::AbrirCon(const DatosFuncionValor &funcion)
     return PulsarFuncion();
 }
 
-frmFuncionValor *EditorFuncion::PulsarFuncion()
+frmFuncionValor *EditorFuncion::PulsarFuncion(const QString &indicador)
 {
     QTreeWidget *arbol = requerimientos->tvwArbol;
-    const QList<QTreeWidgetItem *> hallados = arbol->findItems(QStringLiteral("Longitud"),
-                                                               Qt::MatchExactly | Qt::MatchRecursive);
-    EXPECT_EQ(hallados.size(), 1);
-    if (hallados.isEmpty())
+    const QList<QTreeWidgetItem *> hallados = arbol->findItems(indicador, Qt::MatchExactly | Qt::MatchRecursive);
+    EXPECT_EQ(hallados.size(), 1) << indicador.toStdString();
+    if (hallados.size() != 1)
         return nullptr;
     arbol->scrollToItem(hallados.first());
     QTest::mouseClick(arbol->viewport(), Qt::LeftButton, {}, arbol->visualItemRect(hallados.first()).center());

@@ -27,9 +27,9 @@ protected:
     // Pone en el modelo el indicador con esta función, abre el editor de requerimientos, elige el
     // indicador y pulsa "Función de valor / Indicadores optativos".
     frmFuncionValor *AbrirCon(const DatosFuncionValor &funcion);
-    // Vuelve a abrir el editor de funciones sobre el indicador con el editor de requerimientos ya
-    // abierto.
-    frmFuncionValor *PulsarFuncion();
+    // Con el editor de requerimientos ya abierto, elige el indicador (por omisión "Longitud") y
+    // pulsa "Función de valor / Indicadores optativos".
+    frmFuncionValor *PulsarFuncion(const QString &indicador = QStringLiteral("Longitud"));
 
     // Lo que hace el usuario: escribir en una caja y salir de ella con Tab, o confirmar con Intro.
     void Escribir(QLineEdit *caja, const QString &texto);

@@ -43,35 +43,6 @@ protected:
         QApplication::processEvents();
     }
 
-    static QByteArray Plano(const QString &ruta)
-    {
-        const TextoLineas t = DecodificarTexto(LeerBytes(ruta));
-        QByteArray plano;
-        for (int i = 0; i < t.Cantidad(); ++i)
-            plano += t.Linea(i).toByteArray() + "\r\n";
-        return plano;
-    }
-
-    // Clic sobre el indicador y en "Función de valor / Indicadores optativos".
-    frmFuncionValor *AbrirFuncion(const QString &indicador)
-    {
-        QTreeWidget *arbol = requerimientos->tvwArbol;
-        const QList<QTreeWidgetItem *> hallados = arbol->findItems(indicador, Qt::MatchExactly | Qt::MatchRecursive);
-        EXPECT_EQ(hallados.size(), 1) << indicador.toStdString();
-        if (hallados.size() != 1)
-            return nullptr;
-        arbol->scrollToItem(hallados.first());
-        QTest::mouseClick(arbol->viewport(), Qt::LeftButton, {}, arbol->visualItemRect(hallados.first()).center());
-        QTest::mouseClick(requerimientos->cmdFuncion, Qt::LeftButton);
-        ventana = VentanaCargada<frmFuncionValor>();
-        EXPECT_NE(ventana, nullptr);
-        if (ventana) {
-            QApplication::setActiveWindow(ventana);
-            QApplication::processEvents();
-        }
-        return ventana;
-    }
-
     void Aceptar()
     {
         Clic(ventana->cmdAceptar);
@@ -89,20 +60,6 @@ protected:
         return Plano(ruta);
     }
 
-    // Primera línea en que difieren dos textos, para que el fallo diga cuál.
-    static std::string PrimeraDiferencia(const QByteArray &a, const QByteArray &b)
-    {
-        const QList<QByteArray> la = a.split('\n');
-        const QList<QByteArray> lb = b.split('\n');
-        for (qsizetype i = 0; i < std::max(la.size(), lb.size()); ++i) {
-            const QByteArray x = i < la.size() ? la[i].trimmed() : QByteArray("(nada)");
-            const QByteArray y = i < lb.size() ? lb[i].trimmed() : QByteArray("(nada)");
-            if (x != y)
-                return (x + " / " + y).toStdString();
-        }
-        return {};
-    }
-
     QByteArray original;
 };
 
@@ -115,11 +72,11 @@ TEST_F(ValoresLeidosFuncion, AceptarSinCambiosDevuelveLoLeido)
     ASSERT_TRUE(original.contains("FUN_I1C1R1_C = 4000004\r\n"));
     for (const char *indicador : {"Continua", "Escalonada", "Puntuada"}) {
         SCOPED_TRACE(indicador);
-        ASSERT_NE(AbrirFuncion(QString::fromLatin1(indicador)), nullptr);
+        ASSERT_NE(PulsarFuncion(QString::fromLatin1(indicador)), nullptr);
         Aceptar();
     }
 
-    ASSERT_NE(AbrirFuncion(QStringLiteral("Optativa")), nullptr);
+    ASSERT_NE(PulsarFuncion(QStringLiteral("Optativa")), nullptr);
     frmFuncionValor *primera = ventana;
     // Doble clic en la miniatura del optativo: la segunda ventana, con su función, que se acepta
     // sin más.
@@ -155,11 +112,11 @@ TEST_F(ValoresLeidosFuncion, AceptarSinCambiosDevuelveLoLeido)
 // 0,75 de un intervalo, 750000); el resto de la misma función vuelve como se leyó.
 TEST_F(ValoresLeidosFuncion, LoCambiadoSeGuardaComoSeTecleoYElRestoComoSeLeyo)
 {
-    ASSERT_NE(AbrirFuncion(QStringLiteral("Continua")), nullptr);
+    ASSERT_NE(PulsarFuncion(QStringLiteral("Continua")), nullptr);
     EscribirYSalir(ventana->txtK, QStringLiteral("0.25"));
     Aceptar();
 
-    ASSERT_NE(AbrirFuncion(QStringLiteral("Escalonada")), nullptr);
+    ASSERT_NE(PulsarFuncion(QStringLiteral("Escalonada")), nullptr);
     // El valor del segundo intervalo pasa de 0,500002 a 0,75.
     QTableWidget *g = ventana->grdIntervalos;
     QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(1, 3)).center());

@@ -70,15 +70,6 @@ protected:
         EXPECT_EQ(servicios.mensajes.RespuestasPendientes(), 0);
     }
 
-    static QByteArray Plano(const QString &ruta)
-    {
-        const TextoLineas t = DecodificarTexto(LeerBytes(ruta));
-        QByteArray plano;
-        for (int i = 0; i < t.Cantidad(); ++i)
-            plano += t.Linea(i).toByteArray() + "\r\n";
-        return plano;
-    }
-
     // Doble clic sobre el primer indicador de la vista de ponderación: el editor de pesos de su
     // grupo, sobre el que corre el guion.
     void EditarIndicadores(const std::function<void(frmPesos *)> &guion)
@@ -121,19 +112,6 @@ protected:
         Modelo.RutaArchivo = ruta;
         principal->mnuGuardar->trigger();
         return Plano(ruta);
-    }
-
-    static std::string PrimeraDiferencia(const QByteArray &a, const QByteArray &b)
-    {
-        const QList<QByteArray> la = a.split('\n');
-        const QList<QByteArray> lb = b.split('\n');
-        for (qsizetype i = 0; i < std::max(la.size(), lb.size()); ++i) {
-            const QByteArray x = i < la.size() ? la[i].trimmed() : QByteArray("(nada)");
-            const QByteArray y = i < lb.size() ? lb[i].trimmed() : QByteArray("(nada)");
-            if (x != y)
-                return (x + " / " + y).toStdString();
-        }
-        return {};
     }
 
     static QByteArray Cambiar(QByteArray texto, std::initializer_list<std::pair<const char *, const char *>> cambios)
