@@ -18,20 +18,18 @@
 #include <QMdiArea>
 #include <QTemporaryDir>
 
-#include <chrono>
+#include <benchmark/benchmark.h>
+
 #include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <memory>
 #include <string>
 
+#include "Medias.h"
 #include "ModeloInforme.h"
 
 namespace {
-
-using Reloj = std::chrono::steady_clock;
-
-double Segundos(Reloj::time_point desde) { return std::chrono::duration<double>(Reloj::now() - desde).count(); }
 
 // Un campo de la memoria del proceso, en kB (Linux).
 long CampoEstado(const char *campo)
@@ -52,24 +50,66 @@ long ReiniciarPico()
     return CampoEstado("VmRSS:");
 }
 
+// La mayor memoria que ha pedido cada medición sobre la de partida de su vuelta, en kB.
+long contenidoKb = 0;
+long entradaKb = 0;
+
+void BM_ConstruirContenido(benchmark::State &estado)
+{
+    for (auto _ : estado) {
+        estado.PauseTiming();
+        const long antes = ReiniciarPico();
+        estado.ResumeTiming();
+        const SeccionesInforme s = ConstruirInforme(Modelo);
+        estado.PauseTiming();
+        contenidoKb = std::max(contenidoKb, CampoEstado("VmHWM:") - antes);
+        if (s.Requerimientos.isEmpty())
+            estado.SkipWithError("informe vacío");
+        estado.ResumeTiming();
+    }
+}
+
+// Abrir la ventana dentro de la principal y pintarla entera, como al mostrarse; cerrarla queda
+// fuera de la medida.
+void BM_EntrarInforme(benchmark::State &estado)
+{
+    for (auto _ : estado) {
+        estado.PauseTiming();
+        const long antes = ReiniciarPico();
+        estado.ResumeTiming();
+        Registro().Abrir(IdVentana::Informe);
+        frmInforme *informe = VentanaCargada<frmInforme>();
+        if (!informe) {
+            estado.SkipWithError("no se abrió el informe");
+            break;
+        }
+        QCoreApplication::processEvents();
+        informe->grab();
+        QCoreApplication::processEvents();
+        estado.PauseTiming();
+        entradaKb = std::max(entradaKb, CampoEstado("VmHWM:") - antes);
+        Registro().Cerrar(IdVentana::Informe);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        estado.ResumeTiming();
+    }
+}
+
 } // namespace
+
+BENCHMARK(BM_ConstruirContenido)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_EntrarInforme)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication aplicacion(argc, argv);
     QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
-    const int vueltas = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
+    benchmark::Initialize(&argc, argv);
 
     QTemporaryDir dir;
     const QString ruta = dir.filePath(QStringLiteral("grande.zvm"));
-    {
-        DatosModelo m = ModeloInforme(10);
-        if (!GuardarModelo(m, ruta)) {
-            std::fprintf(stderr, "No se pudo guardar el modelo de medida\n");
-            return 1;
-        }
-    }
+    if (!GuardarModeloMedida(ModeloInforme(10), ruta))
+        return 1;
     PrepararModeloVacio(Modelo);
     if (CargarModelo(Modelo, ruta) != ResultadoCarga::Correcto) {
         std::fprintf(stderr, "No se pudo abrir el modelo de medida\n");
@@ -84,47 +124,18 @@ int main(int argc, char **argv)
     principal->show();
     QCoreApplication::processEvents();
 
-    double contenido = 0;
-    double entrada = 0;
-    long contenidoKb = 0;
-    long entradaKb = 0;
-    for (int v = 0; v < vueltas; ++v) {
-        {
-            const long antes = ReiniciarPico();
-            const auto t0 = Reloj::now();
-            const SeccionesInforme s = ConstruirInforme(Modelo);
-            contenido += Segundos(t0);
-            contenidoKb = std::max(contenidoKb, CampoEstado("VmHWM:") - antes);
-            if (s.Requerimientos.isEmpty())
-                return 1;
-        }
-
-        const long antes = ReiniciarPico();
-        const auto t0 = Reloj::now();
-        Registro().Abrir(IdVentana::Informe);
-        frmInforme *informe = VentanaCargada<frmInforme>();
-        if (!informe) {
-            std::fprintf(stderr, "No se abrió el informe\n");
-            return 1;
-        }
-        QCoreApplication::processEvents();
-        informe->grab(); // pintado entero, como al mostrarse
-        QCoreApplication::processEvents();
-        entrada += Segundos(t0);
-        entradaKb = std::max(entradaKb, CampoEstado("VmHWM:") - antes);
-        Registro().Cerrar(IdVentana::Informe);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    contenido /= vueltas;
-    entrada /= vueltas;
-    std::printf("Modelo: 10000 indicadores, archivo de %.1f MB\n", archivoMb);
+    RecogidaMedias medias;
+    benchmark::RunSpecifiedBenchmarks(&medias);
+    std::printf("\nModelo: 10000 indicadores, archivo de %.1f MB\n", archivoMb);
     std::printf("Construir el contenido: %.0f ms   Entrar en \"Informe\": %.0f ms   Razón: %.2f "
                 "(debe quedar bajo 3)\n",
-                contenido * 1e3, entrada * 1e3, contenido > 0 ? entrada / contenido : 0.0);
+                medias.Media("BM_ConstruirContenido"), medias.Media("BM_EntrarInforme"),
+                medias.Razon("BM_EntrarInforme", "BM_ConstruirContenido"));
     std::printf("Memoria máxima sobre la de partida: contenido %.0f MB, entrar %.0f MB (%.1f veces el "
                 "archivo)\n",
                 contenidoKb / 1e3, entradaKb / 1e3, archivoMb > 0 ? entradaKb / 1e3 / archivoMb : 0.0);
     principal->mdiArea->closeAllSubWindows();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    benchmark::Shutdown();
     return 0;
 }
