@@ -4,7 +4,9 @@
 // guion de los diálogos modales. Sólo para ejecutables enlazados con trazalvo_main_ventanas.
 
 #include "EstadoLimpio.h"
+#include "model/ArchivoModelo.h"
 #include "platform/DialogoImpresion.h"
+#include "shell/ComandosModelo.h"
 #include "shell/RegistroVentanas.h"
 #include "shell/frmConfigEjes.h"
 #include "shell/frmPrincipal.h"
@@ -21,6 +23,16 @@
 
 #include <functional>
 #include <gtest/gtest.h>
+
+// Abre el modelo de la ruta como lo hace "Abrir": lo lee sobre un modelo vacío, que pasa a ser el
+// del programa.
+inline void AbrirComoElPrograma(const QString &ruta)
+{
+    DatosModelo leido = ComandosModelo::ModeloParaLeer();
+    ASSERT_EQ(CargarModelo(leido, ruta), ResultadoCarga::Correcto);
+    ComandosModelo::PrepararModeloLeido(leido, ruta, ResultadoCarga::Correcto);
+    Modelo = leido;
+}
 
 // EstadoLimpio y, además, lo que sólo existe con ventanas: un registro de ventanas sin
 // ventana principal, sin ventanas cargadas y sin clases registradas, y ningún servicio de

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ApoyoVentanas.h"
 #include "CarpetaTemporal.h"
 #include "model/ArchivoModelo.h"
 #include "ServiciosGuionados.h"

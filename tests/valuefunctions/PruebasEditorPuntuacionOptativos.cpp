@@ -103,10 +103,7 @@ protected:
         Modelo.RutaArchivo = ruta;
         principal->mnuGuardar->trigger();
         ASSERT_TRUE(QFile::exists(ruta));
-        DatosModelo leido = ComandosModelo::ModeloParaLeer();
-        ASSERT_EQ(CargarModelo(leido, ruta), ResultadoCarga::Correcto);
-        ComandosModelo::PrepararModeloLeido(leido, ruta, ResultadoCarga::Correcto);
-        Modelo = leido;
+        AbrirComoElPrograma(ruta);
     }
     // Intervalos [0,5) → 0 y [5,10] → 1 escritos en la rejilla de la ventana actual.
     void DosIntervalos()

@@ -32,12 +32,7 @@ protected:
     {
         EditorFuncion::SetUp();
         original = Plano(DatoPrueba(QString::fromLatin1(kFixture)));
-        DatosModelo leido = ComandosModelo::ModeloParaLeer();
-        ASSERT_EQ(CargarModelo(leido, DatoPrueba(QString::fromLatin1(kFixture))), ResultadoCarga::Correcto);
-        ComandosModelo::PrepararModeloLeido(leido, DatoPrueba(QString::fromLatin1(kFixture)),
-                                            ResultadoCarga::Correcto);
-        Modelo = leido;
-       
+        ASSERT_NO_FATAL_FAILURE(AbrirComoElPrograma(DatoPrueba(QString::fromLatin1(kFixture))));
         requerimientos = frmRequerimientos::Abrir();
         ASSERT_NE(requerimientos, nullptr);
         QApplication::processEvents();

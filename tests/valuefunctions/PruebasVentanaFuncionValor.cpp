@@ -60,15 +60,6 @@ TEST_F(VentanaFuncionValor, IndicadorNuevoAbreSinTipoNiMensajesYAceptarLoDejaSin
 
 namespace {
 
-// Abre el modelo guardado en la ruta como lo hace "Abrir": sobre un modelo vacío que se adopta.
-void Reabrir(const QString &ruta)
-{
-    DatosModelo leido = ComandosModelo::ModeloParaLeer();
-    ASSERT_EQ(CargarModelo(leido, ruta), ResultadoCarga::Correcto);
-    ComandosModelo::PrepararModeloLeido(leido, ruta, ResultadoCarga::Correcto);
-    Modelo = leido;
-}
-
 double Num(const ValorOpcional &v)
 {
     bool ok = false;
@@ -117,7 +108,7 @@ TEST_F(VentanaFuncionValor, ContinuaEscritaYConFlechasSeGuardaYSeReabreIgual)
     ASSERT_TRUE(QFile::exists(ruta));
     EXPECT_FALSE(Modelo.Modificado);
 
-    Reabrir(ruta);
+    AbrirComoElPrograma(ruta);
     const DatosFuncionValor &f = FuncionDelModelo();
     EXPECT_EQ(f.Tipo, fContinua);
     EXPECT_EQ(f.Unidad, QStringLiteral("km"));
@@ -282,7 +273,7 @@ TEST_F(IntervalosFuncionValor, EscalonEscritoEnLaRejillaSeGuardaYSeReabreIgual)
     const QString ruta = carpeta.Raiz() + QStringLiteral("/escalon.zvm");
     Modelo.RutaArchivo = ruta;
     principal->mnuGuardar->trigger();
-    Reabrir(ruta);
+    AbrirComoElPrograma(ruta);
     const DatosFuncionValor &f = FuncionDelModelo();
     EXPECT_EQ(f.Tipo, fEscalon);
     EXPECT_EQ(f.Unidad, QStringLiteral("m"));
@@ -606,7 +597,7 @@ protected:
         const QString ruta = carpeta.Raiz() + u'/' + nombre;
         Modelo.RutaArchivo = ruta;
         principal->mnuGuardar->trigger();
-        Reabrir(ruta);
+        AbrirComoElPrograma(ruta);
     }
 };
 

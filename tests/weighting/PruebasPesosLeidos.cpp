@@ -47,10 +47,7 @@ protected:
     {
         const QString ruta = DatoPrueba(QString::fromLatin1(kFixture));
         original = Plano(ruta);
-        DatosModelo leido = ComandosModelo::ModeloParaLeer();
-        ASSERT_EQ(CargarModelo(leido, ruta), ResultadoCarga::Correcto);
-        ComandosModelo::PrepararModeloLeido(leido, ruta, ResultadoCarga::Correcto);
-        Modelo = leido;
+        ASSERT_NO_FATAL_FAILURE(AbrirComoElPrograma(ruta));
         principal = std::make_unique<frmPrincipal>();
         NavegacionPrincipal::Instalar(principal.get());
         principal->resize(1100, 800);
