@@ -45,6 +45,19 @@ DatosFuncionValor FuncionNueva()
     return f;
 }
 
+DatosFuncionValor Continua(const QString &unidad, double maxima, double c)
+{
+    DatosFuncionValor f;
+    f.Tipo = fContinua;
+    f.Unidad = unidad;
+    f.ReferenciaMinima = ValorOpcional::DeNumero(0);
+    f.ReferenciaMaxima = ValorOpcional::DeNumero(maxima);
+    f.C = ValorOpcional::DeNumero(c);
+    f.K = ValorOpcional::DeNumero(1);
+    f.P = ValorOpcional::DeNumero(2);
+    return f;
+}
+
 frmFuncionValor *EditorFuncion::AbrirCon(const DatosFuncionValor &funcion)
 {
     DatosModelo &m = Modelo;

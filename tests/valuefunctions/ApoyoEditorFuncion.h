@@ -59,6 +59,8 @@ protected:
 
 // Función de prueba vacía de un indicador nuevo.
 DatosFuncionValor FuncionNueva();
+// Función continua de referencias 0 a `maxima`, con C = `c`, K = 1 y P = 2.
+DatosFuncionValor Continua(const QString &unidad, double maxima, double c);
 
 // Los campos de una función, uno por línea ("Tipo=1", "Unidad=m", "Intervalo1=..."), para
 // compararla campo a campo y que un fallo diga qué campo cambió. Sin el identificador.

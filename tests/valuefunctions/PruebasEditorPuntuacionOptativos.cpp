@@ -484,14 +484,7 @@ TEST_F(EditorCompleto, EscalonExportadoEImportadoEnOtroIndicadorQuedaIgual)
 
 TEST_F(EditorCompleto, PlantillaCorruptaDaUnMensajeYDejaElEditorComoEstaba)
 {
-    DatosFuncionValor continua;
-    continua.Tipo = fContinua;
-    continua.Unidad = QStringLiteral("kg");
-    continua.ReferenciaMinima = ValorOpcional::DeNumero(0);
-    continua.ReferenciaMaxima = ValorOpcional::DeNumero(10);
-    continua.C = ValorOpcional::DeNumero(5);
-    continua.K = ValorOpcional::DeNumero(1);
-    continua.P = ValorOpcional::DeNumero(2);
+    const DatosFuncionValor continua = Continua(QStringLiteral("kg"), 10, 5);
     ASSERT_NE(AbrirCon(continua), nullptr);
     DatosFuncionValor antes;
     ventana->GuardarControlesEnFuncion(antes);
@@ -568,14 +561,7 @@ TEST_F(EditorCompleto, PlantillaConCKPVaciosSeImportaSinMensajesYQuedaIgual)
     DatosFuncionValor plantilla;
     ASSERT_TRUE(CargarFuncionValor(plantilla, ruta));
 
-    DatosFuncionValor otra;
-    otra.Tipo = fContinua;
-    otra.Unidad = QStringLiteral("m");
-    otra.ReferenciaMinima = ValorOpcional::DeNumero(0);
-    otra.ReferenciaMaxima = ValorOpcional::DeNumero(100);
-    otra.C = ValorOpcional::DeNumero(30);
-    otra.K = ValorOpcional::DeNumero(1);
-    otra.P = ValorOpcional::DeNumero(2);
+    const DatosFuncionValor otra = Continua(QStringLiteral("m"), 100, 30);
     ASSERT_NE(AbrirCon(otra), nullptr);
     servicios.mensajes.Olvidar();
     servicios.dialogos.Responder(ruta);

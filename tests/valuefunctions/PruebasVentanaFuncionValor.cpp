@@ -605,14 +605,7 @@ protected:
 
 TEST_F(NodoYListaFuncionValor, ElBotonAbreLaFuncionDelIndicadorResaltadoYNuncaLaDeOtroNodo)
 {
-    DatosFuncionValor longitud;
-    longitud.Tipo = fContinua;
-    longitud.Unidad = QStringLiteral("m");
-    longitud.ReferenciaMinima = ValorOpcional::DeNumero(0);
-    longitud.ReferenciaMaxima = ValorOpcional::DeNumero(100);
-    longitud.C = ValorOpcional::DeNumero(50);
-    longitud.K = ValorOpcional::DeNumero(1);
-    longitud.P = ValorOpcional::DeNumero(2);
+    const DatosFuncionValor longitud = Continua(QStringLiteral("m"), 100, 50);
     ASSERT_NE(AbrirCon(longitud), nullptr);
     servicios.mensajes.Responder(R::Si);
     Clic(ventana->cmdCancelar);
