@@ -32,3 +32,17 @@ void LlenarCriteriosMedida(DatosRequerimiento &req, int ramas, PrepararNodo prep
         }
     }
 }
+
+// `requerimientos` requerimientos en el modelo, cada uno con su rama de medida de `ramas`.
+template <class PrepararNodo, class PrepararFuncion>
+void LlenarRequerimientosMedida(DatosModelo &m, int requerimientos, int ramas, PrepararNodo prepararNodo,
+                                PrepararFuncion prepararFuncion)
+{
+    m.NumRequerimientos = ValorOpcional::DeNumero(requerimientos);
+    m.Requerimientos.Dimensionar(requerimientos);
+    for (int r = 1; r <= requerimientos; ++r) {
+        DatosRequerimiento &req = m.Requerimientos[r];
+        prepararNodo(req, QStringLiteral("Requerimiento %1").arg(r), requerimientos, r);
+        LlenarCriteriosMedida(req, ramas, prepararNodo, prepararFuncion);
+    }
+}

@@ -40,12 +40,6 @@ inline DatosModelo ModeloInforme(int requerimientos)
     PrepararModeloVacio(m);
     m.VersionAplicacion = QStringLiteral("1.0.0");
     m.Nombre = QStringLiteral("Modelo de medida");
-    m.NumRequerimientos = ValorOpcional::DeNumero(requerimientos);
-    m.Requerimientos.Dimensionar(requerimientos);
-    for (int r = 1; r <= requerimientos; ++r) {
-        DatosRequerimiento &req = m.Requerimientos[r];
-        PrepararNodoInforme(req, QStringLiteral("Requerimiento %1").arg(r), requerimientos, r);
-        LlenarCriteriosMedida(req, 10, PrepararNodoInforme, PrepararFuncionInforme);
-    }
+    LlenarRequerimientosMedida(m, requerimientos, 10, PrepararNodoInforme, PrepararFuncionInforme);
     return m;
 }

@@ -65,14 +65,8 @@ DatosModelo ModeloGrande()
     PrepararModeloVacio(m);
     m.VersionAplicacion = QStringLiteral("1.0.0");
     m.Nombre = QStringLiteral("Modelo de medida");
-    m.NumRequerimientos = ValorOpcional::DeNumero(kRamas);
-    m.Requerimientos.Dimensionar(kRamas);
-    for (int r = 1; r <= kRamas; ++r) {
-        DatosRequerimiento &req = m.Requerimientos[r];
-        PrepararNodo(req, QStringLiteral("Requerimiento %1").arg(r), kRamas, r);
-        LlenarCriteriosMedida(req, kRamas, PrepararNodo,
-                              [](DatosFuncionValor &f, int) { PrepararFuncion(f); });
-    }
+    LlenarRequerimientosMedida(m, kRamas, kRamas, PrepararNodo,
+                               [](DatosFuncionValor &f, int) { PrepararFuncion(f); });
     m.NumComponentes = ValorOpcional::DeNumero(2);
     m.Componentes.Dimensionar(2);
     m.Componentes[1].Nombre = QStringLiteral("Estructura");
