@@ -49,12 +49,14 @@ private:
 };
 
 // Cuerpo de una medición que abre el modelo de la ruta una y otra vez.
-inline void MedirAbrir(benchmark::State &estado, const QString &ruta)
+// Un archivo al que le faltan claves se lee entero y se da por incompleto: espera Parcial.
+inline void MedirAbrir(benchmark::State &estado, const QString &ruta,
+                       ResultadoCarga esperado = ResultadoCarga::Correcto)
 {
     for (auto _ : estado) {
         DatosModelo m;
         PrepararModeloVacio(m);
-        if (CargarModelo(m, ruta) != ResultadoCarga::Correcto)
+        if (CargarModelo(m, ruta) != esperado)
             estado.SkipWithError("no se pudo abrir");
         benchmark::DoNotOptimize(m);
     }

@@ -163,7 +163,10 @@ void BM_Abrir(benchmark::State &estado) { MedirAbrir(estado, Comun().ruta); }
 void BM_AbrirComponentesEnOrden(benchmark::State &estado) { MedirAbrir(estado, Comun().componentesEnOrden); }
 void BM_AbrirComponentesAlReves(benchmark::State &estado) { MedirAbrir(estado, Comun().componentesAlReves); }
 void BM_AbrirEtapas(benchmark::State &estado) { MedirAbrir(estado, Comun().etapas); }
-void BM_AbrirEtapasQueFaltan(benchmark::State &estado) { MedirAbrir(estado, Comun().etapasQueFaltan); }
+void BM_AbrirEtapasQueFaltan(benchmark::State &estado)
+{
+    MedirAbrir(estado, Comun().etapasQueFaltan, ResultadoCarga::Parcial);
+}
 
 // Suelo de líneas: leer el archivo y partirlo en líneas descifradas.
 void BM_SueloLineas(benchmark::State &estado)
