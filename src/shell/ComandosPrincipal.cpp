@@ -97,6 +97,10 @@ bool GuardarEn(frmPrincipal &principal, bool pedirNombre)
     return true;
 }
 
+// Lo primero al dejar el modelo: el editor de funciones abierto se cierra con su pregunta, antes
+// que ninguna otra, y si se niega la orden no sigue ni toca nada.
+bool CerrarEditorFunciones() { return Registro().Cerrar(IdVentana::FuncionValor); }
+
 // Pregunta si guardar el modelo con cambios antes de dejarlo; falso si hay que parar.
 bool GuardarAntesDeDejar(frmPrincipal &principal, const QString &texto, const QString &titulo)
 {
@@ -167,7 +171,8 @@ void InicializarModelo(frmPrincipal &principal)
 
 void Nuevo(frmPrincipal &principal)
 {
-    if (!GuardarAntesDeDejar(principal, QStringLiteral("Desea guardar el modelo activo?"),
+    if (!CerrarEditorFunciones()
+        || !GuardarAntesDeDejar(principal, QStringLiteral("Desea guardar el modelo activo?"),
                              QStringLiteral("ORVEX TRAZALVO: Nuevo modelo"))
         || !CerrarVentanasDelModelo(principal, false, {QStringLiteral("frmSplash")})) {
         EscribirPosicion(principal);
@@ -193,6 +198,8 @@ void Abrir(frmPrincipal &principal)
 
 bool AbrirModelo(frmPrincipal &principal)
 {
+    if (!CerrarEditorFunciones())
+        return false;
     if (!GuardarAntesDeDejar(principal,
                              QStringLiteral("Desea guardar los cambios realizados en el modelo actual?"),
                              TituloPrograma()))

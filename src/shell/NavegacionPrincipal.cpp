@@ -350,6 +350,10 @@ void NavegacionPrincipal::EscribirEstado(const QString &texto) { m_principal->Es
 
 void NavegacionPrincipal::mnuImportarR_Click()
 {
+    // La importación sustituye los nodos del editor de requerimientos: un editor de funciones
+    // abierto sobre uno de ellos se cierra antes, con su pregunta, y si se niega no se importa.
+    if (!Registro().Cerrar(IdVentana::FuncionValor))
+        return;
     // Un diálogo cancelado o una lectura fallida no deben tocar lo que el usuario ve.
     if (ImportarRequerimientos(Modelo) != ResultadoPlantilla::Hecho)
         return;

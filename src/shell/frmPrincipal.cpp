@@ -619,7 +619,13 @@ void frmPrincipal::ActualizarMenuVentana()
 
 void frmPrincipal::closeEvent(QCloseEvent *evento)
 {
-    // La pregunta va antes que nada: cancelarla, o un guardado que no llega a hacerse, deja
+    // Un editor de funciones abierto tiene valores que sólo llegan al modelo con su "Aceptar": se
+    // cierra el primero, con su pregunta, y si se niega el programa sigue.
+    if (!Registro().Cerrar(IdVentana::FuncionValor)) {
+        evento->ignore();
+        return;
+    }
+    // La pregunta va antes que nada más: cancelarla, o un guardado que no llega a hacerse, deja
     // las ventanas y el panel como estaban.
     const Mensajes::Respuesta respuesta =
         Mensajes::Mostrar(QStringLiteral("Desea guardar los cambios realizados en el modelo actual?"),

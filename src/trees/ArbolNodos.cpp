@@ -34,6 +34,7 @@ void ArbolNodos::Vaciar()
     m_primerNivel.clear();
     m_claves.clear();
     m_seleccionado = SinNodo;
+    ++m_vaciados;
     if (m_observador)
         m_observador->ArbolVaciado();
 }

@@ -48,8 +48,11 @@ public:
     // Un solo observador (la vista); nullptr lo quita.
     void EstablecerObservador(ObservadorArbol *observador) { m_observador = observador; }
 
-    // Quita todos los nodos.
+    // Quita todos los nodos. Los nodos que se añadan después vuelven a numerarse desde el
+    // principio: un identificador sólo nombra el mismo nodo dentro de un mismo llenado.
     void Vaciar();
+    // Veces que el árbol se ha vaciado; con el identificador, dice de qué nodo se trata.
+    int Vaciados() const { return m_vaciados; }
 
     // Añade un nodo. Devuelve SinNodo, sin cambiar nada, si la clave ya existe o si la
     // referencia no sirve (no existe, o Anterior/Siguiente sin referencia).
@@ -129,5 +132,6 @@ private:
     std::vector<Nodo> m_primerNivel;
     QHash<QString, Nodo> m_claves;
     Nodo m_seleccionado = SinNodo;
+    int m_vaciados = 0;
     ObservadorArbol *m_observador = nullptr;
 };

@@ -14,6 +14,7 @@
 #include "shell/Pantalla.h"
 #include "shell/RotulosLegibles.h"
 #include "shell/frmPrincipal.h"
+#include "valuefunctions/frmFuncionValor.h"
 #include "weighting/GrupoPesos.h"
 
 #include <QAction>
@@ -608,7 +609,21 @@ void frmRequerimientos::AñadirSubcriterio(const QString &Nombre) { Editor.Añad
 void frmRequerimientos::AñadirIndicador(const QString &Nombre) { Editor.AñadirIndicador(Nombre); }
 void frmRequerimientos::InsertarAntes() { Editor.InsertarAntes(); }
 void frmRequerimientos::InsertarDespues() { Editor.InsertarDespues(); }
-void frmRequerimientos::Eliminar() { Editor.Eliminar(); }
+void frmRequerimientos::Eliminar()
+{
+    // Un editor de funciones abierto sobre el nodo que se borra o sobre uno de sus descendientes
+    // se cierra antes, con su pregunta; si se niega, no se borra nada. La raíz no se borra.
+    const Nodo nodo = Arbol().Seleccionado();
+    if (Arbol().Padre(nodo) != SinNodo && !CerrarFuncionDentroDe(nodo))
+        return;
+    Editor.Eliminar();
+}
+
+bool frmRequerimientos::CerrarFuncionDentroDe(Nodo nodo)
+{
+    const frmFuncionValor *funcion = VentanaCargada<frmFuncionValor>();
+    return !funcion || !funcion->EditaDentroDe(this, nodo) || Registro().Cerrar(IdVentana::FuncionValor);
+}
 void frmRequerimientos::Pegar() { Editor.Pegar(); }
 
 void frmRequerimientos::Reordenar()

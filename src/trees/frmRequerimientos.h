@@ -142,6 +142,9 @@ private:
     void SeguirSubcriterios();
     void SeguirImportacion();
     void TomarInstantanea();
+    // Cierra, con su pregunta, el editor de funciones abierto sobre un indicador del subárbol
+    // del nodo; falso si se negó.
+    bool CerrarFuncionDentroDe(Nodo nodo);
 
     QScrollArea *m_desplazamiento = nullptr;
     QWidget *m_contenido = nullptr;

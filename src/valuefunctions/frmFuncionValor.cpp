@@ -61,14 +61,16 @@ void frmFuncionValor::AbrirDesdeRequerimientos()
         return;
     // El nombre es el del indicador resaltado en el árbol, cuyo dato acaba de fijar el editor.
     const Nodo nodo = editor->Arbol().Seleccionado();
-    if (!editor->Arbol().Existe(nodo) || !DatosNodos.Contiene(IndiceNodo))
+    const DatosNodo *dato = editor->Editor.Dato(nodo);
+    if (!dato)
         return;
     QWidget *padre = VentanaPrincipal() ? static_cast<QWidget *>(VentanaPrincipal()) : editor;
     auto *ventana = new frmFuncionValor(padre);
     ventana->Indicador = editor->Arbol().Texto(nodo);
     ventana->m_editor = editor;
-    ventana->m_indice = IndiceNodo;
-    ventana->Form_Load(DatosNodos[IndiceNodo].FuncionValor);
+    ventana->m_nodo = nodo;
+    ventana->m_vaciados = editor->Arbol().Vaciados();
+    ventana->Form_Load(dato->FuncionValor);
     ventana->AnunciarCargada(Id);
     // Modal para todo el programa; quien la abre sigue sin esperar a que se cierre.
     ventana->setWindowModality(Qt::ApplicationModal);
@@ -77,6 +79,20 @@ void frmFuncionValor::AbrirDesdeRequerimientos()
     ventana->activateWindow();
     ventana->cbbTipoFuncionPrimaria->setFocus();
     ventana->Form_Activate();
+}
+
+DatosNodo *frmFuncionValor::DatoEditado() const
+{
+    frmRequerimientos *editor = m_editor.data();
+    if (!editor || VentanaCargada<frmRequerimientos>() != editor || editor->Arbol().Vaciados() != m_vaciados)
+        return nullptr;
+    return editor->Editor.Dato(m_nodo);
+}
+
+bool frmFuncionValor::EditaDentroDe(const frmRequerimientos *editor, Nodo nodo) const
+{
+    return !FVOptativos && editor && editor == m_editor.data() && DatoEditado()
+           && m_editor->Arbol().Contiene(nodo, m_nodo);
 }
 
 bool frmFuncionValor::Cerrar()
@@ -581,15 +597,25 @@ void frmFuncionValor::cmdAceptar_Click()
     if (FVOptativos) {
         GuardarControlesEnOptativa();
     } else {
-        // La función va al indicador para el que se abrió la ventana, y sólo mientras siga el
-        // editor de requerimientos que la abrió con sus datos de nodo.
-        frmRequerimientos *editor = m_editor.data();
-        if (editor && VentanaCargada<frmRequerimientos>() == editor && DatosNodos.Contiene(m_indice)) {
-            GuardarControlesEnFuncion(DatosNodos[m_indice].FuncionValor);
-            // El editor de requerimientos tiene ahora algo que copiar al modelo: cerrarlo sin
-            // aceptar debe preguntar.
-            editor->Editor.SinCambios = false;
+        // La función va sólo al indicador para el que se abrió la ventana. Lo que lo quita o lo
+        // sustituye cierra antes la ventana; si aun así ya no está, se dice y no se escribe en
+        // ningún otro.
+        DatosNodo *dato = DatoEditado();
+        if (!dato) {
+            Mensajes::Peticion p;
+            p.titulo = TitulosFuncionValor::OrvexError;
+            p.texto = QStringLiteral("El indicador ") + Indicador
+                      + QStringLiteral(" ya no está en el árbol de requerimientos. La función no se ha "
+                                       "guardado.");
+            p.icono = Mensajes::Icono::Critico;
+            p.botones = Mensajes::Botones::Aceptar;
+            Mensajes::Actual()->Mostrar(p);
+            return;
         }
+        GuardarControlesEnFuncion(dato->FuncionValor);
+        // El editor de requerimientos tiene ahora algo que copiar al modelo: cerrarlo sin
+        // aceptar debe preguntar.
+        m_editor->Editor.SinCambios = false;
     }
     Modelo.Modificado = true;
     m_aceptado = true;

@@ -27,12 +27,15 @@ class QTabBar;
 class QTableWidget;
 class QToolButton;
 class frmRequerimientos;
+struct DatosNodo;
 
-// Editor de la función de valor de un indicador. Lo abre, modal, el botón de función de valor
-// del editor de requerimientos sobre el indicador seleccionado; trabaja sobre los controles y
-// sólo al aceptar escribe la función en el dato de nodo de ese indicador (y marca el modelo y el
-// editor de requerimientos como cambiados). La función llega al modelo cuando el editor de
-// requerimientos copia su árbol.
+// Editor de la función de valor de un indicador. Lo abre el botón de función de valor del
+// editor de requerimientos sobre el indicador seleccionado (modal) o una línea "FunVal" de la
+// lista de la comprobación (sin modal); trabaja sobre los controles y sólo al aceptar escribe la
+// función en el dato de ese indicador (y marca el modelo y el editor de requerimientos como
+// cambiados). El indicador se guarda por su nodo, nunca por su posición: lo que lo quita o
+// sustituye en el editor de requerimientos cierra antes esta ventana, con su pregunta. La
+// función llega al modelo cuando el editor de requerimientos copia su árbol.
 //
 // Lo escrito en los cuadros se comprueba al confirmarlo (al salir del cuadro, con Intro o con
 // las flechas), no tecla a tecla. Lo que escribe el propio programa en un cuadro pasa por la
@@ -52,6 +55,9 @@ public:
     // Abre el editor, modal, sobre el indicador seleccionado del editor de requerimientos
     // cargado (el dato IndiceNodo, que ese editor acaba de fijar).
     static void AbrirDesdeRequerimientos();
+    // Si la ventana edita la función de un indicador del árbol de ese editor que está en el
+    // subárbol del nodo (el propio nodo o uno de sus descendientes).
+    bool EditaDentroDe(const frmRequerimientos *editor, Nodo nodo) const;
 
     explicit frmFuncionValor(QWidget *parent = nullptr);
     ~frmFuncionValor() override;
@@ -246,9 +252,14 @@ private:
     bool ModificadoAlAbrir = false;
     // La segunda ventana ya cargó la copia de trabajo de su optativo.
     bool m_optativaCargada = false;
-    // Dato de nodo editado y editor de requerimientos que abrió la ventana.
-    int m_indice = 0;
+    // Indicador editado: el editor de requerimientos que abrió la ventana, su nodo en el árbol
+    // de ese editor y el llenado del árbol en que se abrió (un árbol vuelto a llenar da los
+    // mismos identificadores a otros nodos).
     QPointer<frmRequerimientos> m_editor;
+    Nodo m_nodo = SinNodo;
+    int m_vaciados = 0;
+    // El dato del indicador editado, o nulo si ya no está en el árbol en que se abrió.
+    DatosNodo *DatoEditado() const;
     // La función tal como se cargó (los ganchos la usan para conservar lo que no muestran).
     DatosFuncionValor m_funcionCargada;
 
