@@ -24,9 +24,31 @@ void LanzarValor(QByteArrayView clave)
     throw ErrorArchivo{kTipos, Descripcion(kTipos), ErrorArchivo::Ambito::Ninguno, clave.toByteArray()};
 }
 
+void LanzarSinCodigo(const QString &texto)
+{
+    const QList<char32_t> caracteres = Codificacion::CaracteresSinCodigo(texto);
+    // De un texto largo (una descripción) basta el trozo que rodea al primer carácter.
+    constexpr qsizetype kAlrededor = 30;
+    const qsizetype primero = texto.indexOf(QString::fromUcs4(&caracteres.constFirst(), 1));
+    const qsizetype desde = std::max<qsizetype>(0, primero - kAlrededor);
+    const qsizetype hasta = std::min<qsizetype>(texto.size(), primero + kAlrededor);
+    const QString trozo = (desde > 0 ? QStringLiteral("...") : QString()) + texto.mid(desde, hasta - desde)
+                          + (hasta < texto.size() ? QStringLiteral("...") : QString());
+    const bool uno = caracteres.size() == 1;
+    throw ErrorArchivo{kCaracterSinCodigo,
+                       QStringLiteral("El texto \"") + trozo
+                           + (uno ? QStringLiteral("\" tiene un carácter que los archivos del modelo no pueden "
+                                                   "guardar: ")
+                                  : QStringLiteral("\" tiene caracteres que los archivos del modelo no pueden "
+                                                   "guardar: "))
+                           + Codificacion::NombresCaracteres(caracteres)};
+}
+
 QString Descripcion(int numero)
 {
     switch (numero) {
+    case kCaracterSinCodigo:
+        return QStringLiteral("Llamada a procedimiento o argumento no válidos");
     case kDesbordamiento:
         return QStringLiteral("Desbordamiento");
     case kMemoria:
@@ -580,6 +602,10 @@ void EscritorLineas::Texto(QByteArrayView clave, const QString &texto)
         for (const QChar c : texto)
             *destino++ = static_cast<char>(c.unicode());
     } else {
+        // Un carácter que la página no tiene no se cambia por "?" sin decirlo: el guardado falla
+        // y el aviso lo nombra.
+        if (!Codificacion::CaracteresSinCodigo(texto).isEmpty())
+            ErroresArchivo::LanzarSinCodigo(texto);
         Poner(Codificacion::AWindows1252(texto));
     }
     const qsizetype columnaValor = inicioValor - m_inicioLinea;
