@@ -26,22 +26,7 @@ void LanzarValor(QByteArrayView clave)
 
 void LanzarSinCodigo(const QString &texto)
 {
-    const QList<char32_t> caracteres = Codificacion::CaracteresSinCodigo(texto);
-    // De un texto largo (una descripción) basta el trozo que rodea al primer carácter.
-    constexpr qsizetype kAlrededor = 30;
-    const qsizetype primero = texto.indexOf(QString::fromUcs4(&caracteres.constFirst(), 1));
-    const qsizetype desde = std::max<qsizetype>(0, primero - kAlrededor);
-    const qsizetype hasta = std::min<qsizetype>(texto.size(), primero + kAlrededor);
-    const QString trozo = (desde > 0 ? QStringLiteral("...") : QString()) + texto.mid(desde, hasta - desde)
-                          + (hasta < texto.size() ? QStringLiteral("...") : QString());
-    const bool uno = caracteres.size() == 1;
-    throw ErrorArchivo{kCaracterSinCodigo,
-                       QStringLiteral("El texto \"") + trozo
-                           + (uno ? QStringLiteral("\" tiene un carácter que los archivos del modelo no pueden "
-                                                   "guardar: ")
-                                  : QStringLiteral("\" tiene caracteres que los archivos del modelo no pueden "
-                                                   "guardar: "))
-                           + Codificacion::NombresCaracteres(caracteres)};
+    throw ErrorArchivo{kCaracterSinCodigo, Codificacion::DescripcionSinCodigo(texto)};
 }
 
 QString Descripcion(int numero)

@@ -97,6 +97,25 @@ QString NombresCaracteres(const QList<char32_t> &caracteres)
     return lista;
 }
 
+QString DescripcionSinCodigo(const QString &texto)
+{
+    const QList<char32_t> caracteres = CaracteresSinCodigo(texto);
+    if (caracteres.isEmpty())
+        return QString();
+    // De un texto largo (una descripción) basta el trozo que rodea al primer carácter.
+    constexpr qsizetype kAlrededor = 30;
+    const qsizetype primero = texto.indexOf(QString::fromUcs4(&caracteres.constFirst(), 1));
+    const qsizetype desde = std::max<qsizetype>(0, primero - kAlrededor);
+    const qsizetype hasta = std::min<qsizetype>(texto.size(), primero + kAlrededor);
+    const QString trozo = (desde > 0 ? QStringLiteral("...") : QString()) + texto.mid(desde, hasta - desde)
+                          + (hasta < texto.size() ? QStringLiteral("...") : QString());
+    return QStringLiteral("El texto \"") + trozo
+           + (caracteres.size() == 1
+                  ? QStringLiteral("\" tiene un carácter que los archivos del modelo no pueden guardar: ")
+                  : QStringLiteral("\" tiene caracteres que los archivos del modelo no pueden guardar: "))
+           + NombresCaracteres(caracteres);
+}
+
 QByteArray AWindows1252(const QString &texto)
 {
     QByteArray salida;

@@ -31,6 +31,11 @@ QString QuitarSinCodigo(QStringView texto, int *posicion = nullptr);
 // Un carácter como lo nombran los mensajes: entre comillas y con su número, "β" (U+03B2).
 QString NombreCaracter(char32_t caracter);
 
+// Lo que dice un error de escritura de un texto con caracteres que la página no tiene: el texto
+// (de uno largo, el trozo que rodea al primero de ellos) y los caracteres nombrados. Vacío si
+// el texto entero se puede escribir.
+QString DescripcionSinCodigo(const QString &texto);
+
 // Los caracteres nombrados uno tras otro: «"a" (U+…)», «"a" (U+…) y "b" (U+…)», ...
 QString NombresCaracteres(const QList<char32_t> &caracteres);
 
