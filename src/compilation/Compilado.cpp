@@ -133,6 +133,17 @@ bool GuardarInforme(const DatosModelo &modelo, const QList<LineaComprobacion> &l
     const QString ruta = Dialogos::PedirRutaGuardar(PeticionInforme(modelo), QStringLiteral("log"));
     if (ruta.isEmpty())
         return false;
+    // Un nombre que la página de códigos no puede escribir no pasa al informe con "?": se dice.
+    QString sinCodigo = Codificacion::DescripcionSinCodigo(modelo.Nombre);
+    for (qsizetype i = 0; i < lineas.size() && sinCodigo.isEmpty(); ++i)
+        sinCodigo = Codificacion::DescripcionSinCodigo(lineas[i].Texto);
+    if (!sinCodigo.isEmpty()) {
+        Mensajes::Mostrar(QStringLiteral("No se ha podido guardar el informe de compilación en ") + ruta
+                              + QStringLiteral(".\n") + sinCodigo + QStringLiteral("."),
+                          Mensajes::Botones::Aceptar, Mensajes::Icono::Critico,
+                          QStringLiteral("ORVEX TRAZALVO: informe de compilación"));
+        return false;
+    }
     const QByteArray datos = TextoInforme(modelo.Nombre, QDateTime::currentDateTime(), lineas);
     QSaveFile archivo(ruta);
     bool escrito = archivo.open(QIODevice::WriteOnly) && archivo.write(datos) == datos.size();

@@ -222,6 +222,10 @@ void AvisarGuardado(const ErrorArchivo &error, Ambito ambito)
     switch (ambito) {
     case Ambito::Requerimientos:
         texto = QStringLiteral("Error al guardar el árbol de requerimientos.");
+        // Un nombre o una descripción que no se puede escribir se nombra: el usuario debe saber
+        // qué texto cambiar.
+        if (error.numero == ErroresArchivo::kCaracterSinCodigo)
+            texto += QStringLiteral("\n\r") + error.descripcion + QStringLiteral(".");
         break;
     case Ambito::FuncionValor:
         texto = QStringLiteral("Error ") + numero + QStringLiteral(" al guardar la función de valor")

@@ -92,9 +92,13 @@ QString LeerINI(const QString &seccion, const QString &clave, const QString &arc
 qint32 EscribirINI(const QString &seccion, const QString &clave, const QString &valor,
                    const QString &archivo)
 {
+    const QString nueva = clave + u'=' + valor;
+    // Una clave o un valor que la página no puede guardar no se escribe (quedaría con "?" en
+    // lugar de sus caracteres): el archivo sigue como estaba y se devuelve 0.
+    if (!Codificacion::CaracteresSinCodigo(nueva).isEmpty() || !Codificacion::CaracteresSinCodigo(seccion).isEmpty())
+        return 0;
     bool existe = false;
     QStringList lineas = LeerLineas(archivo, &existe);
-    const QString nueva = clave + u'=' + valor;
 
     qsizetype inicioSeccion = -1;
     qsizetype ultimaClave = -1;

@@ -10,6 +10,7 @@
 QString LeerINI(const QString &seccion, const QString &clave, const QString &archivo);
 
 // Escribe la clave: sustituye su línea, o añade la clave, la sección o el archivo que falten.
-// Las demás líneas quedan como estaban. Devuelve distinto de 0 si se escribió.
+// Las demás líneas quedan como estaban. Devuelve distinto de 0 si se escribió; 0 si no se pudo,
+// también cuando algún carácter no cabe en la página de códigos (el archivo no se toca).
 qint32 EscribirINI(const QString &seccion, const QString &clave, const QString &valor,
                    const QString &archivo);

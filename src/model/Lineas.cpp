@@ -24,9 +24,16 @@ void LanzarValor(QByteArrayView clave)
     throw ErrorArchivo{kTipos, Descripcion(kTipos), ErrorArchivo::Ambito::Ninguno, clave.toByteArray()};
 }
 
+void LanzarSinCodigo(const QString &texto)
+{
+    throw ErrorArchivo{kCaracterSinCodigo, Codificacion::DescripcionSinCodigo(texto)};
+}
+
 QString Descripcion(int numero)
 {
     switch (numero) {
+    case kCaracterSinCodigo:
+        return QStringLiteral("Llamada a procedimiento o argumento no válidos");
     case kDesbordamiento:
         return QStringLiteral("Desbordamiento");
     case kMemoria:
@@ -580,6 +587,10 @@ void EscritorLineas::Texto(QByteArrayView clave, const QString &texto)
         for (const QChar c : texto)
             *destino++ = static_cast<char>(c.unicode());
     } else {
+        // Un carácter que la página no tiene no se cambia por "?" sin decirlo: el guardado falla
+        // y el aviso lo nombra.
+        if (!Codificacion::CaracteresSinCodigo(texto).isEmpty())
+            ErroresArchivo::LanzarSinCodigo(texto);
         Poner(Codificacion::AWindows1252(texto));
     }
     const qsizetype columnaValor = inicioValor - m_inicioLinea;

@@ -44,6 +44,8 @@ void ConAmbito(ErrorArchivo::Ambito ambito, Cuerpo &&cuerpo)
 }
 
 namespace ErroresArchivo {
+// Un texto con algún carácter que la página de códigos de los archivos no tiene.
+constexpr int kCaracterSinCodigo = 5;
 constexpr int kDesbordamiento = 6;
 constexpr int kMemoria = 7;
 constexpr int kSubindice = 9;
@@ -59,6 +61,8 @@ constexpr int kFormato = 321;
 [[noreturn]] void Lanzar(int numero);
 // El valor de esa clave no es un número (o es uno que el archivo no puede guardar).
 [[noreturn]] void LanzarValor(QByteArrayView clave);
+// El texto no se puede escribir: el error nombra el texto y los caracteres que no caben.
+[[noreturn]] void LanzarSinCodigo(const QString &texto);
 // Descripción de cada número, sin punto final.
 QString Descripcion(int numero);
 } // namespace ErroresArchivo

@@ -1,5 +1,6 @@
 #include "Codificacion.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -25,6 +26,94 @@ int CodigoWindows1252(QChar caracter)
             return 0x80 + i;
     }
     return -1;
+}
+
+namespace {
+
+// Carácter completo que empieza en la posición i y cuántas unidades ocupa (2 en un par sustituto).
+char32_t CaracterEn(QStringView texto, qsizetype i, qsizetype *largo)
+{
+    const QChar c = texto[i];
+    if (c.isHighSurrogate() && i + 1 < texto.size() && texto[i + 1].isLowSurrogate()) {
+        *largo = 2;
+        return QChar::surrogateToUcs4(c, texto[i + 1]);
+    }
+    *largo = 1;
+    return c.unicode();
+}
+
+bool TieneCodigo(char32_t caracter)
+{
+    return caracter <= 0xFFFF && CodigoWindows1252(QChar(static_cast<char16_t>(caracter))) >= 0;
+}
+
+} // namespace
+
+QList<char32_t> CaracteresSinCodigo(QStringView texto)
+{
+    QList<char32_t> sinCodigo;
+    qsizetype largo = 1;
+    for (qsizetype i = 0; i < texto.size(); i += largo) {
+        const char32_t c = CaracterEn(texto, i, &largo);
+        if (!TieneCodigo(c) && !sinCodigo.contains(c))
+            sinCodigo.append(c);
+    }
+    return sinCodigo;
+}
+
+QString QuitarSinCodigo(QStringView texto, int *posicion)
+{
+    QString salida;
+    salida.reserve(texto.size());
+    int corrida = 0;
+    qsizetype largo = 1;
+    for (qsizetype i = 0; i < texto.size(); i += largo) {
+        const char32_t c = CaracterEn(texto, i, &largo);
+        if (TieneCodigo(c))
+            salida.append(texto.mid(i, largo));
+        else if (posicion && i < *posicion)
+            corrida += static_cast<int>(std::min<qsizetype>(largo, *posicion - i));
+    }
+    if (posicion)
+        *posicion -= corrida;
+    return salida;
+}
+
+QString NombreCaracter(char32_t caracter)
+{
+    const QString numero = QString::number(static_cast<uint>(caracter), 16).toUpper().rightJustified(4, u'0');
+    return QStringLiteral("\"") + QString::fromUcs4(&caracter, 1) + QStringLiteral("\" (U+") + numero
+           + QStringLiteral(")");
+}
+
+QString NombresCaracteres(const QList<char32_t> &caracteres)
+{
+    QString lista;
+    for (qsizetype i = 0; i < caracteres.size(); ++i) {
+        if (i > 0)
+            lista += i + 1 == caracteres.size() ? QStringLiteral(" y ") : QStringLiteral(", ");
+        lista += NombreCaracter(caracteres[i]);
+    }
+    return lista;
+}
+
+QString DescripcionSinCodigo(const QString &texto)
+{
+    const QList<char32_t> caracteres = CaracteresSinCodigo(texto);
+    if (caracteres.isEmpty())
+        return QString();
+    // De un texto largo (una descripción) basta el trozo que rodea al primer carácter.
+    constexpr qsizetype kAlrededor = 30;
+    const qsizetype primero = texto.indexOf(QString::fromUcs4(&caracteres.constFirst(), 1));
+    const qsizetype desde = std::max<qsizetype>(0, primero - kAlrededor);
+    const qsizetype hasta = std::min<qsizetype>(texto.size(), primero + kAlrededor);
+    const QString trozo = (desde > 0 ? QStringLiteral("...") : QString()) + texto.mid(desde, hasta - desde)
+                          + (hasta < texto.size() ? QStringLiteral("...") : QString());
+    return QStringLiteral("El texto \"") + trozo
+           + (caracteres.size() == 1
+                  ? QStringLiteral("\" tiene un carácter que los archivos del modelo no pueden guardar: ")
+                  : QStringLiteral("\" tiene caracteres que los archivos del modelo no pueden guardar: "))
+           + NombresCaracteres(caracteres);
 }
 
 QByteArray AWindows1252(const QString &texto)

@@ -2,6 +2,7 @@
 
 #include "Pantalla.h"
 #include "RegistroVentanas.h"
+#include "TextoArchivo.h"
 #include "frmEjes.h"
 #include "frmPrincipal.h"
 #include "model/Registros.h"
@@ -57,6 +58,7 @@ frmConfigEjes::frmConfigEjes(QWidget *parent) : QDialog(parent)
         caja = new QLineEdit(this);
         caja->setObjectName(QStringLiteral("txt") + QLatin1String(nombre));
         caja->setGeometry(Twips(2400, arriba, 2760, 315));
+        LimitarACodigoArchivo(caja);
         caja->installEventFilter(this);
         connect(caja, &QLineEdit::returnPressed, this, &frmConfigEjes::cmdAceptar_Click);
     };

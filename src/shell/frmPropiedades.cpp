@@ -6,6 +6,7 @@
 #include "DisposicionPropiedades.h"
 #include "Medidas.h"
 #include "Pantalla.h"
+#include "TextoArchivo.h"
 #include "model/Registros.h"
 
 #include <QFontMetrics>
@@ -77,12 +78,15 @@ frmPropiedades::frmPropiedades(QWidget *parent) : QDialog(parent)
     for (int k = 0; k < 7; ++k) {
         QWidget *caja = nullptr;
         if (k < 6) {
-            caja = new QLineEdit(this);
+            auto *linea = new QLineEdit(this);
+            LimitarACodigoArchivo(linea);
+            caja = linea;
             caja->setGeometry(Twips(3120, 240, 4215, 270));
         } else {
             auto *descripcion = new QPlainTextEdit(this);
             descripcion->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
             descripcion->setTabChangesFocus(true);
+            LimitarACodigoArchivo(descripcion);
             caja = descripcion;
             caja->setGeometry(Twips(240, 3120, 7095, kAltoDescripcionDiseño));
         }

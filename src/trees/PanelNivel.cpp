@@ -3,6 +3,7 @@
 #include "ContenidoNivel.h"
 #include "DisposicionRequerimientos.h"
 #include "shell/Pantalla.h"
+#include "shell/TextoArchivo.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -90,6 +91,7 @@ PanelNivel::PanelNivel(int nivel, const QString &etiqueta, Marco marco, QWidget 
     // Sin autocompletar: el texto escrito es exactamente el nombre nuevo.
     cbbNodos->setCompleter(nullptr);
     cbbNodos->lineEdit()->setReadOnly(true);
+    LimitarACodigoArchivo(cbbNodos->lineEdit());
     cbbNodos->installEventFilter(this);
     cbbNodos->lineEdit()->installEventFilter(this);
     updNodos = new ContadorNivel(this);

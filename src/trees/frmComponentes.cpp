@@ -9,6 +9,7 @@
 #include "model/Registros.h"
 #include "platform/Mensajes.h"
 #include "shell/TeclaIntro.h"
+#include "shell/TextoArchivo.h"
 #include "shell/frmPrincipal.h"
 #include "shell/Pantalla.h"
 
@@ -51,6 +52,7 @@ frmComponentes::frmComponentes(QWidget *parent) : QWidget(parent)
     tvwArbol = new QTreeWidget(this);
     tvwArbol->setObjectName(QStringLiteral("tvwArbol"));
     tvwArbol->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tvwArbol->setItemDelegate(new DelegadoTextoArchivo(tvwArbol));
     tvwArbol->setSelectionMode(QAbstractItemView::SingleSelection);
     tvwArbol->viewport()->setAcceptDrops(true);
     tvwArbol->installEventFilter(this);

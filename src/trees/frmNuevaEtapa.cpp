@@ -5,6 +5,7 @@
 #include "frmEtapas.h"
 #include "platform/Mensajes.h"
 #include "shell/Pantalla.h"
+#include "shell/TextoArchivo.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -27,6 +28,7 @@ frmNuevaEtapa::frmNuevaEtapa(frmEtapas *etapas) : QDialog(etapas), m_etapas(etap
     txtDenominacion->setObjectName(QStringLiteral("txtDenominacion"));
     txtDenominacion->setGeometry(Twips(360), Twips(720), Twips(4695), Twips(405));
     txtDenominacion->installEventFilter(this);
+    LimitarACodigoArchivo(txtDenominacion);
 
     cmdCancelar = new QPushButton(QStringLiteral("Cancelar"), this);
     cmdCancelar->setObjectName(QStringLiteral("cmdCancelar"));

@@ -13,6 +13,7 @@
 #include "shell/Configuracion.h"
 #include "shell/Pantalla.h"
 #include "shell/RotulosLegibles.h"
+#include "shell/TextoArchivo.h"
 #include "shell/frmPrincipal.h"
 #include "valuefunctions/frmFuncionValor.h"
 #include "weighting/GrupoPesos.h"
@@ -126,6 +127,7 @@ void frmRequerimientos::CrearControles()
     tvwArbol = new QTreeWidget(contenido);
     tvwArbol->setObjectName(QStringLiteral("tvwArbol"));
     tvwArbol->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tvwArbol->setItemDelegate(new DelegadoTextoArchivo(tvwArbol));
     tvwArbol->setSelectionMode(QAbstractItemView::SingleSelection);
     tvwArbol->viewport()->setAcceptDrops(true);
     tvwArbol->viewport()->installEventFilter(this);
@@ -147,6 +149,7 @@ void frmRequerimientos::CrearControles()
     lblDescripcion->setObjectName(QStringLiteral("lblDescripcion"));
     txtDescripcion = new QPlainTextEdit(fmeDescripcion);
     txtDescripcion->setObjectName(QStringLiteral("txtDescripcion"));
+    LimitarACodigoArchivo(txtDescripcion);
 
     cmdAceptar = new QPushButton(QStringLiteral("Aceptar"), contenido);
     cmdAceptar->setObjectName(QStringLiteral("cmdAceptar"));

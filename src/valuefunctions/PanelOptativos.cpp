@@ -13,6 +13,7 @@
 
 #include "platform/Mensajes.h"
 #include "shell/Medidas.h"
+#include "shell/TextoArchivo.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -71,6 +72,7 @@ PanelOptativos::PanelOptativos(frmFuncionValor *ventana, QWidget *parent)
     txtValorOpt = new QLineEdit(grdOptativos->viewport());
     txtValorOpt->setObjectName(QStringLiteral("txtValorOpt"));
     txtValorOpt->hide();
+    LimitarACodigoArchivo(txtValorOpt);
     txtValorOpt->installEventFilter(this);
     rejilla->addWidget(grdOptativos, 0, 0, 3, 1);
 

@@ -8,6 +8,7 @@
 #include "frmFuncionValor.h"
 
 #include "platform/Mensajes.h"
+#include "shell/TextoArchivo.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -94,6 +95,7 @@ QWidget *PanelPuntuacion::CrearMarco(Rejilla &r, const QString &titulo, const QS
     columna->addWidget(r.grd, 1);
     r.txt = new QLineEdit(r.grd->viewport());
     r.txt->hide();
+    LimitarACodigoArchivo(r.txt);
     r.grd->installEventFilter(this);
     r.txt->installEventFilter(this);
 

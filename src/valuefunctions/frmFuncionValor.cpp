@@ -11,6 +11,7 @@
 #include "platform/Mensajes.h"
 #include "shell/Pantalla.h"
 #include "shell/TeclaIntro.h"
+#include "shell/TextoArchivo.h"
 #include "shell/frmPrincipal.h"
 #include "trees/DatosNodos.h"
 #include "trees/frmRequerimientos.h"
@@ -267,6 +268,7 @@ QWidget *frmFuncionValor::CrearPaginaGrafica()
     auto *gu = new QHBoxLayout(fmeUnidad);
     txtUnidades = new QLineEdit(fmeUnidad);
     txtUnidades->setObjectName(QStringLiteral("txtUnidades"));
+    LimitarACodigoArchivo(txtUnidades);
     gu->addWidget(txtUnidades);
     rejilla->addWidget(fmeUnidad, 2, 0);
 

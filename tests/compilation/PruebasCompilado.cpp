@@ -287,3 +287,27 @@ TEST_F(PruebasCompilado, GuardarInforme)
         QString::fromUtf8("No se ha podido guardar el informe de compilación en ") + Ruta(QStringLiteral("no-hay/informe.log"))));
     EXPECT_EQ(s.mensajes.Ultimo().icono, Mensajes::Icono::Critico);
 }
+
+// Un nombre de nodo que la página de códigos no puede escribir (puesto en memoria por otra vía)
+// no sale en el informe como "?": no se escribe nada y el aviso dice qué texto y qué carácter.
+TEST_F(PruebasCompilado, InformeConUnCaracterQueElArchivoNoPuedeGuardar)
+{
+    DatosModelo m = ModeloLimpio();
+    const QString ruta = Ruta(QStringLiteral("informe.log"));
+    EscribirBytes(ruta, "anterior\r\n");
+    s.dialogos.Responder(ruta);
+    // Se pregunta si reemplazar el anterior y, al escribir, se avisa.
+    s.mensajes.Responder(Respuesta::Si);
+    s.mensajes.Responder(Respuesta::Aceptar);
+    EXPECT_FALSE(GuardarInforme(m, Lineas({{QStringLiteral("AVISOS TOTALES: 0"), {}},
+                                           {QStringLiteral("ERROR: el indicador Emisiones de CO₂ no tiene función"), {}}})));
+    ASSERT_EQ(s.mensajes.Pedidos().size(), 2);
+    EXPECT_EQ(s.mensajes.Ultimo().texto.toStdString(),
+              (QString::fromUtf8("No se ha podido guardar el informe de compilación en ") + ruta
+               // Del texto se nombran las 30 letras que preceden al carácter.
+               + QString::fromUtf8(".\nEl texto \"...: el indicador Emisiones de CO₂ no tiene función\" tiene un "
+                                   "carácter que los archivos del modelo no pueden guardar: \"₂\" (U+2082)."))
+                  .toStdString());
+    EXPECT_EQ(s.mensajes.Ultimo().icono, Mensajes::Icono::Critico);
+    EXPECT_EQ(LeerBytes(ruta), QByteArray("anterior\r\n"));
+}

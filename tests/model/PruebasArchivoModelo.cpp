@@ -165,6 +165,28 @@ TEST_F(PruebasArchivoModelo, GuardadoFallidoDejaElArchivoAnteriorYModificado)
          QStringLiteral("Error 9 al guardar el modelo.\n\rSubíndice fuera del intervalo")},
         {"etapas fuera de 16 bits", [](DatosModelo &m) { m.NumEtapas = Num(40000); },
          QStringLiteral("Error 6 al guardar el modelo.\n\rDesbordamiento")},
+        // Un texto que la página de códigos no puede guardar no se escribe con "?": el guardado
+        // falla y el aviso nombra el texto y el carácter.
+        {"versión con una letra griega", [](DatosModelo &m) { m.NumeroVersion = QStringLiteral("1.0 β"); },
+         QStringLiteral("Error 5 al guardar el modelo.\n\rEl texto \"1.0 β\" tiene un carácter que los archivos "
+                        "del modelo no pueden guardar: \"β\" (U+03B2)")},
+        {"nombre de indicador con subíndice",
+         [](DatosModelo &m) { m.Requerimientos[1].Criterios[1].Indicadores[2].Nombre = QStringLiteral("Emisiones de CO₂"); },
+         QStringLiteral("Error al guardar el árbol de requerimientos.\n\rEl texto \"Emisiones de CO₂\" tiene un "
+                        "carácter que los archivos del modelo no pueden guardar: \"₂\" (U+2082).")},
+        {"unidad con dos caracteres ajenos, uno fuera del plano básico",
+         [](DatosModelo &m) { m.Requerimientos[1].Criterios[1].Indicadores[2].FuncionValor.Unidad = QStringLiteral("t·km ≤ 5 😀 ≤"); },
+         QStringLiteral("Error 5 al guardar la función de valor del indicador \"Indicador 2\".\n\rEl texto \"t·km ≤ 5 😀 ≤\" "
+                        "tiene caracteres que los archivos del modelo no pueden guardar: \"≤\" (U+2264) y \"😀\" (U+1F600).")},
+        {"etapa", [](DatosModelo &m) { m.Etapas[3] = QStringLiteral("Fase α"); },
+         QStringLiteral("Error 5 al guardar el modelo.\n\rEl texto \"Fase α\" tiene un carácter que los archivos "
+                        "del modelo no pueden guardar: \"α\" (U+03B1)")},
+        // De una descripción larga se nombra el trozo que rodea al carácter: 30 letras a cada lado.
+        {"descripción larga",
+         [](DatosModelo &m) { m.Descripcion = QString(100, u'a') + QStringLiteral("ß→") + QString(100, u'b'); },
+         QStringLiteral("Error 5 al guardar el modelo.\n\rEl texto \"...") + QString(29, u'a') + QStringLiteral("ß→")
+             + QString(29, u'b') + QStringLiteral("...\" tiene un carácter que los archivos del modelo no pueden "
+                                                  "guardar: \"→\" (U+2192)")},
     };
     for (const Caso &c : casos) {
         DatosModelo m = ModeloCompleto();

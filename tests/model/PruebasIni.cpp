@@ -70,3 +70,16 @@ TEST_F(PruebasIni, EscrituraEnCarpetaQueNoExisteDevuelveCero)
                           dir.filePath(QStringLiteral("no/existe/Config.ini"))),
               0);
 }
+
+TEST_F(PruebasIni, ValorQueLaPaginaNoPuedeGuardarNoSeEscribe)
+{
+    EscribirBytes(Ruta(), "[DIRECTORIOS]\r\nMODELOS=/home/\xF1u\r\n");
+    // Con "?" en lugar de la letra la carpeta recordada sería otra: la clave queda como estaba.
+    EXPECT_EQ(EscribirINI(QStringLiteral("DIRECTORIOS"), QStringLiteral("MODELOS"), QStringLiteral("/home/λόγος"),
+                          Ruta()),
+              0);
+    EXPECT_EQ(EscribirINI(QStringLiteral("DIRECTORIOS"), QStringLiteral("PLANTILLAS"), QStringLiteral("/tmp/😀"),
+                          Ruta()),
+              0);
+    EXPECT_EQ(LeerBytes(Ruta()), QByteArray("[DIRECTORIOS]\r\nMODELOS=/home/\xF1u\r\n"));
+}

@@ -8,6 +8,7 @@
 #include "trees/frmComponentes.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -481,4 +482,32 @@ TEST_F(VentanaComponentes, TamañoMinimo)
     v->resize(620, 420);
     // 9300 twips de ancho: el árbol acaba 60 antes de los paneles, que empiezan en 4365.
     EXPECT_EQ(v->tvwArbol->geometry(), QRect(32, 10, 255, 311));
+}
+
+// Un nombre pegado con un carácter que el archivo no puede guardar: el carácter no entra en la
+// edición en el sitio, un aviso lo nombra y el resto queda como nombre del componente.
+TEST_F(VentanaComponentes, F2ConUnCaracterQueElArchivoNoPuedeGuardar)
+{
+    DosComponentes();
+    frmComponentes *v = Abrir();
+    Pulsar(Clave("Co2"));
+    Tecla(Qt::Key_F2);
+    QLineEdit *edicion = EdicionAbierta();
+    ASSERT_NE(edicion, nullptr);
+    QTest::keyClick(edicion, Qt::Key_A, Qt::ControlModifier);
+    QGuiApplication::clipboard()->setText(QStringLiteral("Fachada ventilada → norte"));
+    s.mensajes.Responder(Respuesta::Aceptar);
+    QTest::keyClick(edicion, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(edicion->text().toStdString(), "Fachada ventilada  norte");
+    QTest::keyClick(edicion, Qt::Key_Return);
+    // El aviso sale cuando la edición ya terminó.
+    for (int i = 0; i < 50 && s.mensajes.Pedidos().isEmpty(); ++i)
+        QApplication::processEvents();
+    ASSERT_EQ(s.mensajes.Pedidos().size(), 1);
+    EXPECT_EQ(s.mensajes.Ultimo().texto.toStdString(),
+              "El carácter \"→\" (U+2192) no se puede guardar en los archivos del modelo y no se ha escrito.");
+    EXPECT_EQ(s.mensajes.Ultimo().titulo.toStdString(), "ORVEX TRAZALVO: carácter no válido");
+    EXPECT_EQ(v->Arbol().Texto(Clave("Co2")).toStdString(), "Fachada ventilada  norte");
+    Aceptar();
+    EXPECT_EQ(Modelo.Componentes[2].Nombre.toStdString(), "Fachada ventilada  norte");
 }

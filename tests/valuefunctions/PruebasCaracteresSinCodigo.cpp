@@ -1,0 +1,315 @@
+#include "ApoyoEditorFuncion.h"
+
+#include "shell/ComandosPrincipal.h"
+#include "shell/RegistroVentanas.h"
+#include "shell/frmConfigEjes.h"
+#include "shell/frmPropiedades.h"
+#include "trees/PanelNivel.h"
+#include "trees/frmEtapas.h"
+#include "trees/frmNuevaEtapa.h"
+#include "valuefunctions/ControlesFuncionValor.h"
+#include "valuefunctions/PanelOptativos.h"
+#include "valuefunctions/PanelPuntuacion.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include <functional>
+
+using R = Mensajes::Respuesta;
+
+namespace {
+
+// Los dos avisos de escribir "ab", una "β" y "c", y de pegar después "Emisiones de CO₂".
+const QStringList kAvisos{
+    QStringLiteral("El carácter \"β\" (U+03B2) no se puede guardar en los archivos del modelo y no se ha escrito."),
+    QStringLiteral("El carácter \"₂\" (U+2082) no se puede guardar en los archivos del modelo y no se ha escrito."),
+};
+// Lo que queda en la caja: lo aceptado, tal como se escribió.
+const QString kQueda = QStringLiteral("abcEmisiones de CO");
+
+class CajasDeTexto : public EditorFuncion {
+protected:
+    // Una pulsación con su texto, como la de una tecla que escribe un carácter que no está en el
+    // teclado (una distribución griega, un método de entrada).
+    static void TeclaConTexto(QWidget *caja, const QString &texto)
+    {
+        QTest::sendKeyEvent(QTest::Click, caja, Qt::Key_unknown, texto, Qt::NoModifier);
+    }
+
+    // Los avisos salen cuando la edición termina: se deja correr el bucle de eventos hasta que
+    // estén (sin reloj: unas vueltas bastan para un temporizador de 0).
+    void EsperarAvisos(qsizetype n)
+    {
+        for (int i = 0; i < 50 && servicios.mensajes.Pedidos().size() < n; ++i)
+            QApplication::processEvents();
+        ASSERT_EQ(servicios.mensajes.Pedidos().size(), n);
+    }
+
+    // Vacía la caja con Ctrl+A y Supr, escribe "ab", "β" y "c" y pega "Emisiones de CO₂" con Ctrl+V.
+    // Cada carácter rechazado da su aviso.
+    void TeclearYPegar(QWidget *caja)
+    {
+        servicios.mensajes.Olvidar();
+        caja->setFocus();
+        QTest::keyClick(caja, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(caja, Qt::Key_Delete);
+        QTest::keyClicks(caja, QStringLiteral("ab"));
+        servicios.mensajes.Responder(R::Aceptar);
+        TeclaConTexto(caja, QStringLiteral("β"));
+        QTest::keyClicks(caja, QStringLiteral("c"));
+        EsperarAvisos(1);
+        servicios.mensajes.Responder(R::Aceptar);
+        QGuiApplication::clipboard()->setText(QStringLiteral("Emisiones de CO₂"));
+        QTest::keyClick(caja, Qt::Key_V, Qt::ControlModifier);
+        EsperarAvisos(2);
+    }
+
+    // Los avisos pedidos desde TeclearYPegar, con su título, icono y botón.
+    void ComprobarAvisos()
+    {
+        EXPECT_EQ(Textos().join(u'|').toStdString(), kAvisos.join(u'|').toStdString());
+        for (const Mensajes::Peticion &p : servicios.mensajes.Pedidos()) {
+            EXPECT_EQ(p.titulo, QStringLiteral("ORVEX TRAZALVO: carácter no válido"));
+            EXPECT_EQ(p.icono, Mensajes::Icono::Exclamacion);
+            EXPECT_EQ(p.botones, Mensajes::Botones::Aceptar);
+        }
+        servicios.mensajes.Olvidar();
+    }
+
+    static QString TextoDe(QWidget *caja)
+    {
+        if (auto *linea = qobject_cast<QLineEdit *>(caja))
+            return linea->text();
+        return static_cast<QPlainTextEdit *>(caja)->toPlainText();
+    }
+
+    // Clic en la celda de una rejilla del editor de funciones: abre su cuadro flotante.
+    static QLineEdit *AbrirCelda(QTableWidget *g, QLineEdit *cuadro, int fila, int columna)
+    {
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(fila, columna)).center());
+        EXPECT_FALSE(cuadro->isHidden());
+        return cuadro;
+    }
+
+    // F2 sobre el nodo del árbol del editor de requerimientos: la caja de edición en el sitio.
+    QLineEdit *RenombrarEnElSitio(const QString &nodo)
+    {
+        QTreeWidget *arbol = requerimientos->tvwArbol;
+        const QList<QTreeWidgetItem *> hallados = arbol->findItems(nodo, Qt::MatchExactly | Qt::MatchRecursive);
+        EXPECT_EQ(hallados.size(), 1);
+        if (hallados.isEmpty())
+            return nullptr;
+        QTest::mouseClick(arbol->viewport(), Qt::LeftButton, {}, arbol->visualItemRect(hallados.first()).center());
+        QTest::keyClick(arbol, Qt::Key_F2);
+        for (QLineEdit *l : arbol->findChildren<QLineEdit *>())
+            if (l->isVisible())
+                return l;
+        ADD_FAILURE() << "sin caja de edición";
+        return nullptr;
+    }
+
+    // Un caso: abre la caja, escribe y pega en ella, la confirma y lee lo que quedó guardado.
+    struct Caso {
+        const char *nombre;
+        std::function<QWidget *()> abrir;
+        std::function<void(QWidget *)> confirmar;
+        std::function<QString()> guardado;
+    };
+
+    void Probar(const Caso &c)
+    {
+        SCOPED_TRACE(c.nombre);
+        QWidget *caja = c.abrir();
+        ASSERT_NE(caja, nullptr);
+        TeclearYPegar(caja);
+        EXPECT_EQ(TextoDe(caja).toStdString(), kQueda.toStdString());
+        ComprobarAvisos();
+        c.confirmar(caja);
+        QApplication::processEvents();
+        EXPECT_EQ(c.guardado().toStdString(), kQueda.toStdString());
+        EXPECT_TRUE(servicios.mensajes.Pedidos().isEmpty()) << Textos().join(u'|').toStdString();
+    }
+};
+
+} // namespace
+
+TEST_F(CajasDeTexto, EditorDeFuncionUnidadElementoDePuntuacionEIndicadorOptativo)
+{
+    ASSERT_NE(AbrirCon(FuncionNueva()), nullptr);
+    const auto intro = [](QWidget *caja) { QTest::keyClick(caja, Qt::Key_Return); };
+    const Caso casos[] = {
+        {"unidad", [&] { return ventana->txtUnidades; }, [&](QWidget *caja) { Salir(static_cast<QLineEdit *>(caja)); },
+         [&] { return ventana->txtUnidades->text(); }},
+        {"indicador optativo",
+         [&]() -> QWidget * {
+             Clic(ventana->chkOptativos);
+             PanelOptativos *o = ventana->panelOptativos;
+             return AbrirCelda(o->grdOptativos, o->txtValorOpt, 0, 0);
+         },
+         intro, [&] { return ventana->panelOptativos->grdOptativos->item(0, 0)->text(); }},
+    };
+    for (const Caso &c : casos)
+        Probar(c);
+}
+
+TEST_F(CajasDeTexto, ElementoDePuntuacion)
+{
+    ASSERT_NE(AbrirCon(FuncionNueva()), nullptr);
+    ElegirTipo(QStringLiteral("Puntuación"));
+    QTabBar *pestañas = ventana->tspSeleccion;
+    QTest::mouseClick(pestañas, Qt::LeftButton, {}, pestañas->tabRect(1).center());
+    PanelPuntuacion *p = ventana->panelPuntuacion;
+    ASSERT_TRUE(p->isVisible());
+    QTest::mouseClick(p->updBooleanos->cmdArriba, Qt::LeftButton);
+    QTest::mouseClick(p->updNumericos->cmdArriba, Qt::LeftButton);
+    const auto intro = [](QWidget *caja) { QTest::keyClick(caja, Qt::Key_Return); };
+    const Caso casos[] = {
+        {"elemento booleano", [&] { return AbrirCelda(p->grdBooleanos, p->txtValorB, 0, 1); }, intro,
+         [&] { return p->grdBooleanos->item(0, 1)->text(); }},
+        {"elemento numérico", [&] { return AbrirCelda(p->grdNumericos, p->txtValorN, 0, 1); }, intro,
+         [&] { return p->grdNumericos->item(0, 1)->text(); }},
+    };
+    for (const Caso &c : casos)
+        Probar(c);
+}
+
+TEST_F(CajasDeTexto, EditorDeRequerimientosPropiedadesEjesYEtapas)
+{
+    ASSERT_NE(AbrirCon(FuncionNueva()), nullptr);
+    Clic(ventana->cmdAceptar);
+    ASSERT_EQ(VentanaCargada<frmFuncionValor>(), nullptr) << Textos().join(u'|').toStdString();
+    std::unique_ptr<frmPropiedades> propiedades;
+    const auto intro = [](QWidget *caja) { QTest::keyClick(caja, Qt::Key_Return); };
+    const auto aceptarPropiedades = [&](QWidget *) { QTest::mouseClick(propiedades->cmdAceptar, Qt::LeftButton); };
+    const auto abrirPropiedades = [&](int fila) {
+        propiedades = std::make_unique<frmPropiedades>(principal.get());
+        propiedades->show();
+        return propiedades->txtInfo[fila];
+    };
+    const auto nombreDelIndicador = [&] {
+        return requerimientos->tvwArbol->findItems(kQueda, Qt::MatchExactly | Qt::MatchRecursive).size() == 1
+                   ? kQueda
+                   : QStringLiteral("no está en el árbol");
+    };
+    const Caso casos[] = {
+        {"nombre en el árbol con F2", [&] { return RenombrarEnElSitio(QStringLiteral("Longitud")); }, intro,
+         nombreDelIndicador},
+        {"nombre en el panel de su nivel",
+         [&]() -> QWidget * {
+             QLineEdit *caja = requerimientos->fmeNodos[3]->cbbNodos->lineEdit();
+             EXPECT_FALSE(caja->isReadOnly());
+             return caja;
+         },
+         [&](QWidget *) { requerimientos->tvwArbol->setFocus(); }, nombreDelIndicador},
+        {"descripción del nodo", [&] { return requerimientos->txtDescripcion; },
+         [&](QWidget *) { requerimientos->tvwArbol->setFocus(); },
+         [&] {
+             Clic(requerimientos->cmdAceptar);
+             return Modelo.Requerimientos[1].Criterios[1].Indicadores[1].Descripcion;
+         }},
+        {"propiedades, versión", [&] { return abrirPropiedades(5); }, aceptarPropiedades,
+         [] { return Modelo.NumeroVersion; }},
+        {"propiedades, descripción", [&] { return abrirPropiedades(6); }, aceptarPropiedades,
+         [] { return Modelo.Descripcion; }},
+        {"nombre de un eje",
+         [] {
+             frmConfigEjes *ejes = frmConfigEjes::Mostrar();
+             return ejes->txtEjeX;
+         },
+         [](QWidget *) { QTest::mouseClick(frmConfigEjes::Abierto()->cmdAceptar, Qt::LeftButton); },
+         [] { return Modelo.Ejes.EjeX; }},
+    };
+    for (const Caso &c : casos)
+        Probar(c);
+}
+
+TEST_F(CajasDeTexto, NombreDeUnaEtapaNueva)
+{
+    PrepararModeloVacio(Modelo);
+    QPointer<frmEtapas> etapas = new frmEtapas;
+    etapas->show();
+    bool escrito = false;
+    QTimer::singleShot(0, etapas.data(), [&] {
+        auto *dialogo = qobject_cast<frmNuevaEtapa *>(QApplication::activeModalWidget());
+        ASSERT_NE(dialogo, nullptr);
+        TeclearYPegar(dialogo->txtDenominacion);
+        EXPECT_EQ(dialogo->txtDenominacion->text().toStdString(), kQueda.toStdString());
+        ComprobarAvisos();
+        QTest::mouseClick(dialogo->cmdAceptar, Qt::LeftButton);
+        escrito = true;
+        if (dialogo->isVisible())
+            dialogo->reject();
+    });
+    QTest::mouseClick(etapas->cmdAgregar, Qt::LeftButton);
+    EXPECT_TRUE(escrito);
+    EXPECT_EQ(etapas->EtapasEnLista().join(u'|').toStdString(), kQueda.toStdString());
+    delete etapas.data();
+}
+
+// De principio a fin: lo que el usuario escribe con caracteres ajenos se guarda sin ellos, el
+// archivo se vuelve a abrir igual y se compara campo a campo.
+TEST_F(CajasDeTexto, LoAceptadoSeGuardaYSeReabreIgual)
+{
+    ASSERT_NE(AbrirCon(FuncionNueva()), nullptr);
+    // Una unidad con "µ" y "³", que sí caben, y una "β" en medio que no.
+    servicios.mensajes.Responder(R::Aceptar);
+    Escribir(ventana->txtUnidades, QStringLiteral("µg/"));
+    TeclaConTexto(ventana->txtUnidades, QStringLiteral("β"));
+    QTest::keyClicks(ventana->txtUnidades, QStringLiteral("m³"));
+    Salir(ventana->txtUnidades);
+    EsperarAvisos(1);
+    EXPECT_EQ(ventana->txtUnidades->text().toStdString(), "µg/m³");
+    servicios.mensajes.Olvidar();
+    Clic(ventana->cmdAceptar);
+    ASSERT_EQ(VentanaCargada<frmFuncionValor>(), nullptr) << Textos().join(u'|').toStdString();
+
+    // El indicador se renombra pegando "Emisiones de CO₂".
+    QLineEdit *caja = RenombrarEnElSitio(QStringLiteral("Longitud"));
+    ASSERT_NE(caja, nullptr);
+    QTest::keyClick(caja, Qt::Key_A, Qt::ControlModifier);
+    servicios.mensajes.Responder(R::Aceptar);
+    QGuiApplication::clipboard()->setText(QStringLiteral("Emisiones de CO₂"));
+    QTest::keyClick(caja, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(caja, Qt::Key_Return);
+    EsperarAvisos(1);
+    servicios.mensajes.Olvidar();
+    Clic(requerimientos->cmdAceptar);
+
+    // Y la versión del modelo en "Propiedades".
+    {
+        frmPropiedades propiedades(principal.get());
+        propiedades.show();
+        QLineEdit *version = static_cast<QLineEdit *>(propiedades.txtInfo[5]);
+        version->setFocus();
+        QTest::keyClicks(version, QStringLiteral("1."));
+        servicios.mensajes.Responder(R::Aceptar);
+        TeclaConTexto(version, QStringLiteral("β"));
+        QTest::keyClicks(version, QStringLiteral("0"));
+        EsperarAvisos(1);
+        servicios.mensajes.Olvidar();
+        QTest::mouseClick(propiedades.cmdAceptar, Qt::LeftButton);
+    }
+
+    const QString ruta = carpeta.Raiz() + QStringLiteral("/caracteres.zvm");
+    Modelo.RutaArchivo = ruta;
+    principal->mnuGuardar->trigger();
+    ASSERT_TRUE(QFile::exists(ruta));
+    EXPECT_TRUE(servicios.mensajes.Pedidos().isEmpty()) << Textos().join(u'|').toStdString();
+    AbrirComoElPrograma(ruta);
+    const DatosIndicador &indicador = Modelo.Requerimientos[1].Criterios[1].Indicadores[1];
+    const QStringList campos{indicador.Nombre, indicador.FuncionValor.Unidad, Modelo.NumeroVersion};
+    EXPECT_EQ(campos.join(u'|').toStdString(), "Emisiones de CO|µg/m³|1.0");
+}
