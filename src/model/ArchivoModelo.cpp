@@ -8,7 +8,9 @@
 
 #include "platform/Mensajes.h"
 
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStringList>
 
@@ -128,18 +130,28 @@ TextoLineas LeerArchivo(const QString &ruta, QByteArrayView cabecera, bool cabec
     return std::move(*texto);
 }
 
+HuellaArchivo HuellaConFechas(qint64 tamano, const QDateTime &modificado, const QDateTime &creado)
+{
+    return {tamano, modificado.isValid() ? modificado.toMSecsSinceEpoch() : 0,
+            creado.isValid() ? creado.toMSecsSinceEpoch() : 0};
+}
+
 // Deja el texto ya cifrado en la ruta de una vez: el archivo anterior sólo se sustituye cuando
-// el nuevo está entero en disco.
-void EscribirArchivo(const QString &ruta, QByteArrayView cifrado)
+// el nuevo está entero en disco. La huella es la del archivo nuevo antes de sustituir al
+// anterior: lo que otro escriba después en la ruta ya no es lo escrito aquí.
+void EscribirArchivo(const QString &ruta, QByteArrayView cifrado, HuellaArchivo *huella = nullptr)
 {
     QSaveFile archivo(ruta);
     if (!archivo.open(QIODevice::WriteOnly))
         throw ErrorDeDispositivo(archivo, ErroresArchivo::kAcceso);
-    if (archivo.write(cifrado.data(), cifrado.size()) != cifrado.size()) {
+    if (archivo.write(cifrado.data(), cifrado.size()) != cifrado.size() || !archivo.flush()) {
         const ErrorArchivo error = ErrorDeDispositivo(archivo, ErroresArchivo::kEntradaSalida);
         archivo.cancelWriting();
         throw error;
     }
+    if (huella)
+        *huella = HuellaConFechas(cifrado.size(), archivo.fileTime(QFileDevice::FileModificationTime),
+                                  archivo.fileTime(QFileDevice::FileBirthTime));
     if (!archivo.commit())
         throw ErrorDeDispositivo(archivo, ErroresArchivo::kEntradaSalida);
 }
@@ -341,8 +353,9 @@ void LeerCabecera(LectorClaves &l, DatosModelo &modelo)
 }
 
 // Lo que le falta a un modelo cortado. Todas las versiones escriben las tres cabeceras de
-// sección en orden y acaban con la última etapa, así que un archivo sin alguna cabecera, o
-// que termina en la sección de etapas antes de su última clave, no está entero.
+// sección en orden y acaban con la línea entera de la última etapa, así que un archivo sin
+// alguna cabecera, que termina en la sección de etapas antes de su última clave o cuya última
+// línea no tiene fin, no está entero.
 QStringList FaltasDelModelo(const TextoLineas &texto, bool buscarFinalEtapas)
 {
     struct Seccion {
@@ -380,7 +393,8 @@ QStringList FaltasDelModelo(const TextoLineas &texto, bool buscarFinalEtapas)
         return -1;
     };
     const int numero = buscar("ETA_NUM", etapas + 1);
-    bool entera = numero >= 0;
+    // Todo archivo escrito acaba su última línea; una sin fin de línea se cortó dentro de ella.
+    bool entera = numero >= 0 && !texto.UltimaLineaCortada();
     if (entera) {
         double n = 0;
         const QByteArrayView valor = RecortarBlancos(ValorDeLinea(texto.Linea(numero)));
@@ -399,13 +413,13 @@ void AvisarModeloIncompleto(const QStringList &faltas)
         lista += (i + 1 == faltas.size() ? QStringLiteral(" y ") : QStringLiteral(", ")) + faltas[i];
     Mensajes::Mostrar(QStringLiteral("El archivo del modelo está incompleto: ")
                           + (faltas.size() == 1 ? QStringLiteral("falta ") : QStringLiteral("faltan ")) + lista
-                          + QStringLiteral(".\rSe ha abierto lo que contiene; al guardarlo se pedirá un nombre nuevo."),
+                          + QStringLiteral(".\nSe ha abierto lo que contiene; al guardarlo se pedirá un nombre nuevo."),
                       Mensajes::Botones::Aceptar, Mensajes::Icono::Exclamacion, QStringLiteral("ORVEX"));
 }
 
 } // namespace
 
-bool GuardarModelo(DatosModelo &modelo, const QString &ruta, MarcaModificado marca)
+bool GuardarModelo(DatosModelo &modelo, const QString &ruta, MarcaModificado marca, HuellaArchivo *escrito)
 {
     EscritorLineas e = EscritorDeArchivo();
     try {
@@ -428,7 +442,7 @@ bool GuardarModelo(DatosModelo &modelo, const QString &ruta, MarcaModificado mar
             EscribirRequerimientos(e, modelo);
             EscribirComponentes(e, modelo);
             EscribirEtapas(e, modelo);
-            EscribirArchivo(ruta, e.Datos());
+            EscribirArchivo(ruta, e.Datos(), escrito);
         });
     } catch (const ErrorArchivo &error) {
         ConservarBufer(e);
@@ -458,7 +472,7 @@ ResultadoCarga CargarModelo(DatosModelo &modelo, const QString &ruta)
             } catch (const ErrorArchivo &error) {
                 const auto respuesta = Mensajes::Mostrar(
                     QStringLiteral("Error ") + QString::number(error.numero)
-                        + QStringLiteral(" al cargar el modelo.\r") + DescripcionLectura(error),
+                        + QStringLiteral(" al cargar el modelo.\n") + DescripcionLectura(error),
                     Mensajes::Botones::AnularReintentarOmitir, Mensajes::Icono::Critico,
                     QStringLiteral("ORVEX"));
                 if (respuesta == Mensajes::Respuesta::Reintentar)
@@ -606,9 +620,10 @@ bool CargarFuncionValor(DatosFuncionValor &funcion, const QString &ruta)
 
 HuellaArchivo HuellaDe(const QString &ruta)
 {
-    struct stat estado {};
-    if (ruta.isEmpty() || ::stat(QFile::encodeName(ruta).constData(), &estado) != 0)
+    if (ruta.isEmpty())
         return {};
-    return {static_cast<qint64>(estado.st_size),
-            static_cast<qint64>(estado.st_mtim.tv_sec) * 1000000000 + estado.st_mtim.tv_nsec};
+    const QFileInfo info(ruta);
+    if (!info.exists() || info.isDir())
+        return {};
+    return HuellaConFechas(info.size(), info.lastModified(), info.birthTime());
 }

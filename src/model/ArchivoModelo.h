@@ -24,10 +24,11 @@ enum class MarcaModificado {
 };
 
 // Escribe el modelo completo. Si todo va bien pone modelo.Modificado a falso (salvo que se pida
-// conservarlo) y devuelve true. Si falla, muestra el mensaje de error, deja el archivo anterior
-// como estaba y no toca Modificado.
+// conservarlo), deja en escrito (si se da) la huella del archivo que escribió, tomada antes de
+// que sustituya al anterior, y devuelve true. Si falla, muestra el mensaje de error, deja el
+// archivo anterior como estaba y no toca Modificado.
 bool GuardarModelo(DatosModelo &modelo, const QString &ruta,
-                   MarcaModificado marca = MarcaModificado::Limpiar);
+                   MarcaModificado marca = MarcaModificado::Limpiar, HuellaArchivo *escrito = nullptr);
 
 // Lee el modelo completo sobre el registro dado (que el llamador ha inicializado antes).
 // Los errores preguntan Anular/Reintentar/Omitir. Quien abre un modelo lee sobre una copia y
@@ -48,10 +49,6 @@ bool CargarComponentes(DatosModelo &modelo, const QString &ruta);
 bool CargarEtapas(DatosModelo &modelo, const QString &ruta);
 bool CargarFuncionValor(DatosFuncionValor &funcion, const QString &ruta);
 
-// Tamaño y fecha de modificación de un archivo en disco: si cambian, alguien lo ha escrito.
-struct HuellaArchivo {
-    qint64 tamano = -1; // -1: no hay archivo
-    qint64 modificado = 0; // nanosegundos desde 1970
-    bool operator==(const HuellaArchivo &) const = default;
-};
+// Huella del archivo que hay ahora en la ruta: si cambia, alguien lo ha escrito. Sin archivo
+// (nada, o una carpeta), la huella vacía.
 HuellaArchivo HuellaDe(const QString &ruta);

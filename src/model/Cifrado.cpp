@@ -99,7 +99,9 @@ TextoLineas DecodificarTexto(QByteArray datos)
     int k = 0;
     while (i < total) {
         const auto c = static_cast<unsigned char>(base[i]);
-        if (c == '\r' && i + 1 < total && base[i + 1] == '\n') {
+        // Una línea cifrada nunca contiene un CR: el último byte del archivo, si lo es, es el
+        // principio de su fin de línea.
+        if (c == '\r' && (i + 1 == total || base[i + 1] == '\n')) {
             if (i > inicio)
                 texto.m_lineas.push_back({static_cast<quint32>(inicio), static_cast<quint32>(i - inicio)});
             i += 2;
@@ -112,7 +114,9 @@ TextoLineas DecodificarTexto(QByteArray datos)
             k = 0;
         ++i;
     }
-    if (total > inicio)
+    if (total > inicio) {
         texto.m_lineas.push_back({static_cast<quint32>(inicio), static_cast<quint32>(total - inicio)});
+        texto.m_ultimaCortada = true;
+    }
     return texto;
 }

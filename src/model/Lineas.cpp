@@ -181,6 +181,8 @@ TextoLineas TextoLineas::DePlano(QByteArray datos)
         if (largo > 0)
             t.m_lineas.push_back({static_cast<quint32>(inicio), static_cast<quint32>(largo)});
     });
+    // Un CR final es el principio del fin de la última línea; cualquier otro byte, un corte.
+    t.m_ultimaCortada = !t.m_datos.isEmpty() && !t.m_datos.endsWith('\n') && !t.m_datos.endsWith('\r');
     return t;
 }
 
@@ -430,25 +432,134 @@ qint16 Entero16DeValor(QByteArrayView valor)
     return static_cast<qint16>(n);
 }
 
+namespace {
+
+// Un número del archivo en millonésimas, exacto: su parte entera en valor absoluto y lo que
+// queda detrás de la coma, comparado con la mitad.
+struct Decimal {
+    enum class Fraccion { Nada, MenosDeMedia, Media, MasDeMedia };
+    bool negativo = false;
+    quint64 entera = 0;
+    Fraccion fraccion = Fraccion::Nada;
+};
+
+// Descompone un número que EsNumero ya aceptó ("-", cifras con un punto quizá, y "e" o "E"
+// con signo y cifras), sin pasar por el doble. Falso si la parte entera no cabe en 64 bits.
+bool DescomponerDecimal(QByteArrayView v, Decimal &d)
+{
+    qsizetype inicio = 0;
+    d.negativo = !v.isEmpty() && v[0] == '-';
+    if (d.negativo)
+        ++inicio;
+    qsizetype finMantisa = inicio;
+    while (finMantisa < v.size() && v[finMantisa] != 'e' && v[finMantisa] != 'E')
+        ++finMantisa;
+    // El exponente se satura: mucho antes del tope el resultado ya no cambia.
+    constexpr qint64 kTopeExponente = 1000000000;
+    qint64 exponente = 0;
+    if (finMantisa < v.size()) {
+        qsizetype j = finMantisa + 1;
+        const bool exponenteNegativo = j < v.size() && v[j] == '-';
+        if (j < v.size() && (v[j] == '-' || v[j] == '+'))
+            ++j;
+        for (; j < v.size(); ++j)
+            exponente = std::min(exponente * 10 + (v[j] - '0'), kTopeExponente);
+        if (exponenteNegativo)
+            exponente = -exponente;
+    }
+    // Las cifras de la mantisa sin el punto: cuántas hay, cuántas van delante del punto y la
+    // primera que no es cero.
+    const QByteArrayView mantisa = v.sliced(inicio, finMantisa - inicio);
+    const qsizetype punto = mantisa.indexOf('.');
+    const qint64 cifras = mantisa.size() - (punto >= 0 ? 1 : 0);
+    const qint64 delante = punto >= 0 ? punto : mantisa.size();
+    const auto cifra = [&](qint64 k) -> int {
+        if (k >= cifras)
+            return 0;
+        return mantisa[static_cast<qsizetype>(punto >= 0 && k >= punto ? k + 1 : k)] - '0';
+    };
+    qint64 primera = 0;
+    while (primera < cifras && cifra(primera) == 0)
+        ++primera;
+    d.entera = 0;
+    d.fraccion = Decimal::Fraccion::Nada;
+    if (primera == cifras)
+        return true;
+    // Cifras significativas delante de la coma; con más de 20 no cabe en 64 bits.
+    const qint64 coma = delante + exponente - primera;
+    if (coma > 20)
+        return false;
+    for (qint64 k = 0; k < coma; ++k) {
+        const auto c = static_cast<quint64>(cifra(primera + k));
+        if (d.entera > (std::numeric_limits<quint64>::max() - c) / 10)
+            return false;
+        d.entera = d.entera * 10 + c;
+    }
+    // Detrás de la coma: con ceros antes de la primera cifra, menos de media; si no, lo dice
+    // la primera cifra de detrás y, si es un 5, que le siga alguna no nula.
+    if (coma < 0) {
+        d.fraccion = Decimal::Fraccion::MenosDeMedia;
+        return true;
+    }
+    const qint64 detras = primera + coma;
+    bool otras = false;
+    for (qint64 k = detras + 1; k < cifras && !otras; ++k)
+        otras = cifra(k) != 0;
+    const int mitad = cifra(detras);
+    if (mitad > 5 || (mitad == 5 && otras))
+        d.fraccion = Decimal::Fraccion::MasDeMedia;
+    else if (mitad == 5)
+        d.fraccion = Decimal::Fraccion::Media;
+    else if (mitad > 0 || otras)
+        d.fraccion = Decimal::Fraccion::MenosDeMedia;
+    return true;
+}
+
+} // namespace
+
 ValorOpcional RealLeido(QByteArrayView clave, QByteArrayView valor, bool puntuacion)
 {
     QByteArrayView v = RecortarBlancos(valor);
     if (!v.isEmpty() && v[0] == '+')
         v = v.sliced(1);
-    const auto guardable = [puntuacion](double x) { return puntuacion ? PuntuacionGuardable(x) : RealGuardable(x); };
+    const auto cabe = [puntuacion](qint64 n) {
+        return !puntuacion || (n >= std::numeric_limits<qint32>::min() && n <= std::numeric_limits<qint32>::max());
+    };
+    // Lo normal: las millonésimas escritas como entero.
     qint64 millonesimas = 0;
     const char *fin = v.data() + v.size();
     const auto r = std::from_chars(v.data(), fin, millonesimas);
     if (!v.isEmpty() && r.ec == std::errc() && r.ptr == fin) {
-        const ValorOpcional leido = ValorOpcional::DeMillonesimas(millonesimas);
-        if (!guardable(leido.Numero()))
+        if (!cabe(millonesimas))
             ErroresArchivo::LanzarValor(clave);
-        return leido;
+        return ValorOpcional::DeMillonesimas(millonesimas);
     }
+    // Otra notación: el número exacto decide qué millonésimas escribe el programa (hacia menos
+    // infinito, o al par más cercano en una puntuación), y debe caber donde las escribe.
     double numero = 0.0;
-    if (!EsNumero(valor, &numero) || !guardable(numero / 1000000.0))
+    Decimal d;
+    if (!EsNumero(valor, &numero) || !DescomponerDecimal(v, d))
         ErroresArchivo::LanzarValor(clave);
-    return ValorOpcional::DeNumero(numero / 1000000.0);
+    using F = Decimal::Fraccion;
+    bool sube = false; // el valor absoluto pasa a la entera siguiente
+    if (puntuacion)
+        sube = d.fraccion == F::MasDeMedia || (d.fraccion == F::Media && d.entera % 2 == 1);
+    else
+        sube = d.negativo && d.fraccion != F::Nada;
+    if (sube && d.entera == std::numeric_limits<quint64>::max())
+        ErroresArchivo::LanzarValor(clave);
+    const quint64 absoluto = d.entera + (sube ? 1 : 0);
+    constexpr quint64 kMayor = static_cast<quint64>(std::numeric_limits<qint64>::max());
+    if (absoluto > kMayor + (d.negativo ? 1 : 0))
+        ErroresArchivo::LanzarValor(clave);
+    const qint64 exactas = d.negativo ? static_cast<qint64>(0 - absoluto) : static_cast<qint64>(absoluto);
+    if (!cabe(exactas))
+        ErroresArchivo::LanzarValor(clave);
+    if (d.fraccion == F::Nada)
+        return ValorOpcional::DeMillonesimas(exactas);
+    // Con fracción de millonésima el número se conserva, y el archivo recibe las millonésimas
+    // que se calcularon aquí.
+    return ValorOpcional::DeNumeroLeido(numero / 1000000.0, exactas);
 }
 
 bool RealGuardable(double x)

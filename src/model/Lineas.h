@@ -147,6 +147,9 @@ public:
     // Línea que contiene el byte en esa posición de Datos() (o la anterior, si es un separador).
     int LineaDelByte(qsizetype posicion) const;
     const QByteArray &Datos() const { return m_datos; }
+    // Si la última línea acaba sin fin de línea: un archivo escrito nunca acaba así, uno cortado
+    // dentro de su última línea sí.
+    bool UltimaLineaCortada() const { return m_ultimaCortada; }
 
 private:
     friend TextoLineas DecodificarTexto(QByteArray datos);
@@ -157,6 +160,7 @@ private:
     };
     QByteArray m_datos;
     std::vector<Tramo> m_lineas;
+    bool m_ultimaCortada = false;
 };
 
 class IndiceClaves;
@@ -220,16 +224,17 @@ qint32 Entero32DeValor(QByteArrayView valor);
 qint16 Entero16DeValor(QByteArrayView valor);
 
 // Si el archivo puede guardar el real: sus millonésimas (hacia menos infinito) caben en 64 bits.
-// Quien lee o recibe un número que no cabe lo trata como un valor que no es un número.
+// Quien recibe un número que no cabe (un editor) lo trata como un valor que no es un número.
 bool RealGuardable(double x);
 // Si el archivo puede guardar la puntuación: sus millonésimas redondeadas caben en 32 bits.
 bool PuntuacionGuardable(double x);
 
-// Número de un valor leído en millonésimas. Unas millonésimas enteras se recuerdan con el
-// número (ValorOpcional::DeMillonesimas) para volver al archivo tal cual. Un valor que no es un
-// número, o cuyo número el escritor no podría guardar (RealGuardable, o PuntuacionGuardable si
-// es una puntuación), es un error de tipos que nombra la clave: un modelo que se abre siempre
-// se puede guardar.
+// Número de un valor leído en millonésimas. El valor lleva las millonésimas que el escritor
+// devolverá al archivo: las escritas, si son enteras en cualquier notación que se acepte; si
+// no, las del número exacto hacia menos infinito (al par más cercano en una puntuación). Un
+// valor que no es un número, o cuyas millonésimas no caben en 64 bits (32 en una puntuación),
+// es un error de tipos que nombra la clave: un modelo que se abre siempre se puede guardar, y
+// todo lo que el escritor puede escribir se lee exacto.
 ValorOpcional RealLeido(QByteArrayView clave, QByteArrayView valor, bool puntuacion = false);
 
 // Millonésimas de un real: parte entera hacia menos infinito de x * 1000000.

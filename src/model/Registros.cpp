@@ -51,6 +51,7 @@ void PrepararModeloVacio(DatosModelo &modelo)
 {
     modelo.VersionAplicacion = Entorno::VersionPrograma();
     modelo.RutaArchivo.clear();
+    modelo.Huella = {};
     modelo.Nombre.clear();
     modelo.FechaElaboracion.clear();
     modelo.RealizadoPor.clear();

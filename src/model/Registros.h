@@ -165,10 +165,22 @@ struct DatosComponente {
     bool operator==(const DatosComponente &) const = default;
 };
 
+// Cómo estaba en disco un archivo: tamaño, fecha de modificación y fecha de creación. Cada
+// guardado crea un archivo nuevo, así que otro guardado en la misma ruta tiene otra fecha de
+// creación aunque coincidan el tamaño y la hora.
+struct HuellaArchivo {
+    qint64 tamano = -1; // -1: no hay archivo
+    qint64 modificado = 0; // milisegundos desde 1970
+    qint64 creado = 0; // milisegundos desde 1970; 0 si el sistema de archivos no la da
+    bool operator==(const HuellaArchivo &) const = default;
+};
+
 // El modelo completo. Su única instancia es el global Modelo.
 struct DatosModelo {
     QString VersionAplicacion;
     QString RutaArchivo;
+    // El archivo de RutaArchivo tal como lo dejó este programa al abrirlo o guardarlo.
+    HuellaArchivo Huella;
     QString Nombre;
     QString FechaElaboracion;
     QString RealizadoPor;

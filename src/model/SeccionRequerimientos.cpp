@@ -2,6 +2,8 @@
 
 #include "BloqueFuncionValor.h"
 
+#include "platform/Codificacion.h"
+
 #include <cmath>
 #include <limits>
 
@@ -265,14 +267,27 @@ void NormalizarRequerimientosEscritos(DatosModelo &m)
 
 namespace {
 
+// Un recuento leído con la regla del lector: el texto que dio el archivo debe ser un número
+// para EsNumero, como lo fue (o no) al leerlo.
+bool RecuentoLegible(const ValorOpcional &recuento, double *n)
+{
+    if (recuento.EsNumero()) {
+        *n = recuento.Numero();
+        return true;
+    }
+    return EsNumero(Codificacion::AWindows1252(recuento.Texto()), n);
+}
+
 // Los nodos de una lista que se pueden escribir, con el recuento ajustado a ellos si hace falta.
+// Un recuento que el lector no acepta se rehace con los nodos leídos, para que el archivo
+// guardado se vuelva a leer entero.
 template <typename T>
 int HijosCompletos(ValorOpcional &recuento, const ListaBase1<T> &lista)
 {
     if (recuento.NoAsignado())
         return 0;
-    bool numero = false;
-    const double n = recuento.Numero(&numero);
+    double n = 0;
+    const bool numero = RecuentoLegible(recuento, &n);
     if (numero && !(n >= 1))
         return 0;
     if (!numero || n > lista.Tamano()) {

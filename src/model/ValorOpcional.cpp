@@ -30,6 +30,14 @@ ValorOpcional ValorOpcional::DeMillonesimas(qint64 millonesimas)
     return v;
 }
 
+ValorOpcional ValorOpcional::DeNumeroLeido(double numero, qint64 millonesimas)
+{
+    ValorOpcional v = DeNumero(numero);
+    v.m_leido = true;
+    v.m_millonesimas = millonesimas;
+    return v;
+}
+
 ValorOpcional ValorOpcional::DeTextoLeido(const QString &texto, qint64 millonesimas)
 {
     ValorOpcional v = DeTexto(texto);

@@ -16,6 +16,9 @@ public:
     // Un número leído de un archivo como millonésimas enteras: vale n / 1000000 y recuerda n,
     // para que el escritor devuelva al archivo exactamente lo leído.
     static ValorOpcional DeMillonesimas(qint64 millonesimas);
+    // Un número leído de un archivo con más precisión que la millonésima: vale numero y
+    // recuerda las millonésimas que le tocan en el archivo, que el escritor devuelve tal cual.
+    static ValorOpcional DeNumeroLeido(double numero, qint64 millonesimas);
     // Un texto leído de un archivo (un límite o extremo con su signo) cuyo número son esas
     // millonésimas enteras; el escritor las devuelve tal cual.
     static ValorOpcional DeTextoLeido(const QString &texto, qint64 millonesimas);

@@ -3,6 +3,8 @@
 #include "model/Rutas.h"
 #include "platform/Entorno.h"
 
+#include <QFileInfo>
+
 namespace ComandosModelo {
 
 QString TituloPrograma() { return QStringLiteral("ORVEX TRAZALVO"); }
@@ -106,26 +108,26 @@ DatosModelo ModeloParaLeer()
     return modelo;
 }
 
-void PrepararModeloLeido(DatosModelo &leido, const QString &ruta, ResultadoCarga resultado)
+void PrepararModeloLeido(DatosModelo &leido, const QString &ruta, ResultadoCarga resultado,
+                         const HuellaArchivo &huella)
 {
     const bool completo = resultado == ResultadoCarga::Correcto;
     leido.RutaArchivo = completo ? ruta : QString();
+    leido.Huella = completo ? huella : HuellaArchivo{};
     // La versión leída del archivo no se conserva: el modelo pasa a ser de este programa.
     leido.VersionAplicacion = Entorno::VersionPrograma();
     leido.Modificado = !completo;
     leido.Compilado = false;
 }
 
-ArchivoConocido ArchivoDelModelo;
-
-void RecordarArchivoDelModelo(const QString &ruta, const HuellaArchivo &huella)
+bool CambiadoEnDisco(const DatosModelo &modelo)
 {
-    ArchivoDelModelo = {ruta, huella};
+    if (modelo.RutaArchivo.isEmpty() || modelo.Huella.tamano < 0)
+        return false;
+    const HuellaArchivo ahora = HuellaDe(modelo.RutaArchivo);
+    return ahora.tamano >= 0 && ahora != modelo.Huella;
 }
 
-bool CambiadoEnDisco(const QString &ruta)
-{
-    return !ruta.isEmpty() && ruta == ArchivoDelModelo.ruta && HuellaDe(ruta) != ArchivoDelModelo.huella;
-}
+bool EsCarpeta(const QString &ruta) { return !ruta.isEmpty() && QFileInfo(ruta).isDir(); }
 
 } // namespace ComandosModelo

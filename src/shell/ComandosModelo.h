@@ -44,19 +44,15 @@ DatosModelo ModeloParaLeer();
 // Ajusta el modelo recién leído según cómo terminó la lectura. Un modelo leído a medias no
 // conserva la ruta, para que el siguiente guardado pida nombre y no machaque el archivo leído,
 // y queda como modificado porque lo que hay en memoria no está en ningún archivo.
-void PrepararModeloLeido(DatosModelo &leido, const QString &ruta, ResultadoCarga resultado);
+// Sólo el leído entero toma además la huella que tenía el archivo al empezar a leerlo.
+void PrepararModeloLeido(DatosModelo &leido, const QString &ruta, ResultadoCarga resultado,
+                         const HuellaArchivo &huella = {});
 
-// El archivo del modelo tal como estaba cuando este programa lo abrió o lo guardó por última vez.
-struct ArchivoConocido {
-    QString ruta;
-    HuellaArchivo huella;
-};
-extern ArchivoConocido ArchivoDelModelo;
-
-// Recuerda cómo está ahora en disco el archivo del modelo (tras abrirlo o guardarlo).
-void RecordarArchivoDelModelo(const QString &ruta, const HuellaArchivo &huella);
-// Verdadero si la ruta es la del archivo recordado y en disco ya no está como se dejó: otro
-// programa (u otra instancia de éste) lo ha escrito o borrado desde entonces.
-bool CambiadoEnDisco(const QString &ruta);
+// Verdadero si el archivo del modelo sigue en su ruta pero ya no está como lo dejó este programa:
+// otro programa (u otra instancia de éste) lo ha escrito desde entonces. Uno borrado no tiene
+// nada que perder: se vuelve a escribir sin preguntar.
+bool CambiadoEnDisco(const DatosModelo &modelo);
+// Verdadero si en la ruta hay ahora una carpeta, donde no se puede guardar el modelo.
+bool EsCarpeta(const QString &ruta);
 
 } // namespace ComandosModelo

@@ -75,7 +75,14 @@ bool GuardarEn(frmPrincipal &principal, bool pedirNombre)
         if (ruta.isEmpty())
             return false;
         ultimoNombre = QFileInfo(ruta).fileName();
-    } else if (CambiadoEnDisco(ruta)) {
+    } else if (EsCarpeta(ruta)) {
+        // Guardar ahí fallaría siempre: el modelo necesita otro nombre.
+        Mensajes::Mostrar(QStringLiteral("La ruta ") + ruta
+                              + QStringLiteral(" es ahora una carpeta.\nGuarde el modelo con otro nombre."),
+                          Mensajes::Botones::Aceptar, Mensajes::Icono::Exclamacion,
+                          QStringLiteral("ORVEX TRAZALVO: Guardar modelo"));
+        return GuardarEn(principal, true);
+    } else if (CambiadoEnDisco(Modelo)) {
         switch (PreguntarCambiadoEnDisco(ruta)) {
         case Mensajes::Respuesta::Si:
             break;
@@ -87,12 +94,13 @@ bool GuardarEn(frmPrincipal &principal, bool pedirNombre)
     }
     CopiarEditores();
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool escrito = GuardarModelo(Modelo, ruta);
+    HuellaArchivo huella;
+    const bool escrito = GuardarModelo(Modelo, ruta, MarcaModificado::Limpiar, &huella);
     QGuiApplication::restoreOverrideCursor();
     if (!escrito)
         return false;
-    RecordarArchivoDelModelo(ruta, HuellaDe(ruta));
     Modelo.RutaArchivo = ruta;
+    Modelo.Huella = huella;
     principal.setWindowTitle(TituloVentana(ruta));
     return true;
 }
@@ -223,9 +231,8 @@ bool AbrirModelo(frmPrincipal &principal)
     if (!CerrarVentanasDelModelo(principal, conResumen, {}))
         return false;
 
-    PrepararModeloLeido(leido, elegido.ruta, resultado);
+    PrepararModeloLeido(leido, elegido.ruta, resultado, huella);
     Modelo = std::move(leido);
-    RecordarArchivoDelModelo(elegido.ruta, huella);
     principal.setWindowTitle(TituloVentana(Modelo.RutaArchivo));
     principal.mnuPermitirSubcriterios->setChecked(Modelo.PermitirSubcriterios);
     principal.EstablecerAspectoMenu(1, AspectoLista(Modelo.NumRequerimientos));

@@ -21,7 +21,6 @@ EstadoLimpio::EstadoLimpio()
       m_pesosSaaty(std::exchange(PesosSaaty, {})),
       m_pesosConsistentes(std::exchange(PesosConsistentes, {})),
       m_configuracion(std::exchange(Configuracion, {})),
-      m_archivoDelModelo(std::exchange(ComandosModelo::ArchivoDelModelo, {})),
       m_locale(QLocale())
 {
     QLocale::setDefault(QLocale::c());
@@ -38,6 +37,5 @@ EstadoLimpio::~EstadoLimpio()
     PesosSaaty = std::move(m_pesosSaaty);
     PesosConsistentes = std::move(m_pesosConsistentes);
     Configuracion = std::move(m_configuracion);
-    ComandosModelo::ArchivoDelModelo = std::move(m_archivoDelModelo);
     QLocale::setDefault(m_locale);
 }

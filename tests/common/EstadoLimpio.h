@@ -47,7 +47,6 @@ private:
     ListaBase1<ValorOpcional> m_pesosSaaty;
     ListaBase1<ValorOpcional> m_pesosConsistentes;
     DatosConfiguracion m_configuracion;
-    ComandosModelo::ArchivoConocido m_archivoDelModelo;
     QLocale m_locale;
 };
 

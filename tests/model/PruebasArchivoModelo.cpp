@@ -244,7 +244,7 @@ TEST_F(PruebasArchivoModelo, ErroresDeCargaAnularReintentarOmitir)
     DatosModelo m = LeerModelo(Ruta(QStringLiteral("falta.zvm")), ResultadoCarga::Anulado);
     ASSERT_EQ(s.mensajes.Pedidos().size(), 1);
     EXPECT_EQ(s.mensajes.Ultimo().texto,
-              QStringLiteral("Error 53 al cargar el modelo.\rNo se ha encontrado el archivo"));
+              QStringLiteral("Error 53 al cargar el modelo.\nNo se ha encontrado el archivo"));
     EXPECT_EQ(s.mensajes.Ultimo().titulo, QStringLiteral("ORVEX"));
     EXPECT_EQ(s.mensajes.Ultimo().botones, Mensajes::Botones::AnularReintentarOmitir);
     EXPECT_EQ(m.Ejes.EjeX, QStringLiteral("Tiempo"));
@@ -254,7 +254,7 @@ TEST_F(PruebasArchivoModelo, ErroresDeCargaAnularReintentarOmitir)
     EscribirBytes(Ruta(QStringLiteral("vacio.zvm")), QByteArray());
     s.mensajes.Responder(Respuesta::Omitir);
     LeerModelo(Ruta(QStringLiteral("vacio.zvm")), ResultadoCarga::Anulado);
-    EXPECT_TRUE(s.mensajes.Ultimo().texto.startsWith(QStringLiteral("Error 62 al cargar el modelo.\r")));
+    EXPECT_TRUE(s.mensajes.Ultimo().texto.startsWith(QStringLiteral("Error 62 al cargar el modelo.\n")));
     s.mensajes.Olvidar();
 
     // Un error en la sección de requerimientos: Reintentar vuelve a leerla y Anular termina.
@@ -267,7 +267,7 @@ TEST_F(PruebasArchivoModelo, ErroresDeCargaAnularReintentarOmitir)
     s.mensajes.Responder(Respuesta::Anular);
     m = LeerModelo(roto, ResultadoCarga::Anulado);
     ASSERT_EQ(s.mensajes.Pedidos().size(), 2);
-    EXPECT_EQ(s.mensajes.Ultimo().texto, QStringLiteral("Error 13 al cargar el modelo.\rNo coinciden los tipos en la clave REQ_C1R1_PSO"));
+    EXPECT_EQ(s.mensajes.Ultimo().texto, QStringLiteral("Error 13 al cargar el modelo.\nNo coinciden los tipos en la clave REQ_C1R1_PSO"));
     EXPECT_EQ(m.Nombre, QStringLiteral("Edificio de viviendas"));
     s.mensajes.Olvidar();
 
@@ -347,7 +347,7 @@ TEST_F(PruebasArchivoModelo, RecuentosHostilesDelArbolSonArchivoNoValido)
         const DatosModelo m = LeerModelo(ruta, ResultadoCarga::Parcial);
         ASSERT_EQ(s.mensajes.Pedidos().size(), 1) << poner.constData();
         EXPECT_EQ(s.mensajes.Ultimo().texto,
-                  QStringLiteral("Error 321 al cargar el modelo.\rFichero no válido o formato de datos incorrecto"))
+                  QStringLiteral("Error 321 al cargar el modelo.\nFichero no válido o formato de datos incorrecto"))
             << poner.constData();
         EXPECT_EQ(m.Etapas[11], QStringLiteral("Etapa 11"));
         s.mensajes.Olvidar();

@@ -220,7 +220,7 @@ TEST_F(PruebasArchivosRaros, SinPermisoDeLecturaEsError70)
     DatosModelo m = Vacio();
     EXPECT_EQ(CargarModelo(m, ruta), ResultadoCarga::Anulado);
     ASSERT_EQ(s.mensajes.Pedidos().size(), 1);
-    EXPECT_EQ(s.mensajes.Ultimo().texto, QStringLiteral("Error 70 al cargar el modelo.\rPermiso denegado"));
+    EXPECT_EQ(s.mensajes.Ultimo().texto, QStringLiteral("Error 70 al cargar el modelo.\nPermiso denegado"));
 }
 
 // Sin memoria para el contenido del archivo la lectura falla con su mensaje y el programa sigue.
@@ -251,7 +251,7 @@ TEST_F(PruebasArchivosRaros, SinMemoriaLaLecturaFallaSinAbortar)
     setrlimit(RLIMIT_AS, &anterior);
     EXPECT_EQ(resultado, ResultadoCarga::Anulado);
     ASSERT_EQ(s.mensajes.Pedidos().size(), 1);
-    EXPECT_EQ(s.mensajes.Ultimo().texto, QStringLiteral("Error 7 al cargar el modelo.\rMemoria insuficiente"));
+    EXPECT_EQ(s.mensajes.Ultimo().texto, QStringLiteral("Error 7 al cargar el modelo.\nMemoria insuficiente"));
 }
 
 // Un modelo plano cuyos signos de límite llevan el escape de saltos de línea: se abre, se guarda

@@ -126,7 +126,7 @@ TEST_F(PruebasLecturaFiel, UnValorQueNoSePuedeGuardarNoSeLee)
     DatosModelo fijo = LeerModelo(DatoPrueba(QStringLiteral("hostil/c_enorme.zvm")), ResultadoCarga::Parcial);
     ASSERT_EQ(s.mensajes.Pedidos().size(), 1);
     EXPECT_EQ(s.mensajes.Ultimo().texto,
-              QStringLiteral("Error 13 al cargar el modelo.\rNo coinciden los tipos en la clave FUN_I2C1R1_C"));
+              QStringLiteral("Error 13 al cargar el modelo.\nNo coinciden los tipos en la clave FUN_I2C1R1_C"));
     EXPECT_EQ(s.mensajes.Ultimo().botones, Mensajes::Botones::AnularReintentarOmitir);
     EXPECT_TRUE(GuardarModelo(fijo, Ruta(QStringLiteral("fijo.zvm"))));
     EXPECT_EQ(s.mensajes.Pedidos().size(), 1);
@@ -160,7 +160,7 @@ TEST_F(PruebasLecturaFiel, UnValorQueNoSePuedeGuardarNoSeLee)
         DatosModelo m = LeerModelo(Ruta(QStringLiteral("roto.zvm")), ResultadoCarga::Parcial);
         ASSERT_EQ(s.mensajes.Pedidos().size(), 1);
         EXPECT_EQ(s.mensajes.Ultimo().texto,
-                  QStringLiteral("Error 13 al cargar el modelo.\rNo coinciden los tipos en la clave ") + c.clave);
+                  QStringLiteral("Error 13 al cargar el modelo.\nNo coinciden los tipos en la clave ") + c.clave);
         EXPECT_TRUE(GuardarModelo(m, Ruta(QStringLiteral("guardado.zvm"))));
         EXPECT_EQ(s.mensajes.Pedidos().size(), 1);
         s.mensajes.Olvidar();
@@ -203,7 +203,7 @@ TEST_F(PruebasLecturaFiel, UnArchivoCortadoSeAvisaComoIncompleto)
         ASSERT_EQ(s.mensajes.Pedidos().size(), 1);
         EXPECT_EQ(s.mensajes.Ultimo().texto,
                   QStringLiteral("El archivo del modelo está incompleto: ") + c.faltas
-                      + QStringLiteral(".\rSe ha abierto lo que contiene; al guardarlo se pedirá un nombre nuevo."));
+                      + QStringLiteral(".\nSe ha abierto lo que contiene; al guardarlo se pedirá un nombre nuevo."));
         EXPECT_EQ(s.mensajes.Ultimo().titulo, QStringLiteral("ORVEX"));
         EXPECT_EQ(s.mensajes.Ultimo().icono, Mensajes::Icono::Exclamacion);
         EXPECT_EQ(s.mensajes.Ultimo().botones, Mensajes::Botones::Aceptar);

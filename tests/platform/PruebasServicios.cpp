@@ -1,9 +1,12 @@
+#include "CarpetaTemporal.h"
 #include "ServiciosGuionados.h"
+#include "model/ArchivoModelo.h"
 #include "platform/ServiciosQt.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -176,4 +179,60 @@ TEST(ServicioMensajesQt, ElTituloCabeEnElCuadro)
         letra.setPointSizeF(letra.pointSizeF() * 1.25);
         EXPECT_GE(ancho, QFontMetrics(letra).horizontalAdvance(titulo) + 100);
     }
+}
+
+// Los avisos de la lectura de un modelo parten su texto en dos líneas, y el cuadro real las
+// muestra así: la segunda no sigue a la primera en la misma línea. Se mide el texto del cuadro
+// en su letra, sin límite de ancho, y se cuentan las líneas que ocupa.
+TEST(ServicioMensajesQt, LosAvisosDeLecturaMuestranDosLineas)
+{
+    struct Caso {
+        const char *archivo;
+        QString empieza;
+    };
+    const Caso casos[] = {
+        {"hostil/cortado_final.zvm", QStringLiteral("El archivo del modelo está incompleto")},
+        {"hostil/c_enorme.zvm", QStringLiteral("Error 13 al cargar el modelo.")},
+    };
+    ServiciosDePrueba s;
+    ServicioMensajesQt servicio;
+    Mensajes::Instalar(&servicio);
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.archivo);
+        QString texto;
+        int lineas = 0;
+        QObject contexto;
+        QTimer reloj;
+        reloj.setInterval(5);
+        int cuadros = 0;
+        QObject::connect(&reloj, &QTimer::timeout, &contexto, [&] {
+            auto *cuadro = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!cuadro)
+                return;
+            auto *rotulo = cuadro->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+            if (cuadros++ == 0 && rotulo) {
+                texto = rotulo->text();
+                const QFontMetrics medida(rotulo->font());
+                const QRect ocupa = medida.boundingRect(QRect(0, 0, 100000, 100000), Qt::AlignLeft | Qt::AlignTop,
+                                                        rotulo->text());
+                lineas = qRound(double(ocupa.height()) / medida.lineSpacing());
+            }
+            // Omitir (o Aceptar en el aviso de archivo incompleto) deja seguir la lectura.
+            for (QAbstractButton *b : cuadro->buttons()) {
+                if (cuadro->buttonRole(b) == QMessageBox::AcceptRole || b->text() == QStringLiteral("Omitir")) {
+                    b->click();
+                    return;
+                }
+            }
+            cuadro->done(0);
+        });
+        reloj.start();
+        DatosModelo modelo;
+        CargarModelo(modelo, DatoPrueba(QString::fromLatin1(c.archivo)));
+        reloj.stop();
+        EXPECT_EQ(cuadros, 1);
+        EXPECT_TRUE(texto.startsWith(c.empieza)) << texto.toStdString();
+        EXPECT_EQ(lineas, 2) << texto.toStdString();
+    }
+    Mensajes::Instalar(&s.mensajes);
 }

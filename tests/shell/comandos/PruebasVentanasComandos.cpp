@@ -24,7 +24,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -38,6 +40,9 @@
 #include <QTest>
 
 #include <functional>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
@@ -469,6 +474,68 @@ TEST_F(Comandos, GuardarSobreUnArchivoQueOtroCambioPregunta)
     PrepararModeloVacio(leido);
     EXPECT_EQ(CargarModelo(leido, copia), ResultadoCarga::Correcto);
     EXPECT_EQ(leido.Nombre, QStringLiteral("Casa"));
+}
+
+// La huella del archivo distingue dos archivos aunque coincidan su tamaño y su hora de
+// modificación: otra instancia que guarda en la ruta un modelo del mismo tamaño y le deja la
+// misma hora hace preguntar igual. Un archivo borrado desde que se guardó se escribe de nuevo
+// sin preguntar, y una carpeta en su ruta lleva a "Guardar como" con un aviso.
+TEST_F(Comandos, LaHuellaDelArchivoDistingueLoQueOtroEscribio)
+{
+    NuevoModelo(QStringLiteral("Casa"));
+    const QString ruta = GuardarCon(QStringLiteral("casa.zvm"));
+    const qsizetype mensajes = s.mensajes.Pedidos().size();
+
+    // Borrado: se guarda sin preguntar.
+    ASSERT_TRUE(QFile::remove(ruta));
+    Modelo.Modificado = true;
+    EXPECT_TRUE(CP::Guardar(*principal));
+    EXPECT_EQ(s.mensajes.Pedidos().size(), mensajes);
+    EXPECT_TRUE(QFileInfo::exists(ruta));
+    EXPECT_FALSE(Modelo.Modificado);
+
+    // Otro archivo del mismo tamaño con la misma hora de modificación, al nanosegundo.
+    struct stat nuestro {};
+    ASSERT_EQ(::stat(QFile::encodeName(ruta).constData(), &nuestro), 0);
+    const qint64 creado = QFileInfo(ruta).birthTime().toMSecsSinceEpoch();
+    // El otro archivo nace en un milisegundo posterior (se espera a que el reloj pase).
+    while (QDateTime::currentMSecsSinceEpoch() <= creado) {
+    }
+    DatosModelo ajeno = Modelo;
+    ajeno.Nombre = QStringLiteral("Cosa");
+    ASSERT_TRUE(GuardarModelo(ajeno, ruta));
+    const QByteArray bytesAjenos = LeerBytes(ruta);
+    const struct timespec horas[2] = {nuestro.st_atim, nuestro.st_mtim};
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(ruta).constData(), horas, 0), 0);
+    struct stat suyo {};
+    ASSERT_EQ(::stat(QFile::encodeName(ruta).constData(), &suyo), 0);
+    ASSERT_EQ(suyo.st_size, nuestro.st_size);
+    ASSERT_EQ(suyo.st_mtim.tv_nsec, nuestro.st_mtim.tv_nsec);
+    Modelo.Modificado = true;
+    s.mensajes.Responder(Respuesta::Cancelar);
+    EXPECT_FALSE(CP::Guardar(*principal));
+    ASSERT_EQ(s.mensajes.Pedidos().size(), mensajes + 1);
+    EXPECT_TRUE(s.mensajes.Ultimo().texto.contains(QStringLiteral("ha cambiado en el disco")));
+    EXPECT_EQ(LeerBytes(ruta), bytesAjenos);
+
+    // Una carpeta en la ruta: aviso y "Guardar como".
+    ASSERT_TRUE(QFile::remove(ruta));
+    ASSERT_TRUE(QDir().mkdir(ruta));
+    const QString copia = Proyectos(QStringLiteral("casa2.zvm"));
+    s.mensajes.Responder(Respuesta::Aceptar);
+    s.dialogos.Responder(copia);
+    EXPECT_TRUE(CP::Guardar(*principal));
+    ASSERT_EQ(s.mensajes.Pedidos().size(), mensajes + 2);
+    const Mensajes::Peticion &p = s.mensajes.Ultimo();
+    EXPECT_EQ(p.texto, QStringLiteral("La ruta ") + ruta
+                           + QStringLiteral(" es ahora una carpeta.\nGuarde el modelo con otro nombre."));
+    EXPECT_EQ(p.titulo, QStringLiteral("ORVEX TRAZALVO: Guardar modelo"));
+    EXPECT_EQ(p.botones, Mensajes::Botones::Aceptar);
+    EXPECT_EQ(p.icono, Mensajes::Icono::Exclamacion);
+    EXPECT_EQ(s.dialogos.Ultimo().titulo, QStringLiteral("Guardar modelo como..."));
+    EXPECT_EQ(Modelo.RutaArchivo, copia);
+    EXPECT_TRUE(QFileInfo::exists(copia));
+    EXPECT_FALSE(Modelo.Modificado);
 }
 
 TEST_F(Comandos, GuardarComoPreguntaAntesDeSobrescribir)
