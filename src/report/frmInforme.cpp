@@ -3,6 +3,7 @@
 #include "DocumentoInforme.h"
 #include "ImpresionTexto.h"
 #include "model/Registros.h"
+#include "shell/AreaLibre.h"
 #include "shell/ComandosPrincipal.h"
 #include "shell/Pantalla.h"
 #include "shell/frmPrincipal.h"
@@ -88,12 +89,16 @@ void frmInforme::Abrir()
     if (frmPrincipal *principal = VentanaPrincipal()) {
         QMdiSubWindow *marco = principal->AñadirVentanaHija(informe);
         marco->showNormal();
-        informe->OcuparAreaLibre();
+        SeguirAreaLibre(informe);
     } else {
         informe->resize(Twips(12000, 9000));
         informe->show();
     }
     informe->Disponer();
+    // Al mostrarse, cada panel se desplaza hasta su cursor con el tamaño que tenía entonces, el
+    // de un control recién creado, de unos pocos píxeles: con su sitio ya dado, se vuelve a leer
+    // desde la primera línea.
+    informe->PanelesAlPrincipio();
 }
 
 void frmInforme::ActualizarRTFs() { Escribir(false); }
@@ -114,13 +119,17 @@ void frmInforme::Escribir(bool conCompleto)
         EscribirDocumento(*rtfInforme, informe.Completo);
     else
         rtfInforme->clear();
-    // Cada panel se lee desde el principio.
+    PanelesAlPrincipio();
+    QGuiApplication::restoreOverrideCursor();
+}
+
+void frmInforme::PanelesAlPrincipio()
+{
     for (QTextEdit *panel : {rtfPropiedades, rtfRequerimientos, rtfComponentes, rtfEtapas}) {
         panel->moveCursor(QTextCursor::Start);
         panel->verticalScrollBar()->setValue(0);
         panel->horizontalScrollBar()->setValue(0);
     }
-    QGuiApplication::restoreOverrideCursor();
 }
 
 const QTextDocument &frmInforme::InformeCompleto()
@@ -146,20 +155,6 @@ bool frmInforme::Imprimir(QPrinter &impresora, QString *error)
     const bool impreso = ImprimirDocumento(*rtfInforme, impresora, margenes, error);
     QGuiApplication::restoreOverrideCursor();
     return impreso;
-}
-
-void frmInforme::OcuparAreaLibre()
-{
-    frmPrincipal *principal = VentanaPrincipal();
-    auto *marco = qobject_cast<QMdiSubWindow *>(parentWidget());
-    if (!principal || !marco)
-        return;
-    const QSize area = principal->TamañoInterior();
-    if (area.width() <= 0 || area.height() <= 0)
-        return;
-    if (marco->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized))
-        return;
-    marco->setGeometry(QRect(QPoint(0, 0), area));
 }
 
 void frmInforme::Disponer()

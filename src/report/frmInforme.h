@@ -64,7 +64,8 @@ protected:
 private:
     void Escribir(bool conCompleto);
     void Disponer();
-    void OcuparAreaLibre();
+    // Cada panel, con el cursor y la vista en su primera línea.
+    void PanelesAlPrincipio();
 
     bool m_completoAlDia = false;
 };

@@ -2,6 +2,7 @@
 
 #include "frmResumenDisposicion.h"
 #include "model/Registros.h"
+#include "shell/AreaLibre.h"
 #include "shell/frmPrincipal.h"
 #include "trees/ImagenesNodo.h"
 #include "trees/VistaArbol.h"
@@ -130,7 +131,7 @@ frmResumen *frmResumen::Abrir()
     if (frmPrincipal *principal = VentanaPrincipal()) {
         QMdiSubWindow *marco = principal->AñadirVentanaHija(resumen);
         marco->showNormal();
-        resumen->OcuparAreaLibre();
+        SeguirAreaLibre(resumen);
     } else {
         resumen->show();
     }
@@ -182,26 +183,8 @@ void frmResumen::Rellenar()
     RellenarEtapas();
 }
 
-void frmResumen::OcuparAreaLibre()
-{
-    frmPrincipal *principal = VentanaPrincipal();
-    auto *marco = qobject_cast<QMdiSubWindow *>(parentWidget());
-    if (!principal || !marco)
-        return;
-    if (marco->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized))
-        return;
-    const QRect area(QPoint(0, 0), principal->TamañoInterior());
-    // Con la ventana principal minimizada no hay área que ocupar.
-    if (area.isEmpty() || marco->geometry() == area)
-        return;
-    marco->setGeometry(area);
-}
-
 void frmResumen::Form_Resize()
 {
-    // La ventana del paso ocupa siempre el área libre de la principal: si algo la cambia de
-    // sitio o de tamaño (ordenar las ventanas en cascada, por ejemplo), vuelve a llenarla.
-    OcuparAreaLibre();
     // Con una ventana muy pequeña los tamaños negativos se quedan en cero: la disposición
     // sigue con lo demás.
     const DisposicionResumen d = DisponerResumen(TwipsDe(width()), TwipsDe(height()));

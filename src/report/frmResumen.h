@@ -63,8 +63,6 @@ protected:
     void closeEvent(QCloseEvent *evento) override;
 
 private:
-    void OcuparAreaLibre();
-
     ArbolNodos m_arbolRequerimientos;
     ArbolNodos m_arbolComponentes;
     std::unique_ptr<VistaArbol> m_vistaRequerimientos;

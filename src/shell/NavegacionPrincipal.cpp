@@ -1,5 +1,6 @@
 #include "NavegacionPrincipal.h"
 
+#include "AreaLibre.h"
 #include "ComandosPrincipal.h"
 #include "Configuracion.h"
 #include "Plantillas.h"
@@ -252,7 +253,7 @@ void NavegacionPrincipal::Conectar()
     });
 
     // "Ve&ntana"
-    connect(p->mnuOrganizar, &QAction::triggered, p->mdiArea, &QMdiArea::cascadeSubWindows);
+    connect(p->mnuOrganizar, &QAction::triggered, p, [p] { OrganizarEnCascada(p->mdiArea); });
 
     // "Ay&uda"
     connect(p->mnuAcercaDe, &QAction::triggered, this, [p] {

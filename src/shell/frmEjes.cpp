@@ -1,6 +1,7 @@
 #include "frmEjes.h"
 
 #include "AjustarFuentes.h"
+#include "AreaLibre.h"
 #include "Pantalla.h"
 #include "Pasos.h"
 #include "frmConfigEjes.h"
@@ -112,7 +113,7 @@ frmEjes *frmEjes::Cargar()
         QMdiSubWindow *marco = principal->AñadirVentanaHija(ejes);
         marco->setWindowFlags(Qt::FramelessWindowHint);
         marco->showNormal();
-        ejes->OcuparAreaLibre();
+        SeguirAreaLibre(ejes);
     } else {
         ejes->show();
     }
@@ -127,17 +128,6 @@ void frmEjes::PonerNombresEjes()
 }
 
 void frmEjes::AjustarControles() { AjustarFuentes(this); }
-
-void frmEjes::OcuparAreaLibre()
-{
-    frmPrincipal *principal = VentanaPrincipal();
-    auto *marco = qobject_cast<QMdiSubWindow *>(parentWidget());
-    if (!principal || !marco)
-        return;
-    if (marco->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized))
-        return;
-    marco->setGeometry(QRect(QPoint(0, 0), principal->TamañoInterior()));
-}
 
 void frmEjes::CentrarFondo()
 {

@@ -50,7 +50,6 @@ protected:
 
 private:
     void CentrarFondo();
-    void OcuparAreaLibre();
     // Texto de ayuda del control bajo el ratón; nulo si no cambia la barra de estado.
     QString AyudaDe(QObject *control) const;
 };

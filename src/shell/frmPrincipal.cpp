@@ -1,6 +1,7 @@
 #include "frmPrincipal.h"
 
 #include "AjustarFuentes.h"
+#include "AreaLibre.h"
 #include "BotonGrafico.h"
 #include "Configuracion.h"
 #include "Medidas.h"
@@ -522,17 +523,14 @@ void frmPrincipal::ColocarPanelLateral()
 
 void frmPrincipal::AjustarVentanasHijas()
 {
-    const QSize interior = TamañoInterior();
     for (QMdiSubWindow *sub : mdiArea->subWindowList()) {
         QWidget *w = sub->widget();
         if (!w || !sub->isVisible())
             continue;
-        if (sub->isMinimized() || sub->isMaximized())
-            continue;
         const QString nombre = w->objectName();
         for (const char *paso : kVentanasDePaso) {
             if (nombre == QLatin1String(paso)) {
-                sub->setGeometry(QRect(QPoint(0, 0), interior));
+                OcuparAreaLibre(w);
                 break;
             }
         }

@@ -21,7 +21,7 @@ public:
     QPushButton *cmdCancelar;
     QLabel *imgLogo;
 
-    void AjustarControles() {}
+    Q_INVOKABLE void AjustarControles() {}
 
 public slots:
     void cmdAceptar_Click();

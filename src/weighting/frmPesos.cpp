@@ -7,6 +7,7 @@
 #include "frmSaaty.h"
 #include "platform/Entorno.h"
 #include "platform/Mensajes.h"
+#include "shell/AreaLibre.h"
 #include "shell/TeclaIntro.h"
 #include "shell/Pantalla.h"
 #include "shell/RegistroVentanas.h"
@@ -61,7 +62,7 @@ bool frmPesos::Editar(QWidget *padre, int R, int C, int S)
         ventana.optSaaty->setChecked(true);
     // Como al cargarse: la ventana principal ordena sus ventanas hijas en cascada.
     if (frmPrincipal *principal = VentanaPrincipal())
-        principal->mdiArea->cascadeSubWindows();
+        OrganizarEnCascada(principal->mdiArea);
     // Se abre en la esquina de arriba a la izquierda de la pantalla.
     const QScreen *pantalla = padre ? padre->screen() : QGuiApplication::primaryScreen();
     if (pantalla)

@@ -51,7 +51,7 @@ public:
     void Editar(int KeyAscii);
     // Reparte el tamaño de una rejilla entre sus filas y columnas.
     static void FormatearRejilla(RejillaPesos *rejilla);
-    void AjustarControles() {}
+    Q_INVOKABLE void AjustarControles() {}
     void Form_Resize();
 
     EdicionPesos Edicion;

@@ -3,6 +3,7 @@
 #include "model/Registros.h"
 #include "platform/Mensajes.h"
 #include "shell/AjustarFuentes.h"
+#include "shell/AreaLibre.h"
 #include "shell/NavegacionPrincipal.h"
 #include "shell/Pasos.h"
 #include "shell/frmPrincipal.h"
@@ -232,7 +233,7 @@ frmPonderacion *frmPonderacion::Abrir()
         principal->EstablecerAspectoMenu(6, AspectoMenu::Abierto);
         QMdiSubWindow *marco = principal->AñadirVentanaHija(ponderacion);
         marco->showNormal();
-        ponderacion->OcuparAreaLibre();
+        SeguirAreaLibre(ponderacion);
     } else {
         ponderacion->show();
     }
@@ -296,26 +297,8 @@ void frmPonderacion::ArbolCambiado()
 
 void frmPonderacion::AjustarControles() { AjustarFuentes(this); }
 
-void frmPonderacion::OcuparAreaLibre()
-{
-    frmPrincipal *principal = VentanaPrincipal();
-    auto *marco = qobject_cast<QMdiSubWindow *>(parentWidget());
-    if (!principal || !marco)
-        return;
-    if (marco->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized))
-        return;
-    const QRect area(QPoint(0, 0), principal->TamañoInterior());
-    // Con la ventana principal minimizada no hay área que ocupar.
-    if (area.isEmpty() || marco->geometry() == area)
-        return;
-    marco->setGeometry(area);
-}
-
 void frmPonderacion::Form_Resize()
 {
-    // La ventana del paso ocupa siempre el área libre de la principal: si algo la cambia de
-    // sitio o de tamaño (ordenar las ventanas en cascada, por ejemplo), vuelve a llenarla.
-    OcuparAreaLibre();
     const int ancho = std::max(0, width() - Pixeles(240));
     const int alto = std::max(0, height() - Pixeles(300));
     grdRequerimientos->setGeometry(Pixeles(120), Pixeles(120), ancho, alto);

@@ -44,7 +44,8 @@ public:
     // Llena, marca y dispone la rejilla desde el modelo; olvida el bloque resaltado.
     void Form_Load();
     void Form_Resize();
-    void AjustarControles();
+    // Se llama por su nombre cuando cambia el tamaño de letra (Preferencias).
+    Q_INVOKABLE void AjustarControles();
     // El árbol del modelo ha cambiado de forma: la rejilla se vuelve a llenar. Si se ha quedado
     // sin requerimientos, la ventana se cierra y pregunta cuando termine lo que esté en curso.
     void ArbolCambiado();
@@ -68,7 +69,6 @@ private:
     void MarcarPesosVacios();
     void DesmarcarRama();
     bool SeleccionarRama(int fila, int columna);
-    void OcuparAreaLibre();
 
     RejillaPonderacion m_rejilla;
     ModeloVistaPonderacion *m_modelo;

@@ -35,7 +35,7 @@ public:
     QPushButton *cmdAceptar;
     QPushButton *cmdCancelar;
 
-    void AjustarControles() {}
+    Q_INVOKABLE void AjustarControles() {}
 
 public slots:
     void cmdAceptar_Click();

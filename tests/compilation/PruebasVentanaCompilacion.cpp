@@ -9,6 +9,7 @@
 #include "shell/frmEjes.h"
 #include "shell/frmPrincipal.h"
 #include "shell/NavegacionPrincipal.h"
+#include "shell/Pantalla.h"
 #include "trees/DatosNodos.h"
 #include "trees/PanelNivel.h"
 #include "trees/frmComponentes.h"
@@ -549,6 +550,45 @@ TEST_F(VentanaCompilacion, ElEditorDeFuncionesDesdeLaListaNoEsModalYElArbolDescr
     EXPECT_EQ(servicios.mensajes.Ultimo().texto,
               QString::fromUtf8("Se perderán los últimos valores introducidos. Está seguro que quiere cerrar la ventana?"));
     EXPECT_EQ(VentanaCargada<frmFuncionValor>(), nullptr);
+}
+
+// "Compilación" en el menú lateral con el editor de requerimientos maximizado: la lista se abre
+// maximizada como él y llena el área de documentos entera (su estado, su marco y el área dicen
+// lo mismo); con el editor en estado normal se abre normal, con su tamaño de trabajo.
+TEST_F(VentanaCompilacion, SeAbreEnteraEnElEstadoDeLasDemas)
+{
+    principal->resize(1200, 800);
+    principal->pctPrincipal->show();
+    QApplication::processEvents();
+    for (const bool maximizada : {true, false}) {
+        SCOPED_TRACE(maximizada ? "maximizada" : "normal");
+        frmRequerimientos *editor = frmRequerimientos::Abrir();
+        ASSERT_NE(editor, nullptr);
+        if (maximizada)
+            editor->parentWidget()->showMaximized();
+        QApplication::processEvents();
+
+        // La oferta del compilado del modelo sin errores se rechaza.
+        servicios.mensajes.Responder(R::No);
+        QTest::mouseClick(principal->lblMenu[8], Qt::LeftButton);
+        QApplication::processEvents();
+        frmCompilacion *v = VentanaCargada<frmCompilacion>();
+        ASSERT_NE(v, nullptr);
+        auto *marco = qobject_cast<QMdiSubWindow *>(v->parentWidget());
+        ASSERT_NE(marco, nullptr);
+        EXPECT_EQ(principal->mdiArea->activeSubWindow(), marco);
+        EXPECT_EQ(marco->isMaximized(), maximizada);
+        if (maximizada) {
+            EXPECT_EQ(marco->geometry(), principal->mdiArea->viewport()->rect());
+        } else {
+            EXPECT_GE(marco->width(), Twips(9600));
+            EXPECT_GE(marco->height(), Twips(6600));
+        }
+
+        editor->Editor.SinCambios = true;
+        principal->mdiArea->closeAllSubWindows();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 // Tras una navegación, volver a la lista desde el menú "Ventana" la deja como estaba: maximizada

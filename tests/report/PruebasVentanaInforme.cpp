@@ -1,5 +1,6 @@
 // La ventana del informe final dentro de la ventana principal: entrada en el paso, paneles,
 // refrescos, impresión por el diálogo guionado y vuelta atrás.
+#include "ApoyoVentanas.h"
 #include "CarpetaTemporal.h"
 #include "LectorPdf.h"
 #include "ModeloInforme.h"
@@ -293,6 +294,46 @@ TEST_F(VentanaInforme, SeAbrePorArribaConElPunteroDeEsperaMientrasSeEscribe)
     EXPECT_EQ(punteros.count(int(Qt::WaitCursor)), punteros.size());
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     EXPECT_EQ(informe->rtfEtapas->verticalScrollBar()->value(), 0);
+}
+
+// En una ventana principal baja (la de una pantalla de 1024 × 600), cada panel del informe abre
+// mostrando su primera línea arriba del todo, y lo mismo tras un refresco con la ventana a la
+// vista: ningún panel empieza desplazado hacia abajo.
+TEST_F(VentanaInforme, CadaPanelSeVePorSuPrimeraLinea)
+{
+    EnPonderacion();
+    AbrirComoElPrograma(QStringLiteral(TRAZALVO_DATOS_PRUEBA "/modelo/completo.zvm"));
+    principal->resize(833, 552);
+    QApplication::processEvents();
+    Clic(principal->cmdContinuar);
+    frmInforme *informe = VentanaCargada<frmInforme>();
+    ASSERT_NE(informe, nullptr);
+    // La línea del documento que se ve en lo alto de cada panel, por su número: 0 es la primera.
+    const auto arriba = [informe] {
+        QApplication::processEvents();
+        QStringList lineas;
+        for (QTextEdit *panel : {informe->rtfPropiedades, informe->rtfRequerimientos,
+                                 informe->rtfComponentes, informe->rtfEtapas}) {
+            const QTextCursor c = panel->cursorForPosition(QPoint(2, 2));
+            int numero = c.block().layout()->lineForTextPosition(c.positionInBlock()).lineNumber();
+            for (QTextBlock b = c.block().previous(); b.isValid(); b = b.previous())
+                numero += b.layout()->lineCount();
+            lineas << QStringLiteral("%1 %2 %3")
+                          .arg(panel->objectName())
+                          .arg(numero)
+                          .arg(panel->verticalScrollBar()->value());
+        }
+        return lineas.join(QStringLiteral(", ")).toStdString();
+    };
+    const std::string primeras =
+        "rtfPropiedades 0 0, rtfRequerimientos 0 0, rtfComponentes 0 0, rtfEtapas 0 0";
+    EXPECT_EQ(arriba(), primeras);
+    // El árbol de requerimientos no cabe en su panel: se puede desplazar.
+    ASSERT_GT(informe->rtfRequerimientos->verticalScrollBar()->maximum(), 0);
+
+    informe->rtfRequerimientos->verticalScrollBar()->setValue(40);
+    Registro().Refrescar(ParteModelo::Todo);
+    EXPECT_EQ(arriba(), primeras);
 }
 
 TEST_F(VentanaInforme, ImportarUnaSeccionRehaceElInformeAbiertoYLoQueImprime)

@@ -1,7 +1,9 @@
 #include "ApoyoShell.h"
+#include "compilation/frmCompilacion.h"
 #include "model/Ini.h"
 #include "platform/Codificacion.h"
 #include "platform/Entorno.h"
+#include "shell/NavegacionPrincipal.h"
 #include "shell/Pantalla.h"
 #include "shell/RegistroVentanas.h"
 #include "shell/frmAcercaDe.h"
@@ -9,7 +11,10 @@
 #include "shell/frmInicio.h"
 #include "shell/frmPreferencias.h"
 #include "shell/frmPrincipal.h"
+#include "shell/frmEjes.h"
 #include "shell/frmSplash.h"
+#include "trees/frmRequerimientos.h"
+#include "weighting/frmPonderacion.h"
 
 #include <QTest>
 #include <QCheckBox>
@@ -17,6 +22,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QTableView>
 
 namespace {
 
@@ -174,6 +180,56 @@ TEST_F(Pequeñas_, PreferenciasAceptarReescribeYVuelveADisponerLasVentanas)
     EXPECT_GE(principal.lblMenu[1]->height(), AltoDelTexto(principal.lblMenu[1]));
     EXPECT_NEAR(principal.lblMenu[1]->y(), principal.lblMenu[0]->geometry().bottom() + 1 + Twips(120), 1);
     EXPECT_EQ(v.chkVersionBeta->font().pointSize(), 12);
+}
+
+// Con los ejes, el editor de requerimientos, la ponderación y la lista de comprobación abiertos,
+// pasar de "Pequeña" a "Grande" en "Preferencias" da a la vez la letra de 12 puntos a la ventana
+// principal y a las cuatro, sin cerrar ni volver a abrir ninguna.
+TEST_F(Pequeñas_, ElTamañoNuevoLlegaATodasLasVentanasCargadas)
+{
+    ConfigurarArchivo(QStringLiteral("[GENERAL]\r\nMOSTRAR_INICIO=Falso\r\n"
+                                     "MOSTRAR_AVISO_BETA=Falso\r\nTAMAÑO_FUENTE=0\r\n"));
+    AbrirComoElPrograma(QStringLiteral(TRAZALVO_DATOS_PRUEBA "/modelo/completo.zvm"));
+    frmPrincipal principal;
+    NavegacionPrincipal::Instalar(&principal);
+    principal.show();
+    principal.pctPrincipal->show();
+    principal.Etapa = QStringLiteral("Ejes");
+    frmEjes *ejes = frmEjes::Cargar();
+    frmRequerimientos *requerimientos = frmRequerimientos::Abrir();
+    frmPonderacion *ponderacion = frmPonderacion::Abrir();
+    // El modelo tiene errores: la lista lo dice al abrirse.
+    s.mensajes.Responder(Mensajes::Respuesta::Aceptar);
+    frmCompilacion *compilacion = frmCompilacion::Cargar();
+    ASSERT_TRUE(ejes && requerimientos && ponderacion && compilacion);
+    QApplication::processEvents();
+    const QList<QWidget *> muestras{principal.lblMenu[1], ejes->cmdRequerimientos,
+                                    requerimientos->cmdAceptar, ponderacion->grdRequerimientos,
+                                    compilacion->cmdGuardar};
+    const auto tamaños = [&muestras] {
+        QStringList t;
+        for (const QWidget *w : muestras)
+            t << QStringLiteral("%1 %2").arg(w->objectName()).arg(w->font().pointSize());
+        return t.join(QStringLiteral(", ")).toStdString();
+    };
+    ASSERT_EQ(tamaños(), "lblMenu_1 8, cmdRequerimientos 8, cmdAceptar 8, grdRequerimientos 8, cmdGuardar 8");
+
+    GuionModales guion;
+    guion.Al([](QWidget *modal) {
+        auto *preferencias = qobject_cast<frmPreferencias *>(modal);
+        ASSERT_NE(preferencias, nullptr);
+        // De "Pequeña" a "Grande", dos puestos más abajo en la lista.
+        QTest::keyClick(preferencias->cbbTamañoFuente, Qt::Key_Down);
+        QTest::keyClick(preferencias->cbbTamañoFuente, Qt::Key_Down);
+        ASSERT_EQ(preferencias->cbbTamañoFuente->currentText(), QStringLiteral("Grande"));
+        QTest::mouseClick(preferencias->cmdAceptar, Qt::LeftButton);
+    });
+    principal.mnuPreferencias->trigger();
+    EXPECT_EQ(guion.Vistos(), QStringList{"frmPreferencias"});
+    EXPECT_EQ(tamaños(),
+              "lblMenu_1 12, cmdRequerimientos 12, cmdAceptar 12, grdRequerimientos 12, cmdGuardar 12");
+    EXPECT_EQ(Registro().Ventana(IdVentana::Ponderacion), ponderacion);
+    requerimientos->Editor.SinCambios = true;
 }
 
 TEST_F(Pequeñas_, PreferenciasSinCambiarElTamañoSoloReescribeLosInterruptores)
