@@ -1,9 +1,11 @@
 // Entrar en el paso "Informe" con un modelo de 10.000 indicadores (10 requerimientos × 10
 // criterios × 10 subcriterios × 10 indicadores, cada uno con su función continua), en la ventana
-// de verdad dentro de la principal, sin pantalla: lo que tarda en abrirse y pintarse frente a lo
-// que tarda construir el contenido del informe, en la misma ejecución, y la memoria que se
-// queda por el camino frente al tamaño del archivo del modelo. La entrada debe quedar por
-// debajo de 3 veces el contenido.
+// de verdad dentro de la principal, sin pantalla, frente a abrir el archivo de ese modelo, en la
+// misma ejecución; la entrada debe quedar en 1 s y en 4 veces abrir el archivo, en cualquier
+// orden de las mediciones (--benchmark_enable_random_interleaving=true). El contenido del
+// informe se construye también antes y después de entrar: lo que se pinta al entrar no debe
+// dejar más lento el cálculo que viene detrás. Y la memoria que se queda por el camino frente al
+// tamaño del archivo del modelo.
 
 #include "model/ArchivoModelo.h"
 #include "report/ContenidoInforme.h"
@@ -54,7 +56,11 @@ long ReiniciarPico()
 long contenidoKb = 0;
 long entradaKb = 0;
 
-void BM_ConstruirContenido(benchmark::State &estado)
+QString rutaModelo;
+
+void BM_AbrirModelo(benchmark::State &estado) { MedirAbrir(estado, rutaModelo); }
+
+void MedirContenido(benchmark::State &estado)
 {
     for (auto _ : estado) {
         estado.PauseTiming();
@@ -69,35 +75,63 @@ void BM_ConstruirContenido(benchmark::State &estado)
     }
 }
 
-// Abrir la ventana dentro de la principal y pintarla entera, como al mostrarse; cerrarla queda
-// fuera de la medida.
+// Abrir la ventana dentro de la principal y pintarla entera, como al mostrarse.
+bool Entrar()
+{
+    Registro().Abrir(IdVentana::Informe);
+    frmInforme *informe = VentanaCargada<frmInforme>();
+    if (!informe)
+        return false;
+    QCoreApplication::processEvents();
+    informe->grab();
+    QCoreApplication::processEvents();
+    return true;
+}
+
+void Salir()
+{
+    Registro().Cerrar(IdVentana::Informe);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Sin entrar antes en el informe, salvo que el orden al azar de las mediciones lo haya hecho.
+void BM_ConstruirContenido(benchmark::State &estado) { MedirContenido(estado); }
+
+// Tras entrar y salir una vez, fuera de la medida: lo mismo que sin entrar.
+void BM_ConstruirContenidoTrasEntrar(benchmark::State &estado)
+{
+    if (!Entrar()) {
+        estado.SkipWithError("no se abrió el informe");
+        return;
+    }
+    Salir();
+    MedirContenido(estado);
+}
+
+// Cerrar la ventana queda fuera de la medida.
 void BM_EntrarInforme(benchmark::State &estado)
 {
     for (auto _ : estado) {
         estado.PauseTiming();
         const long antes = ReiniciarPico();
         estado.ResumeTiming();
-        Registro().Abrir(IdVentana::Informe);
-        frmInforme *informe = VentanaCargada<frmInforme>();
-        if (!informe) {
+        if (!Entrar()) {
             estado.SkipWithError("no se abrió el informe");
             break;
         }
-        QCoreApplication::processEvents();
-        informe->grab();
-        QCoreApplication::processEvents();
         estado.PauseTiming();
         entradaKb = std::max(entradaKb, CampoEstado("VmHWM:") - antes);
-        Registro().Cerrar(IdVentana::Informe);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Salir();
         estado.ResumeTiming();
     }
 }
 
 } // namespace
 
+BENCHMARK(BM_AbrirModelo)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ConstruirContenido)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_EntrarInforme)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ConstruirContenidoTrasEntrar)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char **argv)
 {
@@ -107,15 +141,15 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
 
     QTemporaryDir dir;
-    const QString ruta = dir.filePath(QStringLiteral("grande.zvm"));
-    if (!GuardarModeloMedida(ModeloInforme(10), ruta))
+    rutaModelo = dir.filePath(QStringLiteral("grande.zvm"));
+    if (!GuardarModeloMedida(ModeloInforme(10), rutaModelo))
         return 1;
     PrepararModeloVacio(Modelo);
-    if (CargarModelo(Modelo, ruta) != ResultadoCarga::Correcto) {
+    if (CargarModelo(Modelo, rutaModelo) != ResultadoCarga::Correcto) {
         std::fprintf(stderr, "No se pudo abrir el modelo de medida\n");
         return 1;
     }
-    const double archivoMb = QFileInfo(ruta).size() / 1e6;
+    const double archivoMb = QFileInfo(rutaModelo).size() / 1e6;
 
     auto principal = std::make_unique<frmPrincipal>();
     NavegacionPrincipal::Instalar(principal.get());
@@ -127,10 +161,14 @@ int main(int argc, char **argv)
     RecogidaMedias medias;
     benchmark::RunSpecifiedBenchmarks(&medias);
     std::printf("\nModelo: 10000 indicadores, archivo de %.1f MB\n", archivoMb);
-    std::printf("Construir el contenido: %.0f ms   Entrar en \"Informe\": %.0f ms   Razón: %.2f "
-                "(debe quedar bajo 3)\n",
-                medias.Media("BM_ConstruirContenido"), medias.Media("BM_EntrarInforme"),
-                medias.Razon("BM_EntrarInforme", "BM_ConstruirContenido"));
+    std::printf("Entrar en \"Informe\": %.0f ms (debe quedar en 1000)   Abrir el archivo: %.0f ms   "
+                "Razón: %.2f (debe quedar en 4)\n",
+                medias.Media("BM_EntrarInforme"), medias.Media("BM_AbrirModelo"),
+                medias.Razon("BM_EntrarInforme", "BM_AbrirModelo"));
+    std::printf("Construir el contenido: %.0f ms   Tras entrar una vez: %.0f ms   Razón: %.2f (debe "
+                "quedar cerca de 1)\n",
+                medias.Media("BM_ConstruirContenido"), medias.Media("BM_ConstruirContenidoTrasEntrar"),
+                medias.Razon("BM_ConstruirContenidoTrasEntrar", "BM_ConstruirContenido"));
     std::printf("Memoria máxima sobre la de partida: contenido %.0f MB, entrar %.0f MB (%.1f veces el "
                 "archivo)\n",
                 contenidoKb / 1e3, entradaKb / 1e3, archivoMb > 0 ? entradaKb / 1e3 / archivoMb : 0.0);

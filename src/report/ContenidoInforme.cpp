@@ -141,8 +141,9 @@ void EscribirFuncionValor(EntradasInforme &informe, const DatosFuncionValor &fun
 {
     EntradaInforme e;
     e.Nivel = 0;
-    // Una función que no se puede dibujar no lleva imagen: nunca la de otro indicador.
-    if (!DibujarInforme(funcion).EnBlanco)
+    // Una función que no se puede dibujar no lleva imagen: nunca la de otro indicador. La
+    // imagen se dibuja al pintarse; aquí sólo se decide si la lleva.
+    if (!InformeEnBlanco(funcion))
         e.Funcion = std::make_shared<const DatosFuncionValor>(funcion);
     if (funcion.Tipo != fEscalon) {
         if (funcion.C.Asignado())

@@ -128,6 +128,19 @@ void EtiquetasFijas(DibujoFuncion &d, Rango r, double m, const QString &minimo, 
     d.Etiquetas.append({maximo, QPointF(r.xR, 0.0), Qt::AlignHCenter | Qt::AlignTop, 1});
 }
 
+// El margen de un recorrido guardado, o 0 cuando no hay recorrido que dibujar (anchura nula o
+// no finita en simple precisión).
+double MargenDibujable(Rango r, double divisorMargen)
+{
+    const double m = (static_cast<double>(r.xR) - r.xL) / divisorMargen;
+    return m > 0.0 && std::isfinite(m) ? m : 0.0;
+}
+
+Rango RangoDeCurva(const CurvaValor &curva)
+{
+    return {static_cast<float>(std::fmin(curva.a, curva.b)), static_cast<float>(std::fmax(curva.a, curva.b))};
+}
+
 // Curva guardada de la miniatura o del informe.
 template <typename Funcion>
 DibujoFuncion ContinuaGuardada(const Funcion &f, ClaseDibujo clase, double divisorMargen)
@@ -135,9 +148,9 @@ DibujoFuncion ContinuaGuardada(const Funcion &f, ClaseDibujo clase, double divis
     const CurvaValor curva = CurvaDeFuncion(f);
     if (!curva.Dibujable())
         return EnBlanco(clase);
-    Rango r{static_cast<float>(std::fmin(curva.a, curva.b)), static_cast<float>(std::fmax(curva.a, curva.b))};
-    const double m = (static_cast<double>(r.xR) - r.xL) / divisorMargen;
-    if (!(m > 0.0) || !std::isfinite(m))
+    const Rango r = RangoDeCurva(curva);
+    const double m = MargenDibujable(r, divisorMargen);
+    if (m == 0.0)
         return EnBlanco(clase);
     DibujoFuncion d;
     d.Clase = clase;
@@ -154,8 +167,8 @@ DibujoFuncion ContinuaGuardada(const Funcion &f, ClaseDibujo clase, double divis
 
 DibujoFuncion EscalonGuardado(const QList<CeldasIntervalo> &filas, Rango r, ClaseDibujo clase)
 {
-    const double m = (static_cast<double>(r.xR) - r.xL) / 50.0;
-    if (!(m > 0.0) || !std::isfinite(m))
+    const double m = MargenDibujable(r, 50.0);
+    if (m == 0.0)
         return EnBlanco(clase);
     DibujoFuncion d;
     d.Clase = clase;
@@ -224,15 +237,33 @@ double ExtremoInforme(const ValorOpcional &limite, const QString &extremo)
     return NumeroDeExtremo(texto, nullptr);
 }
 
+// Recorrido del escalón del informe: los límites, o el inicio del primer intervalo y el final
+// del último cuando falta el límite.
+template <typename Funcion>
+Rango RangoEscalonInforme(const Funcion &f)
+{
+    const int n = f.Intervalos.Tamano();
+    return {static_cast<float>(ExtremoInforme(f.LimiteInferior, n > 0 ? f.Intervalos[1].Desde.Texto() : QString())),
+            static_cast<float>(ExtremoInforme(f.LimiteSuperior, n > 0 ? f.Intervalos[n].Hasta.Texto() : QString()))};
+}
+
 template <typename Funcion>
 DibujoFuncion InformeDe(const Funcion &f)
 {
     if (f.Tipo != fEscalon)
         return ContinuaGuardada(f, ClaseDibujo::Informe, 50.0);
-    const QList<CeldasIntervalo> filas = CeldasDeIntervalos(f.Intervalos);
-    const Rango r{static_cast<float>(ExtremoInforme(f.LimiteInferior, filas.isEmpty() ? QString() : filas.first().Desde)),
-                  static_cast<float>(ExtremoInforme(f.LimiteSuperior, filas.isEmpty() ? QString() : filas.last().Hasta))};
-    return EscalonGuardado(filas, r, ClaseDibujo::Informe);
+    return EscalonGuardado(CeldasDeIntervalos(f.Intervalos), RangoEscalonInforme(f), ClaseDibujo::Informe);
+}
+
+// Los mismos guardas que InformeDe, sin trazar nada: la curva se prepara (un solo cálculo del
+// normalizador) y el recorrido se mide.
+template <typename Funcion>
+bool InformeEnBlancoDe(const Funcion &f)
+{
+    if (f.Tipo == fEscalon)
+        return MargenDibujable(RangoEscalonInforme(f), 50.0) == 0.0;
+    const CurvaValor curva = CurvaDeFuncion(f);
+    return !curva.Dibujable() || MargenDibujable(RangoDeCurva(curva), 50.0) == 0.0;
 }
 
 } // namespace
@@ -322,3 +353,5 @@ DibujoFuncion DibujarMiniatura(const DatosFuncionOptativa &funcion) { return Min
 DibujoFuncion DibujarMiniatura(const DatosFuncionValor &funcion) { return MiniaturaDe(funcion); }
 DibujoFuncion DibujarInforme(const DatosFuncionValor &funcion) { return InformeDe(funcion); }
 DibujoFuncion DibujarInforme(const DatosFuncionOptativa &funcion) { return InformeDe(funcion); }
+bool InformeEnBlanco(const DatosFuncionValor &funcion) { return InformeEnBlancoDe(funcion); }
+bool InformeEnBlanco(const DatosFuncionOptativa &funcion) { return InformeEnBlancoDe(funcion); }

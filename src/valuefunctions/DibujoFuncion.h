@@ -144,3 +144,9 @@ DibujoFuncion DibujarMiniatura(const DatosFuncionValor &funcion);
 // P están puestos. Margen d/50. En blanco si no se puede dibujar.
 DibujoFuncion DibujarInforme(const DatosFuncionValor &funcion);
 DibujoFuncion DibujarInforme(const DatosFuncionOptativa &funcion);
+
+// Si la imagen del informe de la función queda en blanco, sin dibujarla: lo mismo que
+// DibujarInforme(funcion).EnBlanco, sin los 200 puntos de la curva. El informe decide así qué
+// funciones llevan imagen y las dibuja sólo al pintarlas.
+bool InformeEnBlanco(const DatosFuncionValor &funcion);
+bool InformeEnBlanco(const DatosFuncionOptativa &funcion);

@@ -361,6 +361,72 @@ TEST(DibujoFuncion, FuncionesGuardadasQueNoSePuedenDibujarQuedanEnBlanco)
     }
 }
 
+// El informe decide si una función lleva imagen sin dibujarla: la decisión es la del dibujo, en
+// los casos de siempre y en los bordes que sólo el recorrido en simple precisión deja en blanco.
+TEST(DibujoFuncion, ElInformeSabeSinDibujarSiLaImagenQuedaEnBlanco)
+{
+    struct Caso {
+        const char *nombre;
+        DatosFuncionValor funcion;
+        bool enBlanco;
+    };
+    QList<Caso> casos;
+    DatosFuncionValor f = ContinuaDeEjemplo<DatosFuncionValor>();
+    casos.append({"continua", f, false});
+    f.Tipo = fNinguna;
+    casos.append({"sin tipo, con los datos de una continua", f, false});
+    f = ContinuaDeEjemplo<DatosFuncionValor>();
+    f.P = ValorOpcional();
+    casos.append({"P vacío", f, true});
+    f = ContinuaDeEjemplo<DatosFuncionValor>();
+    f.C = T("cinco");
+    casos.append({"C que no es un número", f, true});
+    f = ContinuaDeEjemplo<DatosFuncionValor>();
+    f.K = T("0");
+    casos.append({"K nulo", f, true});
+    f = ContinuaDeEjemplo<DatosFuncionValor>();
+    f.ReferenciaMaxima = T("0");
+    casos.append({"puntos iguales", f, true});
+    // Distintos en doble precisión, iguales en simple: la curva existe, el recorrido no.
+    f = ContinuaDeEjemplo<DatosFuncionValor>();
+    f.ReferenciaMinima = T("1");
+    f.ReferenciaMaxima = T("1.00000000001");
+    f.C = T("1.000000000005");
+    casos.append({"puntos iguales en simple precisión", f, true});
+    // 1e300 no cabe en simple precisión: el recorrido no es finito.
+    f = ContinuaDeEjemplo<DatosFuncionValor>();
+    f.ReferenciaMaxima = T("1e300");
+    f.C = T("5e299");
+    casos.append({"recorrido que no cabe en simple precisión", f, true});
+    f = EscalonDeEjemplo<DatosFuncionValor>();
+    casos.append({"escalón", f, false});
+    f.LimiteInferior = ValorOpcional();
+    f.LimiteSuperior = ValorOpcional();
+    casos.append({"escalón sin límites: los extremos de los intervalos", f, false});
+    f.Intervalos.Dimensionar(0);
+    casos.append({"escalón sin límites ni intervalos", f, true});
+    f = EscalonDeEjemplo<DatosFuncionValor>();
+    f.LimiteSuperior = T("=0");
+    casos.append({"escalón de recorrido nulo", f, true});
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        EXPECT_EQ(DibujarInforme(c.funcion).EnBlanco, c.enBlanco);
+        EXPECT_EQ(InformeEnBlanco(c.funcion), c.enBlanco);
+        DatosFuncionOptativa optativa;
+        optativa.Tipo = c.funcion.Tipo;
+        optativa.LimiteInferior = c.funcion.LimiteInferior;
+        optativa.LimiteSuperior = c.funcion.LimiteSuperior;
+        optativa.ReferenciaMinima = c.funcion.ReferenciaMinima;
+        optativa.ReferenciaMaxima = c.funcion.ReferenciaMaxima;
+        optativa.C = c.funcion.C;
+        optativa.K = c.funcion.K;
+        optativa.P = c.funcion.P;
+        optativa.Intervalos = c.funcion.Intervalos;
+        EXPECT_EQ(InformeEnBlanco(optativa), c.enBlanco);
+        EXPECT_EQ(DibujarInforme(optativa).EnBlanco, c.enBlanco);
+    }
+}
+
 } // namespace
 
 // Las etiquetas fijas de la miniatura, con su ancla llevada a la caja (0 a 1 de izquierda a derecha y
