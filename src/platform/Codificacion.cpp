@@ -104,7 +104,10 @@ QString DescripcionSinCodigo(const QString &texto)
         return QString();
     // De un texto largo (una descripción) basta el trozo que rodea al primer carácter.
     constexpr qsizetype kAlrededor = 30;
-    const qsizetype primero = texto.indexOf(QString::fromUcs4(&caracteres.constFirst(), 1));
+    qsizetype primero = 0;
+    qsizetype largo = 1;
+    while (TieneCodigo(CaracterEn(texto, primero, &largo)))
+        primero += largo;
     const qsizetype desde = std::max<qsizetype>(0, primero - kAlrededor);
     const qsizetype hasta = std::min<qsizetype>(texto.size(), primero + kAlrededor);
     const QString trozo = (desde > 0 ? QStringLiteral("...") : QString()) + texto.mid(desde, hasta - desde)

@@ -59,20 +59,28 @@ void LimitarACodigoArchivo(QPlainTextEdit *caja)
         const QList<char32_t> caracteres = Codificacion::CaracteresSinCodigo(texto);
         if (caracteres.isEmpty())
             return;
-        // Se borra de atrás adelante para que las posiciones que faltan sigan valiendo; el
-        // cursor de la caja se corre solo con cada borrado. Con el texto limpio, el textChanged
-        // que sigue no encuentra nada.
+        // Se borra de atrás adelante, un tramo seguido de rechazados de una vez, para que las
+        // posiciones que faltan sigan valiendo; el cursor de la caja se corre solo con cada
+        // borrado. Con el texto limpio, el textChanged que sigue no encuentra nada.
+        const auto rechazado = [&texto](qsizetype inicio, qsizetype fin) {
+            return !Codificacion::CaracteresSinCodigo(QStringView(texto).mid(inicio, fin - inicio)).isEmpty();
+        };
+        const auto anterior = [&texto](qsizetype i) {
+            return texto[i - 1].isLowSurrogate() && i > 1 && texto[i - 2].isHighSurrogate() ? i - 2 : i - 1;
+        };
         QTextCursor cursor(caja->document());
         cursor.beginEditBlock();
         for (qsizetype i = texto.size(); i > 0;) {
-            qsizetype inicio = i - 1;
-            if (texto[inicio].isLowSurrogate() && inicio > 0 && texto[inicio - 1].isHighSurrogate())
-                --inicio;
-            if (!Codificacion::CaracteresSinCodigo(QStringView(texto).mid(inicio, i - inicio)).isEmpty()) {
-                cursor.setPosition(static_cast<int>(inicio));
-                cursor.setPosition(static_cast<int>(i), QTextCursor::KeepAnchor);
-                cursor.removeSelectedText();
+            qsizetype inicio = anterior(i);
+            if (!rechazado(inicio, i)) {
+                i = inicio;
+                continue;
             }
+            while (inicio > 0 && rechazado(anterior(inicio), inicio))
+                inicio = anterior(inicio);
+            cursor.setPosition(static_cast<int>(inicio));
+            cursor.setPosition(static_cast<int>(i), QTextCursor::KeepAnchor);
+            cursor.removeSelectedText();
             i = inicio;
         }
         cursor.endEditBlock();

@@ -336,6 +336,29 @@ TEST_F(VentanaInforme, CadaPanelSeVePorSuPrimeraLinea)
     EXPECT_EQ(arriba(), primeras);
 }
 
+// El informe llena el área libre también después de "Ventana › Organizar", maximizado o no.
+TEST_F(VentanaInforme, OrganizarLoDejaLlenandoElArea)
+{
+    EnPonderacion();
+    Clic(principal->cmdContinuar);
+    frmInforme *informe = VentanaCargada<frmInforme>();
+    ASSERT_NE(informe, nullptr);
+    auto *marco = qobject_cast<QMdiSubWindow *>(informe->parentWidget());
+    ASSERT_NE(marco, nullptr);
+    QApplication::processEvents();
+    const QRect area(QPoint(0, 0), principal->TamañoInterior());
+    EXPECT_EQ(marco->geometry(), area);
+    for (const bool maximizada : {false, true}) {
+        SCOPED_TRACE(maximizada ? "maximizada" : "normal");
+        if (maximizada)
+            marco->showMaximized();
+        principal->mnuOrganizar->trigger();
+        QApplication::processEvents();
+        EXPECT_FALSE(marco->isMaximized());
+        EXPECT_EQ(marco->geometry(), area);
+    }
+}
+
 TEST_F(VentanaInforme, ImportarUnaSeccionRehaceElInformeAbiertoYLoQueImprime)
 {
     // Plantillas de las tres secciones: un árbol de requerimientos con uno solo, y los

@@ -313,3 +313,29 @@ TEST_F(CajasDeTexto, LoAceptadoSeGuardaYSeReabreIgual)
     const QStringList campos{indicador.Nombre, indicador.FuncionValor.Unidad, Modelo.NumeroVersion};
     EXPECT_EQ(campos.join(u'|').toStdString(), "Emisiones de CO|µg/m³|1.0");
 }
+
+// Un texto de varias líneas pegado con tramos seguidos de caracteres ajenos (uno fuera del plano
+// básico): se quitan todos, el aviso los nombra una vez cada uno y el resto queda con sus saltos.
+TEST_F(CajasDeTexto, DescripcionPegadaConVariosCaracteresAjenos)
+{
+    frmPropiedades propiedades(principal.get());
+    propiedades.show();
+    auto *descripcion = static_cast<QPlainTextEdit *>(propiedades.txtInfo[6]);
+    descripcion->setFocus();
+    QTest::keyClicks(descripcion, QStringLiteral("A"));
+    TeclaConTexto(descripcion, QStringLiteral("ñ"));
+    QTest::keyClicks(descripcion, QStringLiteral("o: "));
+    QGuiApplication::clipboard()->setText(QStringLiteral("αβγ😀 y\nωfin α"));
+    servicios.mensajes.Responder(R::Aceptar);
+    QTest::keyClick(descripcion, Qt::Key_V, Qt::ControlModifier);
+    EsperarAvisos(1);
+    EXPECT_EQ(descripcion->toPlainText().toStdString(), "Año:  y\nfin ");
+    // El cursor queda tras lo pegado: 5 caracteres escritos y 7 aceptados de lo pegado.
+    EXPECT_EQ(descripcion->textCursor().position(), 12);
+    EXPECT_EQ(Textos().join(u'|').toStdString(),
+              "Los caracteres \"α\" (U+03B1), \"β\" (U+03B2), \"γ\" (U+03B3), \"😀\" (U+1F600) y \"ω\" (U+03C9) "
+              "no se pueden guardar en los archivos del modelo y no se han escrito.");
+    servicios.mensajes.Olvidar();
+    QTest::mouseClick(propiedades.cmdAceptar, Qt::LeftButton);
+    EXPECT_EQ(Modelo.Descripcion.toStdString(), "Año:  y\nfin ");
+}

@@ -4,6 +4,7 @@
 #include "ServiciosGuionados.h"
 #include "model/Registros.h"
 #include "shell/Configuracion.h"
+#include "shell/NavegacionPrincipal.h"
 #include "shell/Pantalla.h"
 #include "shell/RegistroVentanas.h"
 #include "shell/frmConfigEjes.h"
@@ -65,6 +66,25 @@ protected:
 };
 
 } // namespace
+
+// "Ventana › Organizar" ordena en cascada las ventanas abiertas: el editor de requerimientos
+// deja la esquina, y la pantalla de los ejes, detrás de él, sigue ocupando toda el área libre.
+TEST_F(Ejes, OrganizarDejaLaPantallaLlenandoElArea)
+{
+    NavegacionPrincipal::Instalar(principal.get());
+    frmEjes *ejes = frmEjes::Cargar();
+    frmEjes::AbrirRequerimientos();
+    frmRequerimientos *editor = VentanaCargada<frmRequerimientos>();
+    ASSERT_NE(editor, nullptr);
+    QApplication::processEvents();
+    const QRect area(QPoint(0, 0), principal->TamañoInterior());
+
+    principal->mnuOrganizar->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(ejes->parentWidget()->geometry(), area);
+    EXPECT_NE(editor->parentWidget()->geometry().topLeft(), QPoint(0, 0));
+    editor->Editor.SinCambios = true;
+}
 
 TEST_F(Ejes, PantallaSinBordeQueOcupaElAreaLibre)
 {
