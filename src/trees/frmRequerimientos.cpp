@@ -627,6 +627,7 @@ bool frmRequerimientos::CerrarFuncionDentroDe(Nodo nodo)
     const frmFuncionValor *funcion = VentanaCargada<frmFuncionValor>();
     return !funcion || !funcion->EditaDentroDe(this, nodo) || Registro().Cerrar(IdVentana::FuncionValor);
 }
+
 void frmRequerimientos::Pegar() { Editor.Pegar(); }
 
 void frmRequerimientos::Reordenar()

@@ -53,7 +53,7 @@ public:
     bool Cerrar() override;
 
     // Abre el editor, modal, sobre el indicador seleccionado del editor de requerimientos
-    // cargado (el dato IndiceNodo, que ese editor acaba de fijar).
+    // cargado, con el dato de su nodo (que ese editor acaba de darle si no lo tenía).
     static void AbrirDesdeRequerimientos();
     // Si la ventana edita la función de un indicador del árbol de ese editor que está en el
     // subárbol del nodo (el propio nodo o uno de sus descendientes).

@@ -16,7 +16,8 @@
 #include <QTest>
 #include <QTreeWidget>
 
-#include <functional>
+#include <iterator>
+#include <tuple>
 
 using R = Mensajes::Respuesta;
 
@@ -59,8 +60,9 @@ DatosModelo Leer(const QString &ruta)
 // Dónde abre el usuario el editor de funciones de "Plazo".
 enum class Desde { Lista, Boton };
 
+// Los casos de la tabla actúan sobre la prueba: todo es público.
 class EditorFuncionAbierto : public PruebaVentanasLimpia {
-protected:
+public:
     void SetUp() override
     {
         // El modelo de la comprobación con "Plazo" sin unidad: la lista tiene su línea "FunVal".
@@ -205,6 +207,91 @@ protected:
     QString otro;
 };
 
+// Una orden que quita o sustituye el indicador (o que no lo toca), con lo que contesta el usuario
+// a las preguntas, las que espera, si el editor sigue abierto y los indicadores del modelo
+// guardado al final.
+struct Caso {
+    const char *id;
+    const char *nombre;
+    QList<R> respuestas;
+    void (*orden)(EditorFuncionAbierto &);
+    QStringList preguntas;
+    bool editorSigue;
+    QStringList (*esperado)(const EditorFuncionAbierto &);
+};
+
+void Importar(EditorFuncionAbierto &p)
+{
+    p.s.dialogos.Responder(DatoPrueba(QStringLiteral("modelo/orden.req")));
+    p.principal->mnuImportarR->trigger();
+    QApplication::processEvents();
+}
+
+// Con un No a la pregunta no llega a pedirse el archivo.
+void ImportarSinArchivo(EditorFuncionAbierto &p)
+{
+    p.principal->mnuImportarR->trigger();
+    QApplication::processEvents();
+}
+
+void Nuevo(EditorFuncionAbierto &p)
+{
+    // El guion sólo vive durante la orden: antes, el editor abierto desde el botón es él mismo un
+    // diálogo modal.
+    GuionModales guion;
+    guion.Al([](QWidget *propiedades) { GuionModales::Cerrar(propiedades); });
+    p.principal->mnuNuevo->trigger();
+}
+
+void AbrirOtro(EditorFuncionAbierto &p)
+{
+    p.s.dialogos.Responder(p.otro);
+    p.principal->mnuAbrir->trigger();
+}
+
+QStringList Plantilla(const EditorFuncionAbierto &p) { return Indicadores(Leer(p.otro)); }
+QStringList Editado(const EditorFuncionAbierto &p) { return p.ConPlazoEditado(); }
+
+const Caso kCasos[] = {
+    {"ImportarSi", "importar, Sí: Itinerarios queda como en la plantilla", {R::Si}, Importar, {kCerrarFuncion},
+     false, Plantilla},
+    {"ImportarNo", "importar, No: no se importa y Plazo toma la unidad", {R::No}, ImportarSinArchivo,
+     {kCerrarFuncion}, true, Editado},
+    {"BorrarIndicadorSi", "borrar el indicador, Sí", {R::Si},
+     [](EditorFuncionAbierto &p) { p.Borrar(QStringLiteral("Plazo")); }, {kCerrarFuncion}, false,
+     [](const EditorFuncionAbierto &p) { return p.Sin({QStringLiteral("Plazo")}); }},
+    {"BorrarIndicadorNo", "borrar el indicador, No", {R::No},
+     [](EditorFuncionAbierto &p) { p.Borrar(QStringLiteral("Plazo")); }, {kCerrarFuncion}, true, Editado},
+    {"BorrarCriterioSi", "borrar su criterio, Sí", {R::Si, R::Si},
+     [](EditorFuncionAbierto &p) { p.Borrar(QStringLiteral("Obra")); }, {kCerrarFuncion, kSubnodos}, false,
+     [](const EditorFuncionAbierto &p) { return p.Sin({QStringLiteral("Plazo"), QStringLiteral("Precio")}); }},
+    {"BorrarCriterioNo", "borrar su criterio, No", {R::No},
+     [](EditorFuncionAbierto &p) { p.Borrar(QStringLiteral("Obra")); }, {kCerrarFuncion}, true, Editado},
+    {"BorrarOtro", "borrar otro indicador no lo cierra", {},
+     [](EditorFuncionAbierto &p) { p.Borrar(QStringLiteral("Ruido")); }, {}, true,
+     [](const EditorFuncionAbierto &p) {
+         // Plazo, Precio, Ruido y Agua: se va el tercero.
+         QStringList l = p.ConPlazoEditado();
+         l.removeAt(2);
+         return l;
+     }},
+    {"NuevoSi", "Nuevo, Sí", {R::Si, R::No}, Nuevo, {kCerrarFuncion, kGuardarNuevo}, false,
+     [](const EditorFuncionAbierto &) { return QStringList(); }},
+    {"NuevoNo", "Nuevo, No", {R::No}, [](EditorFuncionAbierto &p) { p.principal->mnuNuevo->trigger(); },
+     {kCerrarFuncion}, true, Editado},
+    {"AbrirSi", "Abrir, Sí", {R::Si, R::No}, AbrirOtro, {kCerrarFuncion, kGuardarCambios}, false, Plantilla},
+    {"AbrirNo", "Abrir, No", {R::No}, [](EditorFuncionAbierto &p) { p.principal->mnuAbrir->trigger(); },
+     {kCerrarFuncion}, true, Editado},
+    {"SalirSiCancelar", "Salir, Sí y después Cancelar", {R::Si, R::Cancelar},
+     [](EditorFuncionAbierto &p) { p.principal->mnuSalir->trigger(); }, {kCerrarFuncion, kGuardarCambios}, false,
+     [](const EditorFuncionAbierto &p) { return Indicadores(Leer(p.modelo)); }},
+    {"SalirNo", "Salir, No", {R::No}, [](EditorFuncionAbierto &p) { p.principal->mnuSalir->trigger(); },
+     {kCerrarFuncion}, true, Editado},
+};
+
+class OrdenesConEditorAbierto : public EditorFuncionAbierto,
+                                public ::testing::WithParamInterface<std::tuple<Desde, int>> {};
+
 } // namespace
 
 // Cada orden que quita o sustituye el indicador, con el editor abierto desde la lista de la
@@ -212,87 +299,36 @@ protected:
 // llega a la orden, pero la orden se guarda igual). Cada caso termina como el usuario: escribe
 // la unidad si el editor sigue abierto y acepta, guarda, y el modelo releído se compara
 // indicador a indicador, campo a campo.
-TEST_F(EditorFuncionAbierto, LoQueQuitaOSustituyeElIndicadorCierraAntesElEditorConSuPregunta)
+TEST_P(OrdenesConEditorAbierto, CierranAntesElEditorConSuPreguntaYUnNoLasDetiene)
 {
-    struct Caso {
-        const char *nombre;
-        QList<R> respuestas;
-        std::function<void()> orden;
-        QStringList preguntas;
-        bool editorSigue;
-        std::function<QStringList()> esperado;
-    };
-    const auto importar = [&] {
-        s.dialogos.Responder(DatoPrueba(QStringLiteral("modelo/orden.req")));
-        principal->mnuImportarR->trigger();
-        QApplication::processEvents();
-    };
-    const auto importarSinDialogo = [&] {
-        principal->mnuImportarR->trigger();
-        QApplication::processEvents();
-    };
-    const auto plantilla = [&] { return Indicadores(Leer(otro)); };
-    const auto editado = [&] { return ConPlazoEditado(); };
-    const std::vector<Caso> casos = {
-        {"importar, Sí: Itinerarios queda como en la plantilla", {R::Si}, importar, {kCerrarFuncion}, false, plantilla},
-        {"importar, No: no se importa y Plazo toma la unidad", {R::No}, importarSinDialogo, {kCerrarFuncion}, true, editado},
-        {"borrar el indicador, Sí", {R::Si}, [&] { Borrar(QStringLiteral("Plazo")); }, {kCerrarFuncion}, false,
-         [&] { return Sin({QStringLiteral("Plazo")}); }},
-        {"borrar el indicador, No", {R::No}, [&] { Borrar(QStringLiteral("Plazo")); }, {kCerrarFuncion}, true, editado},
-        {"borrar su criterio, Sí", {R::Si, R::Si}, [&] { Borrar(QStringLiteral("Obra")); }, {kCerrarFuncion, kSubnodos},
-         false, [&] { return Sin({QStringLiteral("Plazo"), QStringLiteral("Precio")}); }},
-        {"borrar su criterio, No", {R::No}, [&] { Borrar(QStringLiteral("Obra")); }, {kCerrarFuncion}, true, editado},
-        {"borrar otro indicador no lo cierra", {}, [&] { Borrar(QStringLiteral("Ruido")); }, {}, true,
-         [&] {
-             QStringList l = ConPlazoEditado();
-             l.removeAt(2);
-             return l;
-         }},
-        {"Nuevo, Sí", {R::Si, R::No},
-         [&] {
-             // El guion sólo vive durante la orden: antes, el editor abierto desde el botón es
-             // él mismo un diálogo modal.
-             GuionModales guion;
-             guion.Al([](QWidget *propiedades) { GuionModales::Cerrar(propiedades); });
-             principal->mnuNuevo->trigger();
-         },
-         {kCerrarFuncion, kGuardarNuevo}, false, [] { return QStringList(); }},
-        {"Nuevo, No", {R::No}, [&] { principal->mnuNuevo->trigger(); }, {kCerrarFuncion}, true, editado},
-        {"Abrir, Sí", {R::Si, R::No},
-         [&] {
-             s.dialogos.Responder(otro);
-             principal->mnuAbrir->trigger();
-         },
-         {kCerrarFuncion, kGuardarCambios}, false, plantilla},
-        {"Abrir, No", {R::No}, [&] { principal->mnuAbrir->trigger(); }, {kCerrarFuncion}, true, editado},
-        {"Salir, Sí y después Cancelar", {R::Si, R::Cancelar}, [&] { principal->mnuSalir->trigger(); },
-         {kCerrarFuncion, kGuardarCambios}, false, [&] { return Indicadores(Leer(modelo)); }},
-        {"Salir, No", {R::No}, [&] { principal->mnuSalir->trigger(); }, {kCerrarFuncion}, true, editado},
-    };
-    for (const Desde desde : {Desde::Lista, Desde::Boton}) {
-        for (const Caso &c : casos) {
-            SCOPED_TRACE(std::string(desde == Desde::Lista ? "desde la lista, " : "desde el botón, ") + c.nombre);
-            TearDown();
-            SetUp();
-            ASSERT_NE(AbrirFuncion(desde), nullptr);
-            const QStringList esperado = c.esperado();
-            const QStringList antes = EstadoLimpioVentanas::Cargadas();
-            s.mensajes.Olvidar();
-            for (R r : c.respuestas)
-                s.mensajes.Responder(r);
-            c.orden();
-            EXPECT_EQ(Textos().join(u'\n').toStdString(), c.preguntas.join(u'\n').toStdString());
-            EXPECT_EQ(s.mensajes.RespuestasPendientes(), 0);
-            EXPECT_EQ(VentanaCargada<frmFuncionValor>() != nullptr, c.editorSigue);
-            // Un No deja el programa como estaba: ninguna ventana se cierra.
-            if (c.editorSigue) {
-                EXPECT_EQ(EstadoLimpioVentanas::Cargadas().join(u' ').toStdString(), antes.join(u' ').toStdString());
-            }
-            const QString ruta = TerminarYGuardar();
-            EXPECT_EQ(Indicadores(Leer(ruta)).join(u'\n').toStdString(), esperado.join(u'\n').toStdString());
-        }
+    const auto [desde, indice] = GetParam();
+    const Caso &c = kCasos[indice];
+    SCOPED_TRACE(c.nombre);
+    ASSERT_NE(AbrirFuncion(desde), nullptr);
+    const QStringList esperado = c.esperado(*this);
+    const QStringList antes = EstadoLimpioVentanas::Cargadas();
+    s.mensajes.Olvidar();
+    for (R r : c.respuestas)
+        s.mensajes.Responder(r);
+    c.orden(*this);
+    EXPECT_EQ(Textos().join(u'\n').toStdString(), c.preguntas.join(u'\n').toStdString());
+    EXPECT_EQ(s.mensajes.RespuestasPendientes(), 0);
+    EXPECT_EQ(VentanaCargada<frmFuncionValor>() != nullptr, c.editorSigue);
+    // Un No deja el programa como estaba: ninguna ventana se cierra.
+    if (c.editorSigue) {
+        EXPECT_EQ(EstadoLimpioVentanas::Cargadas().join(u' ').toStdString(), antes.join(u' ').toStdString());
     }
+    const QString ruta = TerminarYGuardar();
+    EXPECT_EQ(Indicadores(Leer(ruta)).join(u'\n').toStdString(), esperado.join(u'\n').toStdString());
 }
+
+INSTANTIATE_TEST_SUITE_P(, OrdenesConEditorAbierto,
+                         ::testing::Combine(::testing::Values(Desde::Lista, Desde::Boton),
+                                            ::testing::Range(0, static_cast<int>(std::size(kCasos)))),
+                         [](const ::testing::TestParamInfo<std::tuple<Desde, int>> &info) {
+                             return std::string(std::get<0>(info.param) == Desde::Lista ? "Lista_" : "Boton_")
+                                    + kCasos[std::get<1>(info.param)].id;
+                         });
 
 // Si el árbol del editor de requerimientos se vuelve a llenar sin cerrar antes el editor de
 // funciones, "Aceptar" no escribe en el indicador que ahora ocupa el lugar del suyo: lo dice y la
