@@ -4,7 +4,7 @@
 // misma ejecución; la entrada debe quedar en 1 s y en 4 veces abrir el archivo, en cualquier
 // orden de las mediciones (--benchmark_enable_random_interleaving=true). El contenido del
 // informe se construye también antes y después de entrar: lo que se pinta al entrar no debe
-// dejar más lento el cálculo que viene detrás. Y la memoria que se queda por el camino frente al
+// dejar más lento el cálculo que viene detrás: ni el contenido ni un cálculo de curvas sin más. Y la memoria que se queda por el camino frente al
 // tamaño del archivo del modelo.
 
 #include "model/ArchivoModelo.h"
@@ -13,6 +13,7 @@
 #include "shell/NavegacionPrincipal.h"
 #include "shell/RegistroVentanas.h"
 #include "shell/frmPrincipal.h"
+#include "valuefunctions/CurvaValor.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -108,6 +109,32 @@ void BM_ConstruirContenidoTrasEntrar(benchmark::State &estado)
     MedirContenido(estado);
 }
 
+// Sólo cálculo en coma flotante: 200 valores de la curva de cada una de las 10.000 funciones.
+void MedirCurvas(benchmark::State &estado)
+{
+    for (auto _ : estado) {
+        double suma = 0.0;
+        for (int i = 0; i < 10000; ++i) {
+            const CurvaValor curva = PrepararCurva(0.0, 100.0, 20.0 + i % 50, 1.5, 2.0);
+            for (int x = 0; x < 200; ++x)
+                suma += curva.Valor(x * 0.5);
+        }
+        benchmark::DoNotOptimize(suma);
+    }
+}
+
+void BM_CalcularCurvas(benchmark::State &estado) { MedirCurvas(estado); }
+
+void BM_CalcularCurvasTrasEntrar(benchmark::State &estado)
+{
+    if (!Entrar()) {
+        estado.SkipWithError("no se abrió el informe");
+        return;
+    }
+    Salir();
+    MedirCurvas(estado);
+}
+
 // Cerrar la ventana queda fuera de la medida.
 void BM_EntrarInforme(benchmark::State &estado)
 {
@@ -132,6 +159,8 @@ BENCHMARK(BM_AbrirModelo)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ConstruirContenido)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_EntrarInforme)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ConstruirContenidoTrasEntrar)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CalcularCurvas)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CalcularCurvasTrasEntrar)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char **argv)
 {
@@ -169,6 +198,10 @@ int main(int argc, char **argv)
                 "quedar cerca de 1)\n",
                 medias.Media("BM_ConstruirContenido"), medias.Media("BM_ConstruirContenidoTrasEntrar"),
                 medias.Razon("BM_ConstruirContenidoTrasEntrar", "BM_ConstruirContenido"));
+    std::printf("Calcular 2 millones de valores de curvas: %.0f ms   Tras entrar una vez: %.0f ms   Razón: "
+                "%.2f (debe quedar cerca de 1)\n",
+                medias.Media("BM_CalcularCurvas"), medias.Media("BM_CalcularCurvasTrasEntrar"),
+                medias.Razon("BM_CalcularCurvasTrasEntrar", "BM_CalcularCurvas"));
     std::printf("Memoria máxima sobre la de partida: contenido %.0f MB, entrar %.0f MB (%.1f veces el "
                 "archivo)\n",
                 contenidoKb / 1e3, entradaKb / 1e3, archivoMb > 0 ? entradaKb / 1e3 / archivoMb : 0.0);
