@@ -3,9 +3,9 @@
 // de verdad dentro de la principal, sin pantalla, frente a abrir el archivo de ese modelo, en la
 // misma ejecución; la entrada debe quedar en 1 s y en 4 veces abrir el archivo, en cualquier
 // orden de las mediciones (--benchmark_enable_random_interleaving=true). El contenido del
-// informe se construye también antes y después de entrar: lo que se pinta al entrar no debe
-// dejar más lento el cálculo que viene detrás: ni el contenido ni un cálculo de curvas sin más. Y la memoria que se queda por el camino frente al
-// tamaño del archivo del modelo.
+// informe y un cálculo de curvas sin más se miden también antes y después de entrar: lo que se
+// pinta al entrar no debe dejar más lento el cálculo que viene detrás. Y la memoria que se queda
+// por el camino frente al tamaño del archivo del modelo.
 
 #include "model/ArchivoModelo.h"
 #include "report/ContenidoInforme.h"
