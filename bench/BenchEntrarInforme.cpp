@@ -98,16 +98,18 @@ void Salir()
 // Sin entrar antes en el informe, salvo que el orden al azar de las mediciones lo haya hecho.
 void BM_ConstruirContenido(benchmark::State &estado) { MedirContenido(estado); }
 
-// Tras entrar y salir una vez, fuera de la medida: lo mismo que sin entrar.
-void BM_ConstruirContenidoTrasEntrar(benchmark::State &estado)
+// Entra y sale una vez, fuera de la medida, y mide: lo mismo que sin entrar.
+void TrasEntrar(benchmark::State &estado, void (*medir)(benchmark::State &))
 {
     if (!Entrar()) {
         estado.SkipWithError("no se abrió el informe");
         return;
     }
     Salir();
-    MedirContenido(estado);
+    medir(estado);
 }
+
+void BM_ConstruirContenidoTrasEntrar(benchmark::State &estado) { TrasEntrar(estado, MedirContenido); }
 
 // Sólo cálculo en coma flotante: 200 valores de la curva de cada una de las 10.000 funciones.
 void MedirCurvas(benchmark::State &estado)
@@ -125,15 +127,7 @@ void MedirCurvas(benchmark::State &estado)
 
 void BM_CalcularCurvas(benchmark::State &estado) { MedirCurvas(estado); }
 
-void BM_CalcularCurvasTrasEntrar(benchmark::State &estado)
-{
-    if (!Entrar()) {
-        estado.SkipWithError("no se abrió el informe");
-        return;
-    }
-    Salir();
-    MedirCurvas(estado);
-}
+void BM_CalcularCurvasTrasEntrar(benchmark::State &estado) { TrasEntrar(estado, MedirCurvas); }
 
 // Cerrar la ventana queda fuera de la medida.
 void BM_EntrarInforme(benchmark::State &estado)
@@ -194,14 +188,13 @@ int main(int argc, char **argv)
                 "Razón: %.2f (debe quedar en 4)\n",
                 medias.Media("BM_EntrarInforme"), medias.Media("BM_AbrirModelo"),
                 medias.Razon("BM_EntrarInforme", "BM_AbrirModelo"));
-    std::printf("Construir el contenido: %.0f ms   Tras entrar una vez: %.0f ms   Razón: %.2f (debe "
-                "quedar cerca de 1)\n",
-                medias.Media("BM_ConstruirContenido"), medias.Media("BM_ConstruirContenidoTrasEntrar"),
-                medias.Razon("BM_ConstruirContenidoTrasEntrar", "BM_ConstruirContenido"));
-    std::printf("Calcular 2 millones de valores de curvas: %.0f ms   Tras entrar una vez: %.0f ms   Razón: "
-                "%.2f (debe quedar cerca de 1)\n",
-                medias.Media("BM_CalcularCurvas"), medias.Media("BM_CalcularCurvasTrasEntrar"),
-                medias.Razon("BM_CalcularCurvasTrasEntrar", "BM_CalcularCurvas"));
+    for (const auto &[que, medida] : {std::pair{"Construir el contenido", "BM_ConstruirContenido"},
+                                      std::pair{"Calcular 2 millones de valores de curvas",
+                                                "BM_CalcularCurvas"}}) {
+        const std::string tras = std::string(medida) + "TrasEntrar";
+        std::printf("%s: %.0f ms   Tras entrar una vez: %.0f ms   Razón: %.2f (debe quedar cerca de 1)\n",
+                    que, medias.Media(medida), medias.Media(tras), medias.Razon(tras, medida));
+    }
     std::printf("Memoria máxima sobre la de partida: contenido %.0f MB, entrar %.0f MB (%.1f veces el "
                 "archivo)\n",
                 contenidoKb / 1e3, entradaKb / 1e3, archivoMb > 0 ? entradaKb / 1e3 / archivoMb : 0.0);
