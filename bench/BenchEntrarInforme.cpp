@@ -3,9 +3,9 @@
 // de verdad dentro de la principal, sin pantalla, frente a abrir el archivo de ese modelo, en la
 // misma ejecución; la entrada debe quedar en 1 s y en 4 veces abrir el archivo, en cualquier
 // orden de las mediciones (--benchmark_enable_random_interleaving=true). El contenido del
-// informe se construye también antes y después de entrar: lo que se pinta al entrar no debe
-// dejar más lento el cálculo que viene detrás. Y la memoria que se queda por el camino frente al
-// tamaño del archivo del modelo.
+// informe y un cálculo de curvas sin más se miden también antes y después de entrar: lo que se
+// pinta al entrar no debe dejar más lento el cálculo que viene detrás. Y la memoria que se queda
+// por el camino frente al tamaño del archivo del modelo.
 
 #include "model/ArchivoModelo.h"
 #include "report/ContenidoInforme.h"
@@ -13,6 +13,7 @@
 #include "shell/NavegacionPrincipal.h"
 #include "shell/RegistroVentanas.h"
 #include "shell/frmPrincipal.h"
+#include "valuefunctions/CurvaValor.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -97,16 +98,36 @@ void Salir()
 // Sin entrar antes en el informe, salvo que el orden al azar de las mediciones lo haya hecho.
 void BM_ConstruirContenido(benchmark::State &estado) { MedirContenido(estado); }
 
-// Tras entrar y salir una vez, fuera de la medida: lo mismo que sin entrar.
-void BM_ConstruirContenidoTrasEntrar(benchmark::State &estado)
+// Entra y sale una vez, fuera de la medida, y mide: lo mismo que sin entrar.
+void TrasEntrar(benchmark::State &estado, void (*medir)(benchmark::State &))
 {
     if (!Entrar()) {
         estado.SkipWithError("no se abrió el informe");
         return;
     }
     Salir();
-    MedirContenido(estado);
+    medir(estado);
 }
+
+void BM_ConstruirContenidoTrasEntrar(benchmark::State &estado) { TrasEntrar(estado, MedirContenido); }
+
+// Sólo cálculo en coma flotante: 200 valores de la curva de cada una de las 10.000 funciones.
+void MedirCurvas(benchmark::State &estado)
+{
+    for (auto _ : estado) {
+        double suma = 0.0;
+        for (int i = 0; i < 10000; ++i) {
+            const CurvaValor curva = PrepararCurva(0.0, 100.0, 20.0 + i % 50, 1.5, 2.0);
+            for (int x = 0; x < 200; ++x)
+                suma += curva.Valor(x * 0.5);
+        }
+        benchmark::DoNotOptimize(suma);
+    }
+}
+
+void BM_CalcularCurvas(benchmark::State &estado) { MedirCurvas(estado); }
+
+void BM_CalcularCurvasTrasEntrar(benchmark::State &estado) { TrasEntrar(estado, MedirCurvas); }
 
 // Cerrar la ventana queda fuera de la medida.
 void BM_EntrarInforme(benchmark::State &estado)
@@ -132,6 +153,8 @@ BENCHMARK(BM_AbrirModelo)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ConstruirContenido)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_EntrarInforme)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ConstruirContenidoTrasEntrar)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CalcularCurvas)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CalcularCurvasTrasEntrar)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char **argv)
 {
@@ -165,10 +188,13 @@ int main(int argc, char **argv)
                 "Razón: %.2f (debe quedar en 4)\n",
                 medias.Media("BM_EntrarInforme"), medias.Media("BM_AbrirModelo"),
                 medias.Razon("BM_EntrarInforme", "BM_AbrirModelo"));
-    std::printf("Construir el contenido: %.0f ms   Tras entrar una vez: %.0f ms   Razón: %.2f (debe "
-                "quedar cerca de 1)\n",
-                medias.Media("BM_ConstruirContenido"), medias.Media("BM_ConstruirContenidoTrasEntrar"),
-                medias.Razon("BM_ConstruirContenidoTrasEntrar", "BM_ConstruirContenido"));
+    for (const auto &[que, medida] : {std::pair{"Construir el contenido", "BM_ConstruirContenido"},
+                                      std::pair{"Calcular 2 millones de valores de curvas",
+                                                "BM_CalcularCurvas"}}) {
+        const std::string tras = std::string(medida) + "TrasEntrar";
+        std::printf("%s: %.0f ms   Tras entrar una vez: %.0f ms   Razón: %.2f (debe quedar cerca de 1)\n",
+                    que, medias.Media(medida), medias.Media(tras), medias.Razon(tras, medida));
+    }
     std::printf("Memoria máxima sobre la de partida: contenido %.0f MB, entrar %.0f MB (%.1f veces el "
                 "archivo)\n",
                 contenidoKb / 1e3, entradaKb / 1e3, archivoMb > 0 ? entradaKb / 1e3 / archivoMb : 0.0);

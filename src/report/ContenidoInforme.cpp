@@ -281,7 +281,7 @@ EntradasInforme Componer(const DatosModelo &modelo, const SeccionesInforme &s)
 
 EntradasInforme ComponerInforme(const DatosModelo &modelo) { return ConstruirInforme(modelo).Completo; }
 
-SeccionesInforme ConstruirInforme(const DatosModelo &modelo)
+SeccionesInforme ConstruirInforme(const DatosModelo &modelo, ConCompleto completo)
 {
     // Cada sección se escribe una vez: el informe completo lleva copias de las mismas entradas.
     SeccionesInforme s;
@@ -289,7 +289,8 @@ SeccionesInforme ConstruirInforme(const DatosModelo &modelo)
     EscribirRequerimientos(s.Requerimientos, modelo);
     EscribirComponentes(s.Componentes, modelo);
     EscribirEtapas(s.Etapas, modelo);
-    s.Completo = Componer(modelo, s);
+    if (completo == ConCompleto::Si)
+        s.Completo = Componer(modelo, s);
     return s;
 }
 

@@ -62,7 +62,8 @@ void EscribirIndicadoresOptativos(EntradasInforme &informe, const DatosFuncionVa
 // El informe completo: título, encabezados, las cuatro secciones y los avisos de las vacías.
 EntradasInforme ComponerInforme(const DatosModelo &modelo);
 
-// Los cuatro paneles de la ventana y el informe completo, construidos de una vez.
+// Los cuatro paneles de la ventana y el informe completo, construidos de una vez. Sin el
+// completo (Completo::No), éste queda vacío: la ventana lo compone sólo para imprimir.
 struct SeccionesInforme {
     EntradasInforme Propiedades;
     EntradasInforme Requerimientos;
@@ -70,7 +71,8 @@ struct SeccionesInforme {
     EntradasInforme Etapas;
     EntradasInforme Completo;
 };
-SeccionesInforme ConstruirInforme(const DatosModelo &modelo);
+enum class ConCompleto { Si, No };
+SeccionesInforme ConstruirInforme(const DatosModelo &modelo, ConCompleto completo = ConCompleto::Si);
 
 // Texto plano de unas entradas. Con marcas, cada bola se escribe "[bola N]" y cada imagen de
 // función "[función]" delante de su texto; sin ellas, las imágenes no dejan nada.

@@ -29,7 +29,8 @@ constexpr int kFuncionesGuardadas = 96;
 // las últimas pedidas se guardan: abrir un informe de miles de indicadores no pinta miles de
 // imágenes, y la memoria no crece con el modelo.
 struct FuncionesDelDocumento {
-    QList<DatosFuncionValor> Funciones; // la de "funcion:N" es la N-ésima
+    // La de "funcion:N" es la N-ésima: las mismas de las entradas, sin copiarlas.
+    QList<std::shared_ptr<const DatosFuncionValor>> Funciones;
     QCache<int, QImage> Pintadas{kFuncionesGuardadas};
 };
 
@@ -95,7 +96,7 @@ void EscribirDocumento(QTextDocument &documento, const EntradasInforme &entradas
     auto funciones = std::make_shared<FuncionesDelDocumento>();
     for (const EntradaInforme &e : entradas)
         if (e.Funcion)
-            funciones->Funciones.append(*e.Funcion);
+            funciones->Funciones.append(e.Funcion);
     documento.setResourceProvider([funciones](const QUrl &url) -> QVariant {
         const QString nombre = url.toString();
         if (!nombre.startsWith(kPrefijoFuncion))
@@ -106,7 +107,7 @@ void EscribirDocumento(QTextDocument &documento, const EntradasInforme &entradas
             return {};
         if (const QImage *pintada = funciones->Pintadas.object(n))
             return *pintada;
-        const QImage imagen = PintarFuncion(funciones->Funciones[n - 1]);
+        const QImage imagen = PintarFuncion(*funciones->Funciones[n - 1]);
         funciones->Pintadas.insert(n, new QImage(imagen));
         return imagen;
     });

@@ -107,7 +107,8 @@ void frmInforme::Escribir(bool conCompleto)
 {
     // Con un modelo grande tarda: el puntero de espera lo dice mientras tanto.
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const SeccionesInforme informe = ConstruirInforme(Modelo);
+    const SeccionesInforme informe =
+        ConstruirInforme(Modelo, conCompleto ? ConCompleto::Si : ConCompleto::No);
     // Las imágenes de las funciones no se pintan aquí: cada documento pinta las que se ven.
     EscribirDocumento(*rtfPropiedades->document(), informe.Propiedades, Parrafos::Agrupados);
     EscribirDocumento(*rtfRequerimientos->document(), informe.Requerimientos, Parrafos::Agrupados);

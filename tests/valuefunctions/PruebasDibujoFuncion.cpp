@@ -370,23 +370,22 @@ TEST(DibujoFuncion, ElInformeSabeSinDibujarSiLaImagenQuedaEnBlanco)
         DatosFuncionValor funcion;
         bool enBlanco;
     };
-    QList<Caso> casos;
+    // La continua del ejemplo con un campo cambiado.
+    const auto con = [](ValorOpcional DatosFuncionValor::*campo, ValorOpcional valor) {
+        DatosFuncionValor f = ContinuaDeEjemplo<DatosFuncionValor>();
+        f.*campo = valor;
+        return f;
+    };
+    QList<Caso> casos = {
+        {"continua", ContinuaDeEjemplo<DatosFuncionValor>(), false},
+        {"P vacío", con(&DatosFuncionValor::P, ValorOpcional()), true},
+        {"C que no es un número", con(&DatosFuncionValor::C, T("cinco")), true},
+        {"K nulo", con(&DatosFuncionValor::K, T("0")), true},
+        {"puntos iguales", con(&DatosFuncionValor::ReferenciaMaxima, T("0")), true},
+    };
     DatosFuncionValor f = ContinuaDeEjemplo<DatosFuncionValor>();
-    casos.append({"continua", f, false});
     f.Tipo = fNinguna;
     casos.append({"sin tipo, con los datos de una continua", f, false});
-    f = ContinuaDeEjemplo<DatosFuncionValor>();
-    f.P = ValorOpcional();
-    casos.append({"P vacío", f, true});
-    f = ContinuaDeEjemplo<DatosFuncionValor>();
-    f.C = T("cinco");
-    casos.append({"C que no es un número", f, true});
-    f = ContinuaDeEjemplo<DatosFuncionValor>();
-    f.K = T("0");
-    casos.append({"K nulo", f, true});
-    f = ContinuaDeEjemplo<DatosFuncionValor>();
-    f.ReferenciaMaxima = T("0");
-    casos.append({"puntos iguales", f, true});
     // Distintos en doble precisión, iguales en simple: la curva existe, el recorrido no.
     f = ContinuaDeEjemplo<DatosFuncionValor>();
     f.ReferenciaMinima = T("1");
