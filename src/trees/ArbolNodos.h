@@ -131,3 +131,7 @@ private:
     Nodo m_seleccionado = SinNodo;
     ObservadorArbol *m_observador = nullptr;
 };
+
+// Un nombre tecleado tal como lo aceptan los editores: sin los blancos de sus extremos, que el
+// lector de los archivos tampoco conserva; así lo que se guarda es lo que se vuelve a leer.
+QString RecortarNombre(const QString &texto);
