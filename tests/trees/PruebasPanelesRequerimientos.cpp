@@ -88,6 +88,20 @@ protected:
         QTest::keyClicks(linea, texto);
     }
     const DatosNodo &Dato(const QString &nombre) { return *editor->Editor.Dato(N(nombre)); }
+    // F2 sobre el árbol y la edición en el sitio que abre, con su texto seleccionado.
+    QLineEdit *EditarConF2()
+    {
+        QTest::keyClick(editor->tvwArbol, Qt::Key_F2);
+        QLineEdit *edicion = nullptr;
+        for (QLineEdit *l : editor->tvwArbol->findChildren<QLineEdit *>()) {
+            if (l->isVisible())
+                edicion = l;
+        }
+        EXPECT_NE(edicion, nullptr);
+        if (edicion)
+            edicion->selectAll();
+        return edicion;
+    }
 
     ServiciosDePrueba servicios;
     std::unique_ptr<frmPrincipal> principal;
@@ -259,13 +273,8 @@ TEST_F(PanelesVentana, LosNombresSeAceptanSinBlancosEnLosExtremos)
     // En el árbol, con F2.
     Clic(N("R1C2"));
     editor->tvwArbol->setFocus();
-    QTest::keyClick(editor->tvwArbol, Qt::Key_F2);
-    QLineEdit *edicion = nullptr;
-    for (QLineEdit *l : editor->tvwArbol->findChildren<QLineEdit *>())
-        if (l->isVisible())
-            edicion = l;
+    QLineEdit *edicion = EditarConF2();
     ASSERT_NE(edicion, nullptr);
-    edicion->selectAll();
     QTest::keyClicks(edicion, QStringLiteral(" Plazo "));
     QTest::keyClick(edicion, Qt::Key_Return);
     QApplication::processEvents();
@@ -414,18 +423,7 @@ TEST_F(PanelesVentana, TeclasF2EscYSupr)
 {
     Clic(N("R1C2"));
     editor->tvwArbol->setFocus();
-    auto editar = [this] {
-        QTest::keyClick(editor->tvwArbol, Qt::Key_F2);
-        QLineEdit *edicion = nullptr;
-        for (QLineEdit *l : editor->tvwArbol->findChildren<QLineEdit *>()) {
-            if (l->isVisible())
-                edicion = l;
-        }
-        EXPECT_NE(edicion, nullptr);
-        if (edicion)
-            edicion->selectAll();
-        return edicion;
-    };
+    auto editar = [this] { return EditarConF2(); };
     // Esc deja el nombre como estaba.
     QLineEdit *edicion = editar();
     ASSERT_NE(edicion, nullptr);
