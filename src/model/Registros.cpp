@@ -38,11 +38,33 @@ qint32 TipoFuncionDePalabra(const QString &palabra) { return Codigo(kPalabrasFun
 QString PalabraTipoElemento(qint32 tipo) { return Palabra(kPalabrasElemento, tipo); }
 qint32 TipoElementoDePalabra(const QString &palabra) { return Codigo(kPalabrasElemento, palabra); }
 
+namespace {
+
+// Un optativo sin nada puesto: sin nombre, sin tipo y sin ningún dato en su función (el
+// identificador no cuenta: lo pone quien lo lee o lo escribe).
+bool OptativoEnBlanco(const DatosIndicadorOptativo &o)
+{
+    const DatosFuncionOptativa &f = o.Funcion;
+    if (!o.Nombre.isEmpty() || f.Tipo != fNinguna || !f.Unidad.isEmpty())
+        return false;
+    for (const ValorOpcional *v : {&f.LimiteInferior, &f.LimiteSuperior, &f.ReferenciaMinima,
+                                   &f.ReferenciaMaxima, &f.C, &f.K, &f.P})
+        if (v->Asignado())
+            return false;
+    for (int i = 1; i <= f.Intervalos.Tamano(); ++i) {
+        const DatosIntervalo &t = f.Intervalos[i];
+        if (t.Desde.Asignado() || t.Hasta.Asignado() || t.Valor.Asignado())
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 int NumeroOptativos(const DatosFuncionValor &funcion)
 {
     const int n = funcion.Optativos.Tamano();
-    if (n == 1 && funcion.Optativos[1].Nombre.isEmpty()
-        && funcion.Optativos[1].Funcion.Tipo == fNinguna)
+    if (n == 1 && OptativoEnBlanco(funcion.Optativos[1]))
         return 0;
     return n;
 }

@@ -109,8 +109,10 @@ struct DatosFuncionValor {
 };
 
 // Cuántos subindicadores optativos tiene una función: los de su lista, salvo que la lista sea
-// un único optativo sin nombre y sin función, que es como el editor deja "ninguno". Es la regla de
-// todo el programa: el editor, la comprobación, el informe y el escritor cuentan con ella.
+// un único optativo en blanco (sin nombre, sin tipo y sin ningún dato: ni unidad, ni límites, ni
+// puntos, ni C, K o P, ni intervalos), que es como el editor deja "ninguno"; uno solo con algo
+// puesto cuenta, para que nada de él se pierda al guardar. Es la regla de todo el programa: el
+// editor, la comprobación, el informe y el escritor cuentan con ella.
 int NumeroOptativos(const DatosFuncionValor &funcion);
 
 // Cabecera común de los cuatro nodos del árbol de requerimientos.

@@ -344,3 +344,14 @@ void ArbolNodos::HacerVisible(Nodo nodo)
     if (m_observador)
         m_observador->NodoHechoVisible(nodo);
 }
+
+QString RecortarNombre(const QString &texto)
+{
+    qsizetype inicio = 0;
+    qsizetype fin = texto.size();
+    while (inicio < fin && texto.at(inicio) == u' ')
+        ++inicio;
+    while (fin > inicio && texto.at(fin - 1) == u' ')
+        --fin;
+    return texto.sliced(inicio, fin - inicio);
+}

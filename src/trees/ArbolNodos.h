@@ -135,3 +135,7 @@ private:
     int m_vaciados = 0;
     ObservadorArbol *m_observador = nullptr;
 };
+
+// Un nombre tecleado tal como lo aceptan los editores: sin los blancos de sus extremos, que el
+// lector de los archivos tampoco conserva; así lo que se guarda es lo que se vuelve a leer.
+QString RecortarNombre(const QString &texto);

@@ -227,7 +227,7 @@ void frmComponentes::cbbNodos_Change(int indice, const QString &texto)
     if (nodo == SinNodo)
         return;
     Edicion.Arbol.Seleccionar(nodo);
-    Edicion.Arbol.CambiarTexto(nodo, texto);
+    Edicion.Arbol.CambiarTexto(nodo, RecortarNombre(texto));
 }
 
 void frmComponentes::cbbNodos_Click(int indice)
@@ -453,7 +453,7 @@ void frmComponentes::tvwArbol_AfterLabelEdit(const QString &texto)
 {
     Modelo.Modificado = true;
     const Nodo seleccionado = Edicion.Arbol.Seleccionado();
-    Edicion.Arbol.CambiarTexto(seleccionado, texto);
+    Edicion.Arbol.CambiarTexto(seleccionado, RecortarNombre(texto));
     ActualizarCombos(seleccionado);
     tvwArbol->setFocus();
 }

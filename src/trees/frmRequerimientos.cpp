@@ -380,13 +380,14 @@ void frmRequerimientos::cbbNodos_Change(int nivel, const QString &texto)
     const Nodo nodo = panel->NodoMostrado();
     if (!Arbol().Existe(nodo))
         return;
-    Arbol().Seleccionar(nodo);
+    ResaltarDesdeLista(nodo);
     // Un nombre vacío no se acepta: el nodo conserva el último que tuvo.
     if (texto.trimmed().isEmpty())
         return;
-    if (texto != Arbol().Texto(nodo))
+    const QString nombre = RecortarNombre(texto);
+    if (nombre != Arbol().Texto(nodo))
         Editor.SinCambios = false;
-    Arbol().CambiarTexto(nodo, texto);
+    Arbol().CambiarTexto(nodo, nombre);
 }
 
 void frmRequerimientos::cbbNodos_Click(int nivel)
@@ -396,8 +397,17 @@ void frmRequerimientos::cbbNodos_Click(int nivel)
         return;
     const Nodo nodo = panel->NodoMostrado();
     if (Arbol().Existe(nodo))
-        Arbol().Seleccionar(nodo);
+        ResaltarDesdeLista(nodo);
     tvwArbol->setFocus();
+}
+
+void frmRequerimientos::ResaltarDesdeLista(Nodo nodo)
+{
+    Arbol().Seleccionar(nodo);
+    // Los paneles siguen mostrando el camino de antes; el botón de la función sigue al nodo
+    // resaltado, que es sobre el que actuaría.
+    cmdFuncion->setEnabled(TipoNodo(Arbol(), nodo) == tnIndicador
+                           && Registro().Registrada(IdVentana::FuncionValor));
 }
 
 void frmRequerimientos::updNodos_UpClick(int nivel)
@@ -729,9 +739,12 @@ void frmRequerimientos::tvwArbol_AfterLabelEdit(QTreeWidgetItem *elemento)
         const QSignalBlocker bloqueo(tvwArbol);
         elemento->setText(0, Arbol().Texto(nodo));
     } else {
-        if (texto != Arbol().Texto(nodo))
+        const QString nombre = RecortarNombre(texto);
+        if (nombre != Arbol().Texto(nodo))
             Editor.SinCambios = false;
-        Arbol().CambiarTexto(nodo, texto);
+        Arbol().CambiarTexto(nodo, nombre);
+        const QSignalBlocker bloqueo(tvwArbol);
+        elemento->setText(0, nombre);
     }
     ActualizarCombos(nodo);
     tvwArbol->setFocus();

@@ -89,6 +89,8 @@ public:
     // Paneles de nivel (nivel 1 a 4) y descripción, como si actuase el usuario.
     void cbbNodos_Change(int nivel, const QString &texto);
     void cbbNodos_Click(int nivel);
+    // Resalta en el árbol el nodo elegido en una lista de nivel, sin cambiar los paneles.
+    void ResaltarDesdeLista(Nodo nodo);
     void updNodos_UpClick(int nivel);
     void updNodos_DownClick(int nivel);
     void txtDescripcion_Change();

@@ -3,11 +3,10 @@
 #include "IntervalosEscalon.h"
 #include "TitulosFuncionValor.h"
 
+#include "model/Lineas.h"
 #include "model/ValorOpcional.h"
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
 
 QStringList CabecerasBooleanos()
 {
@@ -22,20 +21,13 @@ QStringList CabecerasNumericos()
             QStringLiteral("Puntuación del Mínimo"), QStringLiteral("Puntuación del Máximo")};
 }
 
-bool CabeEnPuntuacion(double numero)
-{
-    const double millonesimas = std::nearbyint(numero * 1000000.0);
-    return std::isfinite(millonesimas) && millonesimas <= std::numeric_limits<qint32>::max()
-           && millonesimas >= std::numeric_limits<qint32>::min();
-}
-
 CeldaElemento ConfirmarCeldaElemento(int columna, const QString &texto)
 {
     if (columna == 1 || texto.isEmpty())
         return {true, texto};
     bool ok = false;
     const double n = InterpretarNumero(texto, &ok);
-    if (!ok || !CabeEnPuntuacion(n))
+    if (!ok || !PuntuacionGuardable(n))
         return {false, QString()};
     return {true, TextoDeNumero(n)};
 }

@@ -27,11 +27,8 @@ struct CeldaElemento {
 
 // Columna 1 (enunciado): cualquier texto. Las demás: vacío, o un número (con el separador decimal
 // del sistema) que se escribe en el formato general; un texto que no es número, o un número que
-// no cabe en el archivo (las puntuaciones se guardan en millonésimas de 32 bits), se rechaza.
+// no cabe en el archivo (PuntuacionGuardable: millonésimas de 32 bits), se rechaza.
 CeldaElemento ConfirmarCeldaElemento(int columna, const QString &texto);
-
-// Verdadero si el número cabe en una puntuación del archivo.
-bool CabeEnPuntuacion(double numero);
 
 // "Debe introducir un numero válido.", "ORVEX TRAZALVO: error", sin icono.
 Mensajes::Peticion MensajeNumeroNoValido();

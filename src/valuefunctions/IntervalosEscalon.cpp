@@ -178,6 +178,32 @@ QString TextoConfirmarReduccion()
                           "correspondientes a los últimos se perderán.");
 }
 
+namespace {
+
+// Punto de un intervalo que tiene un valor extremo, tomado del lado `haciaInicio` (su "Desde") o
+// del otro (su "Hasta"). Si el intervalo es el primero o el último de la rejilla y ese lado es el
+// del extremo del recorrido, el punto es ese extremo, tenga el signo que tenga: así quedan las
+// funciones monótonas. Si no, el intervalo está dentro y el punto tiene que pertenecerle: el
+// extremo de ese lado si es cerrado ("="), si no el otro si lo es, y si los dos son abiertos el
+// centro del intervalo.
+std::optional<double> PuntoDeIntervalo(const QList<CeldasIntervalo> &filas, qsizetype i, bool haciaInicio)
+{
+    const std::optional<Extremo> desde = LeerExtremo(filas[i].Desde);
+    const std::optional<Extremo> hasta = LeerExtremo(filas[i].Hasta);
+    const std::optional<Extremo> &propio = haciaInicio ? desde : hasta;
+    const std::optional<Extremo> &otro = haciaInicio ? hasta : desde;
+    const bool exterior = haciaInicio ? i == 0 : i == filas.size() - 1;
+    if (exterior || (propio && propio->Signo == u'='))
+        return propio ? std::optional<double>(propio->Numero) : std::nullopt;
+    if (otro && otro->Signo == u'=')
+        return otro->Numero;
+    if (desde && hasta)
+        return (desde->Numero + hasta->Numero) / 2.0;
+    return std::nullopt;
+}
+
+} // namespace
+
 std::optional<PuntosSatisfaccion> PuntosDeEscalones(const QList<CeldasIntervalo> &filas)
 {
     if (filas.isEmpty())
@@ -186,6 +212,46 @@ std::optional<PuntosSatisfaccion> PuntosDeEscalones(const QList<CeldasIntervalo>
     const std::optional<Extremo> fin = LeerExtremo(filas.last().Hasta);
     if (!inicio || !fin || inicio->Numero == fin->Numero)
         return std::nullopt;
+
+    // Intervalos con el menor y con el mayor valor R(x), primero y último de cada uno.
+    qsizetype primerMenor = -1, ultimoMenor = -1, primerMayor = -1, ultimoMayor = -1;
+    double menor = 0.0;
+    double mayor = 0.0;
+    for (qsizetype i = 0; i < filas.size(); ++i) {
+        bool ok = false;
+        const double v = InterpretarNumero(filas[i].Valor, &ok);
+        if (!ok)
+            continue;
+        if (primerMenor < 0 || v < menor) {
+            menor = v;
+            primerMenor = i;
+        }
+        if (v == menor)
+            ultimoMenor = i;
+        if (primerMayor < 0 || v > mayor) {
+            mayor = v;
+            primerMayor = i;
+        }
+        if (v == mayor)
+            ultimoMayor = i;
+    }
+    if (primerMenor >= 0 && menor < mayor) {
+        // Sube si llega a su menor valor antes que al mayor: la mínima sale del primer intervalo
+        // con el menor valor, por su inicio, y la máxima del último con el mayor, por su final.
+        // Si baja, al revés: la mínima del último con el menor, por su final, y la máxima del
+        // primero con el mayor, por su inicio.
+        const bool sube = primerMenor < primerMayor;
+        const std::optional<double> minima =
+            PuntoDeIntervalo(filas, sube ? primerMenor : ultimoMenor, sube);
+        const std::optional<double> maxima =
+            PuntoDeIntervalo(filas, sube ? ultimoMayor : primerMayor, !sube);
+        if (!minima || !maxima || *minima == *maxima)
+            return std::nullopt;
+        return PuntosSatisfaccion{*minima, *maxima};
+    }
+
+    // Sin dos valores distintos todavía, se decide por los extremos del recorrido: el lado cuyo
+    // intervalo vale 0, o el contrario del que vale 1, es el de mínima; si no, creciente.
     bool okPrimero = false;
     bool okUltimo = false;
     const double primero = InterpretarNumero(filas.first().Valor, &okPrimero);

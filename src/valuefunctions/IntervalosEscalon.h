@@ -56,12 +56,18 @@ struct ListasReferencia {
 };
 ListasReferencia ListasPuntosReferencia(const QList<CeldasIntervalo> &filas);
 
-// Puntos de satisfacción que imponen los escalones: el extremo del recorrido cubierto (el
-// "Desde" del primer intervalo o el "Hasta" del último) del lado donde R(x) es 0 es el de mínima
-// satisfacción y el otro el de máxima, así que una función que baja tiene el punto de mínima por
-// encima del de máxima. Un lado es el de R(x) = 0 si su intervalo vale 0, o si el del otro lado
-// vale 1; sin ninguna de las dos cosas la función se toma como creciente. Sin valor mientras
-// alguno de los dos extremos no se pueda leer o los dos sean el mismo número.
+// Puntos de satisfacción que imponen los escalones, sacados de los intervalos que tienen el
+// menor y el mayor R(x). La función sube si llega antes a su menor valor que al mayor: entonces
+// la mínima es el inicio del primer intervalo con el menor valor y la máxima el final del último
+// con el mayor; si baja, la mínima es el final del último con el menor y la máxima el inicio del
+// primero con el mayor (una función que baja tiene la mínima por encima de la máxima). Un
+// intervalo que es el primero o el último da el extremo del recorrido, sea cual sea su signo, y
+// las funciones monótonas tienen así sus puntos en los extremos; uno de dentro da un punto suyo:
+// ese extremo si es cerrado, si no el otro si lo es, y si no su centro ([3,7) da 3 como máxima
+// de [0,3) → 0, [3,7) → 1, [7,10] → 0). Sin dos valores distintos, el lado del recorrido cuyo
+// intervalo vale 0, o el contrario del que vale 1, es el de mínima; si no, creciente. Sin valor
+// mientras alguno de los dos extremos del recorrido o de los puntos no se pueda leer o los dos
+// puntos sean el mismo número.
 struct PuntosSatisfaccion {
     double Minima = 0.0;
     double Maxima = 0.0;

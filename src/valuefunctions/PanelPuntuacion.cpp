@@ -268,10 +268,11 @@ bool PanelPuntuacion::eventFilter(QObject *objeto, QEvent *evento)
 {
     for (Rejilla *r : {&m_b, &m_n}) {
         if (objeto == r->txt) {
+            // Al tomar el foco no se selecciona nada más: Editar ya dejó el texto de la celda
+            // entero seleccionado o la tecla escrita con el cursor detrás, y la siguiente tecla
+            // debe ir después de ésta, no sustituirla.
             if (evento->type() == QEvent::FocusOut)
                 Confirmar(*r);
-            else if (evento->type() == QEvent::FocusIn)
-                r->txt->selectAll();
             else if (evento->type() == QEvent::KeyPress)
                 return TeclaCuadro(*r, static_cast<QKeyEvent *>(evento)->key());
             return false;

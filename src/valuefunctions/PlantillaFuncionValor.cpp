@@ -10,7 +10,6 @@
 #include "platform/Entorno.h"
 
 #include <QDir>
-#include <QFileInfo>
 
 QString TituloImportarFuncion() { return QStringLiteral("Importar función de valor"); }
 QString TituloExportarFuncion() { return QStringLiteral("Exportar función de valor"); }
@@ -51,14 +50,18 @@ QString ElegirArchivo(Dialogos::TipoArchivo clase, QString &carpeta)
     peticion.filtro = FiltroPlantillaFuncion();
     peticion.indiceFiltro = 1;
     peticion.carpetaInicial = carpeta;
-    peticion.preguntarSobrescribir = clase == Dialogos::TipoArchivo::Guardar;
-    const Dialogos::ResultadoArchivo resultado = Dialogos::PedirArchivo(peticion);
-    if (resultado.Cancelado())
+    // Al exportar, un nombre escrito sin extensión recibe la de las plantillas, la que lista
+    // "Cargar"; si ese archivo ya existe se pregunta antes de reemplazarlo, y quien no quiere
+    // vuelve al diálogo.
+    const QString ruta = clase == Dialogos::TipoArchivo::Abrir
+                             ? Dialogos::PedirArchivo(peticion).ruta
+                             : Dialogos::PedirRutaGuardar(peticion, QStringLiteral("fva"));
+    if (ruta.isEmpty())
         return {};
-    carpeta = ObtenerDirectorio(resultado.ruta);
+    carpeta = ObtenerDirectorio(ruta);
     EscribirINI(QStringLiteral("DIRECTORIOS"), QStringLiteral("FUNCION_VALOR"), carpeta,
                 Entorno::RutaConfiguracion());
-    return resultado.ruta;
+    return ruta;
 }
 
 } // namespace
@@ -85,18 +88,8 @@ ResultadoPlantilla ImportarPlantillaFuncion(DatosFuncionValor &leida, QString &c
 ResultadoPlantilla ExportarPlantillaFuncion(const DatosFuncionValor &funcion, QString &carpeta,
                                             const OperacionesFuncion &operaciones)
 {
-    // Un nombre escrito sin extensión recibe la de las plantillas, la que lista "Cargar". El
-    // diálogo preguntó por el nombre escrito: el completado, si ya existe, se pregunta aquí.
-    const QString elegida = ElegirArchivo(Dialogos::TipoArchivo::Guardar, carpeta);
-    const QString ruta = CompletarExtension(elegida, QStringLiteral("fva"));
+    const QString ruta = ElegirArchivo(Dialogos::TipoArchivo::Guardar, carpeta);
     if (ruta.isEmpty())
-        return ResultadoPlantilla::Cancelado;
-    if (ruta != elegida && QFileInfo::exists(ruta)
-        && Mensajes::Mostrar(QStringLiteral("El archivo ") + ruta
-                                 + QStringLiteral(" ya existe.\nDesea reemplazarlo?"),
-                             Mensajes::Botones::SiNo, Mensajes::Icono::Exclamacion,
-                             TituloExportarFuncion(), 1)
-               != Mensajes::Respuesta::Si)
         return ResultadoPlantilla::Cancelado;
     DatosFuncionValor plantilla = funcion;
     plantilla.Identificador.clear();

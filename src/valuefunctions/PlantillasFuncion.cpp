@@ -19,6 +19,8 @@ void frmFuncionValor::cmdCargar_Click()
     // controles es la plantilla tal cual (un C, K o P vacío queda vacío).
     const bool antes = m_cargando;
     m_cargando = true;
+    // Lo que se deje como lo muestra la plantilla se guardará con sus números tal cual.
+    m_funcionesCargadas.append(leida);
     CargarFuncionEnControles(leida);
     ActualizarLimitesParametros();
     m_cargando = antes;
@@ -27,6 +29,7 @@ void frmFuncionValor::cmdCargar_Click()
 
 void frmFuncionValor::cmdGuardar_Click()
 {
+    // Un registro nuevo; lo que no se cambió lleva los números con que se cargó, como al aceptar.
     DatosFuncionValor plantilla;
     GuardarControlesEnFuncion(plantilla);
     ExportarPlantillaFuncion(plantilla, Configuracion.DirectorioFuncionValor, OperacionesFuncionArchivo());

@@ -34,8 +34,9 @@ bool IntervaloEnBlanco(const DatosIntervalo &i)
 }
 
 // Lo que el usuario no cambió conserva el valor con que se cargó, con sus millonésimas del
-// archivo: aceptar sin tocar nada no debe cambiar lo que se guarda. Los intervalos se emparejan
-// por su orden. (Las puntuaciones de los elementos se guardan redondeadas y no lo necesitan.)
+// archivo: aceptar o exportar sin tocar nada no debe cambiar lo que se guarda. Los intervalos se
+// emparejan por su orden. (Las puntuaciones de los elementos se guardan redondeadas y no lo
+// necesitan.)
 void ConservarLoNoCambiado(const DatosFuncionValor &antes, DatosFuncionValor &f)
 {
     for (ValorOpcional DatosFuncionValor::*campo :
@@ -120,7 +121,6 @@ void frmFuncionValor::GuardarControlesEnFuncion(DatosFuncionValor &f)
         GuardarOptativosEnFuncion(f);
         return;
     }
-    const DatosFuncionValor antes = f;
     f.Unidad = txtUnidades->text();
     f.LimiteInferior = ValorOpcional::DeTexto(txtMin->text());
     f.LimiteSuperior = ValorOpcional::DeTexto(txtMax->text());
@@ -161,5 +161,8 @@ void frmFuncionValor::GuardarControlesEnFuncion(DatosFuncionValor &f)
         guardarCKP();
         GuardarPuntuacionEnFuncion(f);
     }
-    ConservarLoNoCambiado(antes, f);
+    // Se compara con lo que se cargó en los controles, no con el registro de destino: una
+    // plantilla cargada o exportada conserva también sus millonésimas.
+    for (const DatosFuncionValor &cargada : std::as_const(m_funcionesCargadas))
+        ConservarLoNoCambiado(cargada, f);
 }

@@ -443,7 +443,7 @@ void frmFuncionValor::Form_Load(const DatosFuncionValor &funcion)
     ConfirmarReduccionIntervalos = true;
     setWindowTitle(QStringLiteral("Definición de la función de valor - [") + Indicador + QStringLiteral("]"));
     PrepararRejillas();
-    m_funcionCargada = funcion;
+    m_funcionesCargadas = {funcion};
     if (!FVOptativos) {
         // Copias de trabajo de los optativos: tres registros en blanco (0 a 2).
         FuncionesOptativas.DimensionarDesde(0, 2);

@@ -260,8 +260,10 @@ private:
     int m_vaciados = 0;
     // El dato del indicador editado, o nulo si ya no está en el árbol en que se abrió.
     DatosNodo *DatoEditado() const;
-    // La función tal como se cargó (los ganchos la usan para conservar lo que no muestran).
-    DatosFuncionValor m_funcionCargada;
+    // Las funciones que se cargaron en los controles, en orden: la del indicador al abrir y cada
+    // plantilla que trajo "Cargar". Un valor que sigue mostrándose como lo dejó una de ellas (la
+    // última que lo hace) se guarda como ella lo traía, con las millonésimas del archivo.
+    QList<DatosFuncionValor> m_funcionesCargadas;
 
     LimitesParametros m_limites;
     double m_ultimo[3] = {0.0, 0.0, 0.0};

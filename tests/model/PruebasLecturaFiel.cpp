@@ -218,6 +218,80 @@ TEST_F(PruebasLecturaFiel, UnArchivoCortadoSeAvisaComoIncompleto)
     EXPECT_TRUE(s.mensajes.Pedidos().isEmpty());
 }
 
+// Un único optativo sin nombre y sin tipo, pero con unidad, límites y puntos, es un optativo:
+// abrir y guardar lo devuelve entero, no como "ninguno" con su unidad y sus límites perdidos.
+TEST_F(PruebasLecturaFiel, UnOptativoSinNombreConDatosSeGuardaEntero)
+{
+    QByteArray archivo = LeerBytes(DatoPrueba(QStringLiteral("modelo/millonesimas_editores.zvm")));
+    for (const auto &[antes, despues] :
+         {std::pair<QByteArray, QByteArray>{"FUN_I3C1R1_OPT1_NOM = Opci\xf3n 1\r\n", "FUN_I3C1R1_OPT1_NOM = \r\n"},
+          std::pair<QByteArray, QByteArray>{"FUN_O1I3C1R1_TIP = fContinua\r\nFUN_O1I3C1R1_C = 4000010\r\n"
+                                            "FUN_O1I3C1R1_K = 500006\r\nFUN_O1I3C1R1_P = 2000037\r\n",
+                                            "FUN_O1I3C1R1_TIP = ninguna\r\n"}}) {
+        ASSERT_TRUE(archivo.contains(antes)) << antes.toStdString();
+        archivo.replace(antes, despues);
+    }
+    EscribirBytes(Ruta(QStringLiteral("sin_nombre.zvm")), archivo);
+    DatosModelo m = LeerModelo(Ruta(QStringLiteral("sin_nombre.zvm")));
+    const DatosFuncionValor &f = m.Requerimientos[1].Criterios[1].Indicadores[3].FuncionValor;
+    EXPECT_EQ(NumeroOptativos(f), 1);
+    ASSERT_TRUE(GuardarModelo(m, Ruta(QStringLiteral("guardado.zvm"))));
+    const QByteArray guardado = Plano(Ruta(QStringLiteral("guardado.zvm")));
+    EXPECT_EQ(guardado, archivo) << PrimeraDiferencia(guardado, archivo);
+    const DatosModelo otra = LeerModelo(Ruta(QStringLiteral("guardado.zvm")));
+    EXPECT_EQ(otra.Requerimientos[1].Criterios[1].Indicadores[3].FuncionValor, f);
+    EXPECT_TRUE(s.mensajes.Pedidos().isEmpty());
+}
+
+// Cuándo un único optativo sin nombre y sin tipo cuenta: en cuanto tiene algo puesto.
+TEST(NumeroOptativos, UnOptativoSoloCuentaSiTieneAlgoPuesto)
+{
+    EstadoLimpio estado;
+    const auto conOptativo = [](const std::function<void(DatosIndicadorOptativo &)> &poner) {
+        DatosFuncionValor f;
+        f.Tipo = fOptativos;
+        f.Optativos.Dimensionar(1);
+        f.Optativos[1].Funcion.Identificador = QStringLiteral("O1I1C1R1");
+        poner(f.Optativos[1]);
+        return NumeroOptativos(f);
+    };
+    const ValorOpcional uno = ValorOpcional::DeNumero(1);
+    const struct {
+        const char *nombre;
+        std::function<void(DatosIndicadorOptativo &)> poner;
+        int numero;
+    } casos[] = {
+        {"en blanco, con su identificador", [](DatosIndicadorOptativo &) {}, 0},
+        {"textos vacíos", [](DatosIndicadorOptativo &o) { o.Funcion.C = ValorOpcional::DeTexto(QString()); }, 0},
+        {"un intervalo en blanco",
+         [](DatosIndicadorOptativo &o) {
+             o.Funcion.Intervalos.Dimensionar(1);
+             o.Funcion.Intervalos[1].Valor = ValorOpcional::DeTexto(QString());
+         },
+         0},
+        {"nombre", [](DatosIndicadorOptativo &o) { o.Nombre = QStringLiteral("Ruido"); }, 1},
+        {"tipo", [](DatosIndicadorOptativo &o) { o.Funcion.Tipo = fContinua; }, 1},
+        {"unidad", [](DatosIndicadorOptativo &o) { o.Funcion.Unidad = QStringLiteral("dB"); }, 1},
+        {"límite inferior",
+         [](DatosIndicadorOptativo &o) { o.Funcion.LimiteInferior = ValorOpcional::DeTexto(QStringLiteral("=0")); }, 1},
+        {"límite superior",
+         [](DatosIndicadorOptativo &o) { o.Funcion.LimiteSuperior = ValorOpcional::DeTexto(QStringLiteral(">9")); }, 1},
+        {"punto de mínima", [&](DatosIndicadorOptativo &o) { o.Funcion.ReferenciaMinima = uno; }, 1},
+        {"punto de máxima", [&](DatosIndicadorOptativo &o) { o.Funcion.ReferenciaMaxima = uno; }, 1},
+        {"P", [&](DatosIndicadorOptativo &o) { o.Funcion.P = uno; }, 1},
+        {"valor de un intervalo",
+         [&](DatosIndicadorOptativo &o) {
+             o.Funcion.Intervalos.Dimensionar(1);
+             o.Funcion.Intervalos[1].Valor = uno;
+         },
+         1},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        EXPECT_EQ(conOptativo(c.poner), c.numero);
+    }
+}
+
 // El código 0 no se puede cifrar: en un archivo en claro se quita al leer, y uno que llegue a
 // un texto del modelo no se escribe. Nunca vuelve como otro carácter ("ÿ").
 TEST_F(PruebasLecturaFiel, ElCodigoCeroNoSeConvierteEnOtroCaracter)

@@ -1,6 +1,8 @@
 #include "ModelosPrueba.h"
 #include "ApoyoVentanas.h"
 #include "ServiciosGuionados.h"
+#include "CarpetaTemporal.h"
+#include "model/ArchivoModelo.h"
 #include "shell/Configuracion.h"
 #include "shell/Pantalla.h"
 #include "shell/RegistroVentanas.h"
@@ -86,6 +88,20 @@ protected:
         QTest::keyClicks(linea, texto);
     }
     const DatosNodo &Dato(const QString &nombre) { return *editor->Editor.Dato(N(nombre)); }
+    // F2 sobre el árbol y la edición en el sitio que abre, con su texto seleccionado.
+    QLineEdit *EditarConF2()
+    {
+        QTest::keyClick(editor->tvwArbol, Qt::Key_F2);
+        QLineEdit *edicion = nullptr;
+        for (QLineEdit *l : editor->tvwArbol->findChildren<QLineEdit *>()) {
+            if (l->isVisible())
+                edicion = l;
+        }
+        EXPECT_NE(edicion, nullptr);
+        if (edicion)
+            edicion->selectAll();
+        return edicion;
+    }
 
     ServiciosDePrueba servicios;
     std::unique_ptr<frmPrincipal> principal;
@@ -200,6 +216,84 @@ TEST_F(PanelesVentana, ElegirEnLaListaAbiertaSeleccionaEnElArbol)
     EXPECT_EQ(Arbol().Seleccionado(), N("R1C1"));
     // Los paneles no se rehacen con la elección.
     EXPECT_EQ(P(4)->cbbNodos->currentText(), QStringLiteral("R1C3I1"));
+}
+
+// El botón de la función de valor sigue al nodo resaltado en el árbol, también cuando lo elige
+// una lista de nivel y los paneles siguen mostrando el camino de antes.
+TEST_F(PanelesVentana, ElBotonDeLaFuncionSigueAlNodoElegidoEnUnaLista)
+{
+    const auto elegir = [this](int nivel, int fila) {
+        P(nivel)->cbbNodos->showPopup();
+        QAbstractItemView *lista = P(nivel)->cbbNodos->view();
+        ASSERT_TRUE(lista->isVisible());
+        QTest::keyClick(lista, Qt::Key_Home);
+        for (int i = 0; i < fila; ++i)
+            QTest::keyClick(lista, Qt::Key_Down);
+        QTest::keyClick(lista, Qt::Key_Return);
+        ASSERT_FALSE(lista->isVisible());
+    };
+    struct Paso {
+        const char *que;
+        int nivel;
+        int fila;
+        const char *resaltado;
+    };
+    const Paso pasos[] = {
+        {"un criterio", 2, 0, "R1C1"},
+        {"un indicador", 4, 1, "R1C3I2"},
+        {"un requerimiento", 1, 1, "R2"},
+        {"otra vez un indicador", 4, 0, "R1C3I1"},
+    };
+    Clic(N("R1C3I1"));
+    EXPECT_TRUE(editor->cmdFuncion->isEnabled());
+    for (const Paso &p : pasos) {
+        SCOPED_TRACE(p.que);
+        elegir(p.nivel, p.fila);
+        EXPECT_EQ(Arbol().Seleccionado(), N(QString::fromLatin1(p.resaltado)));
+        EXPECT_EQ(editor->cmdFuncion->isEnabled(), p.nivel == 4);
+        // Los paneles no se rehacen con la elección.
+        EXPECT_EQ(P(4)->cbbNodos->count(), 2);
+    }
+    // Escribir el nombre de un requerimiento también lo resalta: el botón se apaga.
+    Escribir(1, QStringLiteral("Coste"));
+    EXPECT_EQ(Arbol().Seleccionado(), N("Coste"));
+    EXPECT_FALSE(editor->cmdFuncion->isEnabled());
+}
+
+// Un nombre escrito con blancos delante o detrás se acepta sin ellos, como lo leería el archivo:
+// lo que se guarda es lo que se vuelve a abrir.
+TEST_F(PanelesVentana, LosNombresSeAceptanSinBlancosEnLosExtremos)
+{
+    CarpetaProgramaTemporal carpeta;
+    Clic(N("R2C2I1"));
+    Escribir(1, QStringLiteral("  Coste total  "));
+    EXPECT_EQ(Arbol().Texto(Arbol().Seleccionado()), QStringLiteral("Coste total"));
+    EXPECT_EQ(editor->Elemento(Arbol().Seleccionado())->text(0), QStringLiteral("Coste total"));
+
+    // En el árbol, con F2.
+    Clic(N("R1C2"));
+    editor->tvwArbol->setFocus();
+    QLineEdit *edicion = EditarConF2();
+    ASSERT_NE(edicion, nullptr);
+    QTest::keyClicks(edicion, QStringLiteral(" Plazo "));
+    QTest::keyClick(edicion, Qt::Key_Return);
+    QApplication::processEvents();
+    const Nodo plazo = N("Plazo");
+    ASSERT_NE(plazo, SinNodo);
+    EXPECT_EQ(editor->Elemento(plazo)->text(0), QStringLiteral("Plazo"));
+
+    // Aceptar, guardar y volver a abrir: los mismos nombres.
+    QTest::mouseClick(editor->cmdAceptar, Qt::LeftButton);
+    const QString ruta = carpeta.Raiz() + QStringLiteral("/nombres.zvm");
+    Modelo.RutaArchivo = ruta;
+    ASSERT_TRUE(GuardarModelo(Modelo, ruta));
+    const QStringList guardados{Modelo.Requerimientos[2].Nombre, Modelo.Requerimientos[1].Criterios[2].Nombre};
+    EXPECT_EQ(guardados, (QStringList{"Coste total", "Plazo"}));
+    DatosModelo leido;
+    PrepararModeloVacio(leido);
+    ASSERT_EQ(CargarModelo(leido, ruta), ResultadoCarga::Correcto);
+    const QStringList leidos{leido.Requerimientos[2].Nombre, leido.Requerimientos[1].Criterios[2].Nombre};
+    EXPECT_EQ(leidos, guardados);
 }
 
 TEST_F(PanelesVentana, LosContadoresAnadenYBorranElNodoMostrado)
@@ -329,18 +423,7 @@ TEST_F(PanelesVentana, TeclasF2EscYSupr)
 {
     Clic(N("R1C2"));
     editor->tvwArbol->setFocus();
-    auto editar = [this] {
-        QTest::keyClick(editor->tvwArbol, Qt::Key_F2);
-        QLineEdit *edicion = nullptr;
-        for (QLineEdit *l : editor->tvwArbol->findChildren<QLineEdit *>()) {
-            if (l->isVisible())
-                edicion = l;
-        }
-        EXPECT_NE(edicion, nullptr);
-        if (edicion)
-            edicion->selectAll();
-        return edicion;
-    };
+    auto editar = [this] { return EditarConF2(); };
     // Esc deja el nombre como estaba.
     QLineEdit *edicion = editar();
     ASSERT_NE(edicion, nullptr);

@@ -247,7 +247,7 @@ TEST(ComprobarIntervalos, MensajeParaAceptarLlevaElNumeroDelIntervalo)
     EXPECT_EQ(MensajeProblemaIntervalos(p[0]).texto, S("La función escalón no tiene ningún intervalo."));
 }
 
-TEST(PuntosDeEscalones, ElExtremoDondeRValeCeroEsElDeMinima)
+TEST(PuntosDeEscalones, SalenDeLosIntervalosConElMenorYElMayorValor)
 {
     struct Caso {
         const char *nombre;
@@ -262,6 +262,22 @@ TEST(PuntosDeEscalones, ElExtremoDondeRValeCeroEsElDeMinima)
         {"baja sin valor al final", {Fila("=0", "<5", "1"), Fila("=5", "=9", "")}, PuntosSatisfaccion{9, 0}},
         {"sube sin valor al principio", {Fila("=0", "<5", ""), Fila("=5", "=9", "1")}, PuntosSatisfaccion{0, 9}},
         {"sin valores se toma creciente", {Fila("=1", "=2", "")}, PuntosSatisfaccion{1, 2}},
+        // Con el mejor o el peor valor dentro, el punto es uno donde R(x) lo alcanza.
+        {"sube hasta dentro y baja", {Fila("=0", "<3", "0"), Fila("=3", "<7", "1"), Fila("=7", "=10", "0")},
+         PuntosSatisfaccion{0, 3}},
+        {"baja hasta dentro y sube", {Fila("=0", "<3", "1"), Fila("=3", "<7", "0"), Fila("=7", "=10", "1")},
+         PuntosSatisfaccion{3, 0}},
+        {"máximo dentro cerrado al final", {Fila("=0", "=3", "0"), Fila(">3", "=7", "1"), Fila(">7", "=10", "0")},
+         PuntosSatisfaccion{0, 7}},
+        {"máximo dentro abierto por los dos lados",
+         {Fila("=0", "=3", "0"), Fila(">3", "<7", "1"), Fila("=7", "=10", "0")}, PuntosSatisfaccion{0, 5}},
+        {"mínimo dentro de una que baja", {Fila("=0", "<3", "1"), Fila("=3", "=7", "0"), Fila(">7", "=10", "0.5")},
+         PuntosSatisfaccion{7, 0}},
+        {"dos intervalos con el mayor valor, el último al final",
+         {Fila("=0", "<2", "0"), Fila("=2", "<4", "1"), Fila("=4", "<6", "0.5"), Fila("=6", "=8", "1")},
+         PuntosSatisfaccion{0, 8}},
+        {"monótona con los extremos abiertos", {Fila("<0", "<5", "1"), Fila("=5", "<9", "0")},
+         PuntosSatisfaccion{9, 0}},
         {"sin intervalos", {}, std::nullopt},
         {"final vacío", {Fila("=0", "<5", "0"), Fila("=5", "", "1")}, std::nullopt},
         {"inicio de relleno", {Fila(" -", " -", " -")}, std::nullopt},

@@ -8,6 +8,8 @@
 #include "valuefunctions/PlantillaFuncionValor.h"
 #include "valuefunctions/PintorDibujo.h"
 #include "valuefunctions/frmConfirmacion.h"
+#include "compilation/Comprobacion.h"
+#include "report/ContenidoInforme.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -288,6 +290,115 @@ TEST_F(EditorCompleto, CeldasDeElementosEscapeFlechasYRecuentoQueBaja)
     EXPECT_EQ(p->lblBooleanos->text(), QStringLiteral("2"));
     EXPECT_EQ(g->rowCount(), 2);
     EXPECT_TRUE(servicios.mensajes.Pedidos().isEmpty()) << Textos().join(u'|').toStdString();
+}
+
+// Una tecla escrita sobre la rejilla abre la celda con ella sola y el cursor detrás: las teclas
+// siguientes van después, no la sustituyen. Se llega a la celda como lo hace el usuario: clic en
+// otra, Esc y flechas de la rejilla, o la flecha del cuadro que confirma y pasa a la siguiente.
+TEST_F(EditorCompleto, LaPrimeraTeclaSobreLaRejillaNoSePierde)
+{
+    ASSERT_NE(AbrirCon(FuncionNueva()), nullptr);
+    ElegirTipo(QStringLiteral("Puntuación"));
+    PestanaElementos();
+    PanelPuntuacion *p = ventana->panelPuntuacion;
+    Flecha(p->updBooleanos, true, 2);
+    Flecha(p->updNumericos, true, 2);
+    const auto clic = [](QTableWidget *g, int fila, int columna) {
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {},
+                          g->visualRect(g->model()->index(fila - 1, columna)).center());
+    };
+    // Cada tecla va a donde esté el foco, como al teclear.
+    const auto teclear = [](const QString &texto) {
+        for (const QChar c : texto)
+            QTest::keyClicks(QApplication::focusWidget(), QString(c));
+    };
+    const auto tecla = [](Qt::Key k) { QTest::keyClick(QApplication::focusWidget(), k); };
+
+    // Booleanos: clic en la descripción, Esc, dos veces a la derecha y "15": la puntuación del SI.
+    clic(p->grdBooleanos, 1, 1);
+    tecla(Qt::Key_Escape);
+    tecla(Qt::Key_Right);
+    tecla(Qt::Key_Right);
+    EXPECT_EQ(p->grdBooleanos->currentColumn(), 3);
+    teclear(QStringLiteral("15"));
+    tecla(Qt::Key_Return);
+    // Abajo en la rejilla y el enunciado de la fila 2, escrito sobre la rejilla.
+    tecla(Qt::Key_Down);
+    tecla(Qt::Key_Left);
+    tecla(Qt::Key_Left);
+    teclear(QStringLiteral("Tiene rampa"));
+    tecla(Qt::Key_Return);
+
+    // Numéricos: "5" en el mínimo, la flecha derecha del cuadro confirma y pasa al máximo, que
+    // recibe "10" tecleado sobre la rejilla.
+    clic(p->grdNumericos, 1, 2);
+    teclear(QStringLiteral("5"));
+    tecla(Qt::Key_Right);
+    EXPECT_EQ(p->grdNumericos->currentColumn(), 3);
+    teclear(QStringLiteral("10"));
+    tecla(Qt::Key_Return);
+    EXPECT_TRUE(servicios.mensajes.Pedidos().isEmpty()) << Textos().join(u'|').toStdString();
+
+    const QStringList celdas{Texto(p->grdBooleanos, 1, 3), Texto(p->grdBooleanos, 2, 1),
+                             Texto(p->grdNumericos, 1, 2), Texto(p->grdNumericos, 1, 3)};
+    EXPECT_EQ(celdas, (QStringList{"15", "Tiene rampa", "5", "10"}));
+
+    // Lo tecleado llega al archivo y vuelve al reabrirlo.
+    Celda(p->grdBooleanos, p->txtValorB, 1, 1, QStringLiteral("Tiene ascensor"));
+    Celda(p->grdNumericos, p->txtValorN, 1, 1, QStringLiteral("Ancho"));
+    AceptarGuardarYReabrir(QStringLiteral("teclas.zvm"));
+    const DatosFuncionValor &f = FuncionDelModelo();
+    ASSERT_EQ(f.Elementos.Tamano(), 4);
+    const QStringList leidos{f.Elementos[1].ValorSi.Texto(), f.Elementos[2].Nombre, f.Elementos[3].Minimo.Texto(),
+                             f.Elementos[3].Maximo.Texto()};
+    EXPECT_EQ(leidos, (QStringList{"15", "Tiene rampa", "5", "10"}));
+
+    // Optativos: clic en la primera descripción, Esc, abajo y el nombre tecleado sobre la rejilla.
+    requerimientos = frmRequerimientos::Abrir();
+    ASSERT_NE(PulsarFuncion(), nullptr);
+    Clic(ventana->chkOptativos);
+    PanelOptativos *o = ventana->panelOptativos;
+    clic(o->grdOptativos, 1, 0);
+    tecla(Qt::Key_Escape);
+    tecla(Qt::Key_Down);
+    EXPECT_EQ(o->grdOptativos->currentRow(), 1);
+    teclear(QStringLiteral("Ruido"));
+    tecla(Qt::Key_Return);
+    EXPECT_EQ(Texto(o->grdOptativos, 2, 0), QStringLiteral("Ruido"));
+}
+
+// Una escalón con su mejor valor dentro, [0,3) → 0, [3,7) → 1, [7,10] → 0: el punto de máxima
+// satisfacción es 3, donde R(x) vale 1, no el final del recorrido (R(10) = 0). La gráfica viva,
+// el archivo, el informe y la compilación dicen lo mismo.
+TEST_F(EditorCompleto, EscalonConElMejorValorDentroTieneSusPuntosDondeLosAlcanza)
+{
+    ASSERT_NE(AbrirCon(FuncionNueva()), nullptr);
+    ElegirTipo(QStringLiteral("Escalón"));
+    EscribirYSalir(ventana->txtUnidades, QStringLiteral("m"));
+    EscribirYSalir(ventana->txtMin, QStringLiteral("<0"));
+    EscribirYSalir(ventana->txtMax, QStringLiteral(">10"));
+    Flecha(ventana->updIntervalos, true, 3);
+    const char *filas[3][3] = {{"=0", "<3", "0"}, {"=3", "<7", "1"}, {"=7", "=10", "0"}};
+    for (int f = 0; f < 3; ++f)
+        for (int c = 0; c < 3; ++c)
+            Celda(ventana->grdIntervalos, ventana->txtValor, f + 1, c + 1, QString::fromLatin1(filas[f][c]));
+    EXPECT_EQ(ventana->txtMinRef->text(), QStringLiteral("0"));
+    EXPECT_EQ(ventana->txtMaxRef->text(), QStringLiteral("3"));
+    EXPECT_DOUBLE_EQ(ventana->XMin, 0.0);
+    EXPECT_DOUBLE_EQ(ventana->XMax, 3.0);
+    EXPECT_TRUE(servicios.mensajes.Pedidos().isEmpty()) << Textos().join(u'|').toStdString();
+
+    AceptarGuardarYReabrir(QStringLiteral("escalon_dentro.zvm"));
+    const DatosFuncionValor &f = FuncionDelModelo();
+    EXPECT_EQ(f.ReferenciaMinima.Texto(), QStringLiteral("0"));
+    EXPECT_EQ(f.ReferenciaMaxima.Texto(), QStringLiteral("3"));
+    const QString informe = TextoPlano(ComponerInforme(Modelo));
+    EXPECT_TRUE(informe.contains(QStringLiteral("Punto de mínima satisfacción = 0\n"))) << informe.toStdString();
+    EXPECT_TRUE(informe.contains(QStringLiteral("Punto de máxima satisfacción = 3\n"))) << informe.toStdString();
+    const ResultadoComprobacion comprobacion = ComprobarModelo(Modelo);
+    for (const LineaComprobacion &linea : comprobacion.Lineas)
+        EXPECT_FALSE(linea.Clave.startsWith(QLatin1String(TiposErrorCompilacion::FunVal)))
+            << linea.Texto.toStdString();
 }
 
 // --- Optativos --------------------------------------------------------------------------------------
@@ -598,21 +709,40 @@ TEST_F(EditorCompleto, GuardarPlantillaSinExtensionLeAnadeFva)
     }
     EXPECT_FALSE(QFile::exists(carpeta.Raiz() + QStringLiteral("/sin")));
 
-    // Si el nombre completado ya existe, se pregunta antes de reemplazarlo; No lo deja como estaba.
-    const QByteArray antes = [&] {
-        QFile f(carpeta.Raiz() + QStringLiteral("/sin.fva"));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }();
+    // Si el nombre completado ya existe, se pregunta antes de reemplazarlo; No lo deja como estaba
+    // y vuelve al diálogo, donde se elige otro nombre, que recibe la plantilla.
+    const QByteArray antes = LeerBytes(carpeta.Raiz() + QStringLiteral("/sin.fva"));
+    ASSERT_FALSE(antes.isEmpty());
     EscribirYSalir(ventana->txtUnidades, QStringLiteral("km"));
     servicios.mensajes.Olvidar();
+    servicios.dialogos.Olvidar();
     servicios.mensajes.Responder(R::No);
     servicios.dialogos.Responder(carpeta.Raiz() + QStringLiteral("/sin"));
+    servicios.dialogos.Responder(carpeta.Raiz() + QStringLiteral("/nueva"));
     Clic(ventana->cmdGuardar);
     EXPECT_EQ(Textos(), QStringList{QStringLiteral("El archivo ") + carpeta.Raiz()
                                     + QStringLiteral("/sin.fva ya existe.\nDesea reemplazarlo?")});
-    QFile f(carpeta.Raiz() + QStringLiteral("/sin.fva"));
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), antes);
+    EXPECT_EQ(Titulos(), QStringList{QStringLiteral("Exportar función de valor")});
+    ASSERT_EQ(servicios.dialogos.Pedidos().size(), 2);
+    for (const Dialogos::PeticionArchivo &p : servicios.dialogos.Pedidos()) {
+        EXPECT_EQ(p.titulo, QStringLiteral("Exportar función de valor"));
+        EXPECT_EQ(p.tipo, Dialogos::TipoArchivo::Guardar);
+    }
+    EXPECT_EQ(servicios.dialogos.RespuestasPendientes(), 0);
+    EXPECT_EQ(LeerBytes(carpeta.Raiz() + QStringLiteral("/sin.fva")), antes);
+    DatosFuncionValor nueva;
+    ASSERT_TRUE(CargarFuncionValor(nueva, carpeta.Raiz() + QStringLiteral("/nueva.fva")));
+    EXPECT_EQ(nueva.Unidad, QStringLiteral("km"));
+
+    // Sí reemplaza el archivo completado.
+    servicios.mensajes.Olvidar();
+    servicios.mensajes.Responder(R::Si);
+    servicios.dialogos.Responder(carpeta.Raiz() + QStringLiteral("/sin"));
+    Clic(ventana->cmdGuardar);
+    DatosFuncionValor reemplazada;
+    ASSERT_TRUE(CargarFuncionValor(reemplazada, carpeta.Raiz() + QStringLiteral("/sin.fva")));
+    EXPECT_EQ(reemplazada.Unidad, QStringLiteral("km"));
+    EXPECT_EQ(servicios.mensajes.Pedidos().size(), 1);
 }
 
 TEST_F(EditorCompleto, CabecerasDeLasRejillasDeElementosSeLeenEnteras)

@@ -9,6 +9,7 @@
 #include "valuefunctions/PanelOptativos.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -131,5 +132,52 @@ TEST_F(ValoresLeidosFuncion, LoCambiadoSeGuardaComoSeTecleoYElRestoComoSeLeyo)
     }
     const QByteArray guardado = AceptarYGuardar();
     EXPECT_EQ(guardado, esperado) << PrimeraDiferencia(guardado, esperado);
+    EXPECT_TRUE(servicios.mensajes.Pedidos().isEmpty()) << Textos().join(u'|').toStdString();
+}
+
+// Una función leída de un archivo y exportada sin tocar lleva a la plantilla las millonésimas que
+// se leyeron (C = 4000004, no 4000003); cargada en otro indicador y aceptada, las lleva al modelo
+// aunque el indicador tuviera otros números.
+TEST_F(ValoresLeidosFuncion, LaPlantillaLlevaYTraeLasMillonesimasLeidas)
+{
+    ASSERT_NE(PulsarFuncion(QStringLiteral("Continua")), nullptr);
+    const QString plantilla = carpeta.Raiz() + QStringLiteral("/continua.fva");
+    servicios.dialogos.Responder(plantilla);
+    Clic(ventana->cmdGuardar);
+    // La plantilla es el bloque de la función del modelo sin su identificador.
+    const qsizetype inicio = original.indexOf("*****FUNCION VALOR I1C1R1*****");
+    const qsizetype fin = original.indexOf("REQ_I2C1R1_NOM");
+    ASSERT_GT(fin, inicio);
+    QByteArray esperada = original.mid(inicio, fin - inicio);
+    esperada.replace("I1C1R1", "");
+    ASSERT_TRUE(esperada.contains("FUN__C = 4000004\r\nFUN__K = 500002\r\nFUN__P = 2000034\r\n"));
+    const QByteArray exportada = Plano(plantilla);
+    EXPECT_EQ(exportada, esperada) << PrimeraDiferencia(exportada, esperada);
+    Aceptar();
+
+    // El indicador de puntuación (C = 4000011, K = 500010, P = 2000040) carga la plantilla.
+    ASSERT_NE(PulsarFuncion(QStringLiteral("Puntuada")), nullptr);
+    servicios.dialogos.Responder(plantilla);
+    Clic(ventana->cmdCargar);
+    EXPECT_EQ(ventana->cbbTipoFuncionPrimaria->currentText(), QStringLiteral("Continua"));
+    Aceptar();
+    QByteArray esperado = original;
+    const qsizetype tipo = esperado.indexOf("FUN_I4C1R1_TIP = fPuntuacion\r\n");
+    const qsizetype final = esperado.indexOf("REQ_C1R1_NUMS");
+    ASSERT_GT(final, tipo);
+    ASSERT_GE(tipo, 0);
+    esperado.replace(tipo, final - tipo,
+                     "FUN_I4C1R1_TIP = fContinua\r\nFUN_I4C1R1_C = 4000004\r\nFUN_I4C1R1_K = 500002\r\n"
+                     "FUN_I4C1R1_P = 2000034\r\n");
+    const QByteArray guardado = AceptarYGuardar();
+    EXPECT_EQ(guardado, esperado) << PrimeraDiferencia(guardado, esperado);
+
+    // Reabierto, la función del indicador es la de la plantilla, campo a campo.
+    DatosFuncionValor leida;
+    ASSERT_TRUE(CargarFuncionValor(leida, plantilla));
+    const QString guardadoEn = Modelo.RutaArchivo;
+    AbrirComoElPrograma(guardadoEn);
+    EXPECT_EQ(CamposFuncion(Modelo.Requerimientos[1].Criterios[1].Indicadores[4].FuncionValor),
+              CamposFuncion(leida));
     EXPECT_TRUE(servicios.mensajes.Pedidos().isEmpty()) << Textos().join(u'|').toStdString();
 }
