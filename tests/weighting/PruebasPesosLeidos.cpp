@@ -299,7 +299,7 @@ TEST_F(PesosLeidos, LaMatrizConsistenteAdoptadaNoSeGuardaFueraDelIntervalo)
     for (int i = 1; i <= 4; ++i) {
         for (int j = 1; j <= 4; ++j) {
             const QByteArray clave = "REQ_I" + QByteArray::number(i) + "C1R1_STY" + QByteArray::number(j);
-            EXPECT_EQ(Linea(guardado, clave), clave + " = " + filas[i - 1][j - 1]);
+            EXPECT_EQ(Linea(guardado, clave).toStdString(), (clave + " = " + filas[i - 1][j - 1]).toStdString());
         }
     }
 
