@@ -2,6 +2,8 @@
 
 #include "platform/Entorno.h"
 
+#include <QRegularExpression>
+
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -182,6 +184,16 @@ double InterpretarNumero(const QString &texto, bool *ok)
     if (ok)
         *ok = correcto;
     return n;
+}
+
+bool FormaDeNumero(const QString &texto)
+{
+    QString t = texto.trimmed();
+    t.replace(Entorno::SeparadorDecimalSistema(), u'.');
+    t.replace(u'D', u'E');
+    t.replace(u'd', u'e');
+    static const QRegularExpression kForma(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?$"));
+    return kForma.match(t).hasMatch();
 }
 
 QString TextoDeNumero(double numero)

@@ -66,5 +66,9 @@ ValorOpcional ConservarSiNoCambia(const ValorOpcional &anterior, const ValorOpci
 // acepta "." o el separador decimal del usuario, signo, y exponente con "E" o "D".
 double InterpretarNumero(const QString &texto, bool *ok = nullptr);
 
+// Si un texto tiene forma de número (signo, cifras, separador, exponente con "E" o "D"), quepa o
+// no en un double: "1e400" la tiene, aunque InterpretarNumero no lo acepte.
+bool FormaDeNumero(const QString &texto);
+
 // Escribe un número con el separador decimal del usuario y sin agrupar dígitos.
 QString TextoDeNumero(double numero);

@@ -19,6 +19,9 @@
 #include <QPixmap>
 #include <QPushButton>
 
+#include <algorithm>
+#include <utility>
+
 namespace {
 
 QPushButton *Boton(QWidget *padre, const char *nombre, const QRect &zona)
@@ -50,6 +53,26 @@ QPixmap DibujoEjes(const QSize &tamaño)
     return dibujo;
 }
 
+// Tamaño de diseño del fondo y de su dibujo, y sitio de los tres botones de los ejes en él.
+constexpr int kAnchoFondo = 10125;
+constexpr int kAltoFondo = 7935;
+constexpr int kAnchoDibujo = 10155;
+const QRect kZonaRequerimientos(3000, 0, 2295, 615);
+const QRect kZonaTiempo(8400, 4560, 1215, 615);
+const QRect kZonaComponentes(960, 7320, 2055, 615);
+
+QRect EnPixeles(const QRect &twips) { return Twips(twips.x(), twips.y(), twips.width(), twips.height()); }
+
+// Posición de un botón de largo `largo` que en el diseño empieza en `diseño` de un recorrido
+// `total`, en un recorrido menor `disponible`: el botón se acerca al origen en la misma
+// proporción, de modo que el que toca un borde en el diseño sigue tocándolo, entero.
+int Acercar(int diseño, int largo, int total, int disponible)
+{
+    if (disponible >= total || total <= largo)
+        return diseño;
+    return std::max(0, static_cast<int>(static_cast<qint64>(diseño) * std::max(0, disponible - largo) / (total - largo)));
+}
+
 } // namespace
 
 frmEjes::frmEjes(QWidget *parent) : QWidget(parent)
@@ -61,18 +84,18 @@ frmEjes::frmEjes(QWidget *parent) : QWidget(parent)
 
     pctFondo = new QWidget(this);
     pctFondo->setObjectName(QStringLiteral("pctFondo"));
-    pctFondo->resize(Twips(10125, 7935));
+    pctFondo->resize(Twips(kAnchoFondo, kAltoFondo));
     pctFondo->setMouseTracking(true);
 
     imgEjes = new QLabel(pctFondo);
     imgEjes->setObjectName(QStringLiteral("imgEjes"));
-    imgEjes->setGeometry(Twips(0, 0, 10155, 7935));
+    imgEjes->setGeometry(Twips(0, 0, kAnchoDibujo, kAltoFondo));
     imgEjes->setPixmap(DibujoEjes(imgEjes->size()));
     imgEjes->setMouseTracking(true);
 
-    cmdRequerimientos = Boton(pctFondo, "cmdRequerimientos", Twips(3000, 0, 2295, 615));
-    cmdTiempo = Boton(pctFondo, "cmdTiempo", Twips(8400, 4560, 1215, 615));
-    cmdComponentes = Boton(pctFondo, "cmdComponentes", Twips(960, 7320, 2055, 615));
+    cmdRequerimientos = Boton(pctFondo, "cmdRequerimientos", EnPixeles(kZonaRequerimientos));
+    cmdTiempo = Boton(pctFondo, "cmdTiempo", EnPixeles(kZonaTiempo));
+    cmdComponentes = Boton(pctFondo, "cmdComponentes", EnPixeles(kZonaComponentes));
     cmdEjes = Boton(this, "cmdEjes", Twips(120, 120, 855, 810));
     cmdEjes->setText(QStringLiteral("Ejes"));
 
@@ -131,8 +154,22 @@ void frmEjes::AjustarControles() { AjustarFuentes(this); }
 
 void frmEjes::CentrarFondo()
 {
-    // Con la ventana menor que el dibujo, el dibujo se corta por los dos lados.
-    pctFondo->move((width() - pctFondo->width()) / 2, (height() - pctFondo->height()) / 2);
+    // Con la ventana menor que el diseño, el fondo toma lo que hay y el dibujo y los botones se
+    // acercan en proporción: ningún botón queda cortado por el borde.
+    const QSize diseño = Twips(kAnchoFondo, kAltoFondo);
+    const QSize fondo = diseño.boundedTo(size());
+    pctFondo->setGeometry(QRect(QPoint((width() - fondo.width()) / 2, (height() - fondo.height()) / 2), fondo));
+    const QSize dibujo = fondo == diseño ? Twips(kAnchoDibujo, kAltoFondo) : fondo;
+    if (imgEjes->size() != dibujo) {
+        imgEjes->setGeometry(QRect(QPoint(0, 0), dibujo));
+        imgEjes->setPixmap(DibujoEjes(dibujo));
+    }
+    const std::pair<QPushButton *, QRect> botones[] = {{cmdRequerimientos, EnPixeles(kZonaRequerimientos)},
+                                                       {cmdTiempo, EnPixeles(kZonaTiempo)},
+                                                       {cmdComponentes, EnPixeles(kZonaComponentes)}};
+    for (const auto &[boton, zona] : botones)
+        boton->move(Acercar(zona.x(), boton->width(), diseño.width(), fondo.width()),
+                    Acercar(zona.y(), boton->height(), diseño.height(), fondo.height()));
 }
 
 void frmEjes::resizeEvent(QResizeEvent *evento)

@@ -40,6 +40,7 @@
 #include <QSignalBlocker>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -153,6 +154,9 @@ void frmRequerimientos::CrearControles()
 
     cmdAceptar = new QPushButton(QStringLiteral("Aceptar"), contenido);
     cmdAceptar->setObjectName(QStringLiteral("cmdAceptar"));
+    m_pie = new QWidget(this);
+    m_pie->setObjectName(QStringLiteral("pie"));
+    m_pie->hide();
     imgLogo = new QLabel(contenido);
     imgLogo->setObjectName(QStringLiteral("imgLogo"));
     imgLogo->setScaledContents(true);
@@ -572,7 +576,10 @@ void frmRequerimientos::Disponer()
     // Un píxel de diferencia es redondeo de la conversión a twips, no falta de sitio.
     const QSize minimo = Twips(d.ancho - e.margenAncho, d.alto - e.margenAlto);
     const int barra = m_desplazamiento->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    QSize tamaño = size();
+    // Si el contenido no cabe, lo que se desplaza deja debajo sitio para el pie.
+    const bool enPie = minimo.height() > height() + 1 || minimo.width() > width() + 1;
+    const int altoPie = enPie ? Twips(std::max(615, e.altoFuncion) + 2 * 120) : 0;
+    QSize tamaño(width(), height() - altoPie);
     const bool bajo = minimo.height() > tamaño.height() + 1;
     if (bajo) {
         // La barra vertical quita su ancho al contenido.
@@ -586,7 +593,7 @@ void frmRequerimientos::Disponer()
             tamaño.setHeight(std::max(tamaño.height(), minimo.height()));
         }
     }
-    m_desplazamiento->setGeometry(rect());
+    m_desplazamiento->setGeometry(0, 0, width(), height() - altoPie);
     m_contenido->resize(tamaño);
     // Los controles se colocan contra el contenido tal cual, que ya tiene al menos el mínimo.
     e.ancho = TwipsDePixeles(tamaño.width());
@@ -594,6 +601,27 @@ void frmRequerimientos::Disponer()
     e.margenAncho = e.margenAlto = 0;
     e.estado = EstadoVentana::Maximizada;
     Colocar(DisponerRequerimientos(e));
+    ColocarPie(enPie, altoPie);
+}
+
+void frmRequerimientos::ColocarPie(bool enPie, int altoPie)
+{
+    const auto mover = [](QWidget *w, QWidget *padre) {
+        if (w->parentWidget() == padre)
+            return;
+        w->setParent(padre);
+        w->show();
+    };
+    mover(cmdFuncion, enPie ? m_pie : fmeNodos[3]);
+    mover(cmdAceptar, enPie ? m_pie : m_contenido);
+    m_pie->setVisible(enPie);
+    if (!enPie)
+        return;
+    // "Aceptar" en su sitio de siempre respecto al borde derecho; la función de valor, a su izquierda.
+    m_pie->setGeometry(0, height() - altoPie, width(), altoPie);
+    cmdAceptar->move(std::max(0, width() - Twips(465) - cmdAceptar->width()), (altoPie - cmdAceptar->height()) / 2);
+    cmdFuncion->move(std::max(0, cmdAceptar->x() - Twips(240) - cmdFuncion->width()),
+                     (altoPie - cmdFuncion->height()) / 2);
 }
 
 void frmRequerimientos::Colocar(const DisposicionRequerimientos &d)

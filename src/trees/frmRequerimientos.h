@@ -150,6 +150,10 @@ private:
 
     QScrollArea *m_desplazamiento = nullptr;
     QWidget *m_contenido = nullptr;
+    // Pie fijo bajo lo que se desplaza: cuando la ventana es menor que su contenido, "Aceptar" y
+    // el botón de la función de valor pasan a él y siguen a la vista.
+    QWidget *m_pie = nullptr;
+    void ColocarPie(bool enPie, int altoPie);
     std::unique_ptr<VistaArbol> m_vista;
     Nodo m_nodoDescripcion = SinNodo;
     Nodo m_candidato = SinNodo;

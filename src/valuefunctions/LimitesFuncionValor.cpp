@@ -4,6 +4,7 @@
 
 #include "IntervalosEscalon.h"
 #include "ReglasLimites.h"
+#include "ReglasParametros.h"
 
 #include "model/Lineas.h"
 #include "model/ValorOpcional.h"
@@ -96,10 +97,9 @@ void frmFuncionValor::ReglaCambioPunto(bool maximo)
     QString &anterior = maximo ? MaxRefAnterior : MinRefAnterior;
     ElegirPrimeraSiNinguna();
     const QString texto = caja->text();
-    bool ok = false;
-    const double numero = InterpretarNumero(texto, &ok);
-    // Un número que el archivo no puede guardar se rechaza como cualquier texto que no lo es.
-    ok = ok && RealGuardable(numero);
+    double numero = 0.0;
+    const LecturaCaja lectura = LeerCajaNumero(texto, &numero);
+    const bool ok = lectura == LecturaCaja::Numero;
     if (ok || texto.isEmpty()) {
         Modelo.Modificado = true;
         anterior = ok ? TextoDeNumero(numero) : QString();
@@ -108,7 +108,9 @@ void frmFuncionValor::ReglaCambioPunto(bool maximo)
     }
     if (m_cargando)
         return;
-    Mensajes::Actual()->Mostrar(MensajeDebeIntroducirNumero());
+    Mensajes::Actual()->Mostrar(lectura == LecturaCaja::FueraDeRango
+                                    ? MensajeFueraDeRango(-kMaximoCajaFuncion, kMaximoCajaFuncion)
+                                    : MensajeDebeIntroducirNumero());
     EscribirPunto(maximo, anterior);
 }
 

@@ -48,11 +48,17 @@ void frmFuncionValor::ReglaParametro(Parametro p)
     QLineEdit *caja = Caja(p);
     ElegirPrimeraSiNinguna();
     double valor = 0.0;
-    if (!EsNumeroParametro(caja->text(), &valor)) {
+    const LecturaCaja lectura = LeerCajaNumero(caja->text(), &valor);
+    // Un número de más se recorta a la cota como cualquier otro; sólo P, que no tiene máxima, lo
+    // rechaza por arriba diciendo hasta dónde llega.
+    const bool recortable = lectura == LecturaCaja::FueraDeRango && (p != Parametro::P || valor < 0.0);
+    if (lectura != LecturaCaja::Numero && !recortable) {
         // Al cargar, un parámetro vacío queda vacío y sin mensaje: así se guarda igual que vino.
         if (m_cargando)
             return;
-        Mensajes::Actual()->Mostrar(MensajeDebeIntroducirNumero());
+        Mensajes::Actual()->Mostrar(lectura == LecturaCaja::NoNumero
+                                        ? MensajeDebeIntroducirNumero()
+                                        : MensajeFueraDeRango(m_limites.MinimoP, kMaximoCajaFuncion));
         EscribirParametro(p, FormatearDosDecimales(Ultimo(p)));
         return;
     }

@@ -258,6 +258,14 @@ Mensajes::Peticion MensajeDebeIntroducirNumero()
                     Mensajes::Icono::Ninguno);
 }
 
+Mensajes::Peticion MensajeFueraDeRango(double minimo, double maximo)
+{
+    return Peticion(TitulosFuncionValor::Error,
+                    QStringLiteral("El valor introducido debe estar entre %1 y %2.")
+                        .arg(TextoDeNumero(minimo), TextoDeNumero(maximo)),
+                    Mensajes::Icono::Ninguno);
+}
+
 Mensajes::Peticion MensajeAjustarMinimo()
 {
     return Peticion(TitulosFuncionValor::General,

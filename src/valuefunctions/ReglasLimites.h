@@ -84,6 +84,9 @@ QString NormalizarNumero(const QString &texto);
 
 // Mensajes sueltos de los límites y puntos.
 Mensajes::Peticion MensajeDebeIntroducirNumero(); // "Debe introducir un número."
+// Un número que la caja no admite: "El valor introducido debe estar entre -1000000000000 y
+// 1000000000000.", con el mismo título y sin icono.
+Mensajes::Peticion MensajeFueraDeRango(double minimo, double maximo);
 Mensajes::Peticion MensajeAjustarMinimo(); // "Se tomará como punto de mínima satisfacción el más restrictivo"
 Mensajes::Peticion MensajeAjustarMaximo(); // "Se tomará como punto de máxima satisfacción el más permisivo"
 Mensajes::Peticion MensajeEtiquetaMinRef(); // clic en lblMinRef

@@ -5,6 +5,7 @@
 #include "platform/Entorno.h"
 
 #include <cmath>
+#include <limits>
 
 double LeerPuntoSatisfaccion(const QString &texto) { return InterpretarNumero(texto); }
 
@@ -112,12 +113,28 @@ double SubirParametro(Parametro parametro, double valor, const LimitesParametros
     return valor + l.IncrementoP;
 }
 
-bool EsNumeroParametro(const QString &texto, double *valor)
+LecturaCaja LeerCajaNumero(const QString &texto, double *valor)
 {
     bool ok = false;
-    const double n = InterpretarNumero(texto, &ok);
-    // Un número que el archivo no puede guardar no vale como parámetro.
-    ok = ok && RealGuardable(n);
+    double n = InterpretarNumero(texto, &ok);
+    LecturaCaja lectura = LecturaCaja::Numero;
+    if (!ok) {
+        lectura = FormaDeNumero(texto) ? LecturaCaja::FueraDeRango : LecturaCaja::NoNumero;
+        n = lectura == LecturaCaja::NoNumero ? 0.0
+            : texto.trimmed().startsWith(u'-') ? -std::numeric_limits<double>::infinity()
+                                                : std::numeric_limits<double>::infinity();
+    } else if (!(std::fabs(n) <= kMaximoCajaFuncion)) {
+        lectura = LecturaCaja::FueraDeRango;
+    }
+    if (valor)
+        *valor = n;
+    return lectura;
+}
+
+bool EsNumeroParametro(const QString &texto, double *valor)
+{
+    double n = 0.0;
+    const bool ok = LeerCajaNumero(texto, &n) == LecturaCaja::Numero;
     if (valor)
         *valor = ok ? n : 0.0;
     return ok;

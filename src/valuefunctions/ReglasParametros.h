@@ -53,7 +53,21 @@ double LimitarParametro(Parametro parametro, double valor, const LimitesParametr
 double BajarParametro(Parametro parametro, double valor, const LimitesParametros &limites);
 double SubirParametro(Parametro parametro, double valor, const LimitesParametros &limites);
 
-// Si un texto de parámetro es un número (el vacío, un signo solo o un separador solo no lo son).
+// Mayor valor absoluto que admiten las cajas de números del editor (los parámetros y los puntos de
+// satisfacción): sus millonésimas caben con holgura en los 64 bits con que las guarda el archivo.
+inline constexpr double kMaximoCajaFuncion = 1000000000000.0;
+
+// Lo que hay en una caja de números del editor.
+enum class LecturaCaja {
+    Numero,       // un número dentro de ±kMaximoCajaFuncion
+    NoNumero,     // el vacío, un signo o un separador solos, letras...
+    FueraDeRango, // un número, pero mayor en valor absoluto (o que ni cabe en un double)
+};
+// Lee una caja. En valor deja el número (±infinito si no cabe en un double, 0 si no es número).
+LecturaCaja LeerCajaNumero(const QString &texto, double *valor = nullptr);
+
+// Si un texto de parámetro es un número que la caja admite (el vacío, un signo solo o un
+// separador solo no lo son).
 bool EsNumeroParametro(const QString &texto, double *valor = nullptr);
 
 // Un número con el patrón "0.00": dos decimales y el separador decimal del usuario.

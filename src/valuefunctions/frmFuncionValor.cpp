@@ -400,12 +400,18 @@ void frmFuncionValor::Conectar()
     for (QLineEdit *caja : {txtMin, txtMax, txtMinRef, txtMaxRef})
         caja->installEventFilter(this);
 
-    // Mientras se escribe un parámetro que ya es un número, la gráfica lo sigue; la comprobación
-    // llega al confirmarlo.
-    for (QLineEdit *caja : {txtC, txtK, txtP})
-        connect(caja, &QLineEdit::textEdited, this, [this](const QString &texto) {
-            if (EsNumeroParametro(texto))
-                DibujarGrafica();
+    // Un parámetro se comprueba en cuanto lo escrito es un número: "2" en K queda en 1 al
+    // teclearlo, y la gráfica lo sigue. Lo que aún no es un número ("", "-", "1e") espera a
+    // confirmarse, para que se pueda seguir escribiendo.
+    for (const Parametro p : {Parametro::C, Parametro::K, Parametro::P})
+        connect(Caja(p), &QLineEdit::textEdited, this, [this, p](const QString &texto) {
+            if (LeerCajaNumero(texto) == LecturaCaja::NoNumero)
+                return;
+            Caja(p)->setModified(false);
+            const bool enRegla = m_enRegla;
+            m_enRegla = true;
+            ReglaParametro(p);
+            m_enRegla = enRegla;
         });
     connect(updC, &Flechas::ArribaPulsado, this, [this] { PulsarFlechaParametro(Parametro::C, true); });
     connect(updC, &Flechas::AbajoPulsado, this, [this] { PulsarFlechaParametro(Parametro::C, false); });

@@ -2,28 +2,13 @@
 
 #include "EscalaSaaty.h"
 #include "FormatoPeso.h"
-#include "platform/Entorno.h"
 
-#include <QRegularExpression>
-
+#include <algorithm>
 #include <cmath>
 
 namespace {
 
 ValorOpcional TextoVacio() { return ValorOpcional::DeTexto(QString()); }
-
-// Un texto con forma de número (signo, cifras, separador, exponente) que no cabe en un double:
-// el usuario escribió un número, sólo que fuera de todo rango.
-bool NumeroFueraDeRango(const QString &texto)
-{
-    QString t = texto.trimmed();
-    t.replace(Entorno::SeparadorDecimalSistema(), u'.');
-    t.replace(u'D', u'E');
-    t.replace(u'd', u'e');
-    static const QRegularExpression kForma(
-        QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?$"));
-    return kForma.match(t).hasMatch();
-}
 
 // Interpreta lo escrito en una casilla. Devuelve falso si no es un número; fueraDeRango dice si
 // lo es pero no cabe en un double.
@@ -31,7 +16,7 @@ bool LeerNumero(const QString &texto, double &valor, bool &fueraDeRango)
 {
     bool ok = false;
     valor = InterpretarNumero(texto, &ok);
-    fueraDeRango = !ok && NumeroFueraDeRango(texto);
+    fueraDeRango = !ok && FormaDeNumero(texto);
     return ok;
 }
 
@@ -187,16 +172,26 @@ QString EdicionPesos::TextoCeldaConsistente(int fila, int columna) const
     return FormatearPeso(MatrizConsistente(fila, columna));
 }
 
+namespace {
+
+// Un cociente que sólo se aparta de un extremo por el redondeo vale como el extremo.
+constexpr double kHolguraExtremos = 1e-9;
+
+bool DentroConHolgura(double v)
+{
+    return v >= kMinimoSaaty * (1 - kHolguraExtremos) && v <= kMaximoSaaty * (1 + kHolguraExtremos);
+}
+
+} // namespace
+
 bool EdicionPesos::ConsistenteGuardable() const
 {
-    // Un cociente que sólo se aparta de un extremo por el redondeo vale como el extremo.
-    constexpr double kHolgura = 1e-9;
     const int n = MatrizConsistente.Superior();
     for (int i = 1; i <= n; ++i) {
         for (int j = 1; j <= n; ++j) {
             bool ok = false;
             const double v = MatrizConsistente(i, j).Numero(&ok);
-            if (!ok || !(v >= kMinimoSaaty * (1 - kHolgura) && v <= kMaximoSaaty * (1 + kHolgura)))
+            if (!ok || !DentroConHolgura(v))
                 return false;
         }
     }
@@ -207,6 +202,16 @@ bool EdicionPesos::AdoptarConsistente(DatosModelo &modelo)
 {
     if (!ConsistenteGuardable())
         return false;
+    // Lo que queda fuera del intervalo sólo por el redondeo se adopta como el extremo: el archivo
+    // guarda millonésimas hacia abajo, y 0,000000999... se escribiría 0.
+    const int n = MatrizConsistente.Superior();
+    for (int i = 1; i <= n; ++i) {
+        for (int j = 1; j <= n; ++j) {
+            const double v = MatrizConsistente(i, j).Numero();
+            if (v < kMinimoSaaty || v > kMaximoSaaty)
+                MatrizConsistente(i, j) = ValorOpcional::DeNumero(std::clamp(v, kMinimoSaaty, kMaximoSaaty));
+        }
+    }
     MatrizSaaty = MatrizConsistente;
     PesosSaaty = PesosConsistentes;
     m_diagonalConDecimales = true;
@@ -306,10 +311,7 @@ bool EdicionPesos::Guardar(DatosModelo &modelo, qint32 metodo) const
     if (static_cast<int>(hijos.size()) != n || MatrizSaaty.Superior() != n)
         return false;
     const ListaBase1<ValorOpcional> &pesos = metodo == cMatrizSaaty ? PesosSaaty : m_porcentajes;
-    // Con los datos de su método como se cargaron, un peso que se ve igual que el leído es el
-    // leído: volver a calcularlo sólo cambiaría su última millonésima.
-    const bool datosCargados = metodo == cMatrizSaaty ? MatrizSaaty == m_matrizCargada
-                                                      : m_puntuaciones == m_puntuacionesCargadas;
+    const bool conservarLeidos = PesosLeidosSonLosCalculados(metodo, pesos);
     for (int i = 1; i <= n; ++i) {
         CabeceraNodo &hijo = *hijos[static_cast<size_t>(i - 1)];
         hijo.FilaSaaty.Dimensionar(n);
@@ -317,14 +319,32 @@ bool EdicionPesos::Guardar(DatosModelo &modelo, qint32 metodo) const
             hijo.FilaSaaty[j] = MatrizSaaty(i, j);
         hijo.RazonConsistencia = m_consistencia;
         hijo.PuntuacionDirecta = m_puntuaciones[i];
-        hijo.Peso = pesos.Contiene(i) ? pesos[i] : TextoVacio();
-        const ValorOpcional &pesoCargado = m_pesosCargados[i - 1];
-        if (datosCargados && pesoCargado.MillonesimasLeidas(nullptr)
-            && FormatearPeso(pesoCargado) == FormatearPeso(hijo.Peso))
-            hijo.Peso = pesoCargado;
+        hijo.Peso = conservarLeidos ? m_pesosCargados[i - 1] : pesos.Contiene(i) ? pesos[i] : TextoVacio();
         hijo.Calculo = metodo;
     }
     modelo.Modificado = true;
+    return true;
+}
+
+bool EdicionPesos::PesosLeidosSonLosCalculados(qint32 metodo, const ListaBase1<ValorOpcional> &pesos) const
+{
+    // Con los datos de su método como se cargaron, los pesos leídos que son los calculados hasta
+    // la última millonésima vuelven tal cual: calcularlos de nuevo sólo cambiaría esa millonésima.
+    // Si uno solo difiere, el grupo entero se guarda calculado, para no mezclar pesos viejos y
+    // nuevos en un grupo que no sume 100.
+    const bool datosCargados = metodo == cMatrizSaaty ? MatrizSaaty == m_matrizCargada
+                                                      : m_puntuaciones == m_puntuacionesCargadas;
+    if (!datosCargados || m_pesosCargados.size() != N())
+        return false;
+    for (int i = 1; i <= N(); ++i) {
+        qint64 leidas = 0;
+        if (!m_pesosCargados[i - 1].MillonesimasLeidas(&leidas) || !pesos.Contiene(i) || pesos[i].NoAsignado())
+            return false;
+        bool ok = false;
+        const double calculado = pesos[i].Numero(&ok);
+        if (!ok || !(std::abs(static_cast<double>(leidas) - calculado * 1000000.0) < 1.0))
+            return false;
+    }
     return true;
 }
 

@@ -105,6 +105,8 @@ public:
 
 private:
     static QString TextoPeso(const ListaBase1<ValorOpcional> &pesos, int i);
+    // Si los pesos leídos del grupo son, todos, los que dan los datos sin cambios de su método.
+    bool PesosLeidosSonLosCalculados(qint32 metodo, const ListaBase1<ValorOpcional> &pesos) const;
 
     SeleccionGrupo m_grupo;
     QStringList m_nombres;

@@ -472,9 +472,12 @@ void EsperarTodoVisible(frmRequerimientos *editor)
     QWidget *contenido = zona->widget();
     EXPECT_GE(contenido->width(), zona->viewport()->width());
     EXPECT_GE(contenido->height(), zona->viewport()->height());
-    const QRect propia = contenido->rect();
+    // "Aceptar" y la función de valor pueden haber pasado al pie fijo de la ventana, fuera de lo
+    // que se desplaza: entonces caben en la ventana misma.
     auto dentro = [&](QWidget *w) {
-        const QRect r(w->mapTo(contenido, QPoint(0, 0)), w->size());
+        QWidget *caja = contenido->isAncestorOf(w) ? contenido : static_cast<QWidget *>(editor);
+        const QRect propia = caja->rect();
+        const QRect r(w->mapTo(caja, QPoint(0, 0)), w->size());
         EXPECT_TRUE(propia.contains(r)) << w->objectName().toStdString() << " " << r.x() << "," << r.y()
                                          << " " << r.width() << "x" << r.height() << " en "
                                          << propia.width() << "x" << propia.height();
@@ -616,12 +619,14 @@ TEST_F(PanelesVentana, SinSitioParaElMinimoCabeYSeDesplaza)
         EXPECT_GT(zona->widget()->height(), zona->viewport()->height());
         const QFontMetrics fm(editor->txtDescripcion->font());
         EXPECT_GE(editor->txtDescripcion->height(), 3 * fm.lineSpacing());
-        // "Aceptar" se alcanza desplazando, y se pulsa.
-        zona->ensureWidgetVisible(editor->cmdAceptar);
-        QApplication::processEvents();
-        const QRect aceptar(editor->cmdAceptar->mapTo(zona->viewport(), QPoint(0, 0)),
-                            editor->cmdAceptar->size());
-        EXPECT_TRUE(zona->viewport()->rect().contains(aceptar));
+        // "Aceptar" y la función de valor no se desplazan con lo demás: quedan a la vista, bajo
+        // la zona que se desplaza, sin desplazar nada.
+        for (QWidget *boton : {static_cast<QWidget *>(editor->cmdAceptar), static_cast<QWidget *>(editor->cmdFuncion)}) {
+            EXPECT_FALSE(zona->isAncestorOf(boton)) << boton->objectName().toStdString();
+            const QRect r(boton->mapTo(editor, QPoint(0, 0)), boton->size());
+            EXPECT_TRUE(editor->rect().contains(r)) << boton->objectName().toStdString();
+            EXPECT_GE(r.top(), zona->geometry().bottom()) << boton->objectName().toStdString();
+        }
     }
     QTest::mouseClick(editor->cmdAceptar, Qt::LeftButton);
     QApplication::processEvents();

@@ -184,6 +184,21 @@ void ComprobarQueCabe(QWidget *ventana, const QRect &zona, const char *donde)
     }
 }
 
+// Si el control se ve entero en la ventana: ni el borde de la ventana ni el de lo que lo
+// contiene (la vista de una zona que se desplaza, por ejemplo) le quitan nada.
+void ComprobarEnVista(QWidget *w, QWidget *ventana, const char *donde)
+{
+    QRect visto(w->mapTo(ventana, QPoint(0, 0)), w->size());
+    for (QWidget *p = w->parentWidget(); p; p = p->parentWidget()) {
+        visto &= QRect(p->mapTo(ventana, QPoint(0, 0)), p->size());
+        if (p == ventana)
+            break;
+    }
+    EXPECT_EQ(visto.size(), w->size()) << donde << " " << w->objectName().toStdString() << ": se ven "
+                                       << visto.width() << "x" << visto.height() << " de " << w->width()
+                                       << "x" << w->height();
+}
+
 // El área libre de la pantalla. La de pruebas corriente es más estrecha que la menor en que el
 // programa debe caber (1024 de ancho): allí sólo cuenta su alto.
 QRect AreaLibre()
@@ -299,6 +314,10 @@ TEST_P(TextosLegibles, EditorDeRequerimientosConSubcriterios)
     // La descripción se ve entera, con su borde inferior.
     EXPECT_TRUE(editor->fmeDescripcion->rect().contains(editor->txtDescripcion->geometry()));
     ComprobarQueCabe(editor, AreaHijas(), "frmRequerimientos");
+    // Aunque los paneles no quepan y se desplacen, "Aceptar" y el botón de la función de valor
+    // se ven enteros sin desplazar nada.
+    ComprobarEnVista(editor->cmdAceptar, editor, "frmRequerimientos");
+    ComprobarEnVista(editor->cmdFuncion, editor, "frmRequerimientos");
 
     // Maximizada tampoco aprieta la descripción ni pone "Aceptar" sobre los paneles.
     marco->showMaximized();
@@ -306,6 +325,19 @@ TEST_P(TextosLegibles, EditorDeRequerimientosConSubcriterios)
     const QRect cajaMax = editor->txtDescripcion->geometry().intersected(editor->fmeDescripcion->rect());
     EXPECT_GE(cajaMax.height(), 3 * fm.lineSpacing() + 2 * editor->txtDescripcion->frameWidth());
     ComprobarQueCabe(editor, AreaHijas(), "frmRequerimientos maximizada");
+    ComprobarEnVista(editor->cmdAceptar, editor, "frmRequerimientos maximizada");
+    ComprobarEnVista(editor->cmdFuncion, editor, "frmRequerimientos maximizada");
+}
+
+TEST_P(TextosLegibles, PantallaDeEjes)
+{
+    frmEjes *ejes = frmEjes::Cargar();
+    ASSERT_NE(ejes, nullptr);
+    QApplication::processEvents();
+    ComprobarQueCabe(ejes, AreaHijas(), "frmEjes");
+    for (QPushButton *b : {ejes->cmdRequerimientos, ejes->cmdTiempo, ejes->cmdComponentes, ejes->cmdEjes})
+        ComprobarEnVista(b, ejes, "frmEjes");
+    ejes->close();
 }
 
 TEST_P(TextosLegibles, EditorDeComponentes)

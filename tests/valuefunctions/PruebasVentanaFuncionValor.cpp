@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -131,13 +132,21 @@ TEST_F(VentanaFuncionValor, ContinuaEscritaYConFlechasSeGuardaYSeReabreIgual)
     EXPECT_TRUE(servicios.mensajes.Pedidos().isEmpty());
 }
 
-TEST_F(VentanaFuncionValor, ParametroSeCompruebaAlConfirmarloNoTeclaATecla)
+TEST_F(VentanaFuncionValor, ParametroSeCompruebaAlTeclearUnNumeroYLoDemasAlConfirmarlo)
 {
     ASSERT_NE(AbrirCon(FuncionNueva()), nullptr);
     EscribirYSalir(ventana->txtMinRef, QStringLiteral("-10"));
     EscribirYSalir(ventana->txtMaxRef, QStringLiteral("10"));
     EXPECT_EQ(ventana->lblLimitesC->text(), QStringLiteral("Pto. inflexión en abcisa (-10 < C < 10)"));
     servicios.mensajes.Olvidar();
+
+    // Un número se recorta en cuanto se teclea, sin esperar a salir de la caja.
+    Escribir(ventana->txtK, QStringLiteral("2"));
+    EXPECT_EQ(ventana->txtK->text(), QStringLiteral("1"));
+    EXPECT_TRUE(ventana->txtK->hasFocus());
+    Escribir(ventana->txtC, QStringLiteral("50"));
+    EXPECT_EQ(ventana->txtC->text(), QStringLiteral("10"));
+    EXPECT_TRUE(servicios.mensajes.Pedidos().isEmpty());
 
     Escribir(ventana->txtC, QStringLiteral("-"));
     EXPECT_TRUE(servicios.mensajes.Pedidos().isEmpty());
@@ -819,7 +828,7 @@ TEST_F(NodoYListaFuncionValor, CambiarDeTipoRedibujaLaGraficaYLasEtiquetasDelTip
     EXPECT_EQ(curva(), 0);
 }
 
-TEST_F(NodoYListaFuncionValor, NumerosQueElArchivoNoPuedeGuardarSeRechazanConElValorAnterior)
+TEST_F(NodoYListaFuncionValor, NumerosQueLaCajaNoAdmiteDicenSuIntervaloYVuelveElValorAnterior)
 {
     ASSERT_NE(AbrirCon(FuncionNueva()), nullptr);
     EscribirYSalir(ventana->txtMinRef, QStringLiteral("0"));
@@ -829,23 +838,44 @@ TEST_F(NodoYListaFuncionValor, NumerosQueElArchivoNoPuedeGuardarSeRechazanConElV
     servicios.mensajes.Olvidar();
     struct Caso {
         QLineEdit *caja;
-        QString escrito;
+        QString texto;
+        bool pegado; // pegado de una vez; si no, tecleado
         QString queda;
+        QString mensaje; // vacío: ninguno
     };
-    // El archivo guarda millonésimas en 64 bits: unos 9,2e12 como mucho.
+    // Las cajas admiten hasta un billón en valor absoluto; P no tiene más cota que ésa por
+    // arriba, y C y K recortan cualquier número a las suyas.
+    const QString puntos = QStringLiteral("El valor introducido debe estar entre -1000000000000 y 1000000000000.");
     const Caso casos[] = {
-        {ventana->txtP, QStringLiteral("1e13"), QStringLiteral("2.00")},
-        {ventana->txtK, QStringLiteral("-1e13"), QStringLiteral("1.00")},
-        {ventana->txtMaxRef, QStringLiteral("1e13"), QStringLiteral("100")},
-        {ventana->txtMinRef, QStringLiteral("-1e13"), QStringLiteral("0")},
+        {ventana->txtMaxRef, QStringLiteral("100000000000000"), false, QStringLiteral("100"), puntos},
+        {ventana->txtMinRef, QStringLiteral("-1e13"), false, QStringLiteral("0"), puntos},
+        {ventana->txtP, QStringLiteral("1e300"), true, QStringLiteral("2.00"),
+         QStringLiteral("El valor introducido debe estar entre 0 y 1000000000000.")},
+        {ventana->txtP, QStringLiteral("1e400"), true, QStringLiteral("2.00"),
+         QStringLiteral("El valor introducido debe estar entre 0 y 1000000000000.")},
+        {ventana->txtP, QStringLiteral("-1e300"), true, QStringLiteral("0.00"), QString()},
+        {ventana->txtK, QStringLiteral("-1e13"), true, QStringLiteral("0.00"), QString()},
+        {ventana->txtC, QStringLiteral("1e300"), true, QStringLiteral("100.00"), QString()},
     };
     for (const Caso &c : casos) {
-        SCOPED_TRACE(c.caja->objectName().toStdString());
+        SCOPED_TRACE(c.caja->objectName().toStdString() + " " + c.texto.toStdString());
         servicios.mensajes.Olvidar();
-        servicios.mensajes.Responder(R::Aceptar);
-        EscribirYSalir(c.caja, c.escrito);
-        EXPECT_EQ(Textos(), QStringList{QStringLiteral("Debe introducir un número.")});
-        EXPECT_EQ(Titulos(), QStringList{QStringLiteral("ORVEX TRAZALVO: error")});
+        if (!c.mensaje.isEmpty())
+            servicios.mensajes.Responder(R::Aceptar);
+        if (c.pegado) {
+            QApplication::clipboard()->setText(c.texto);
+            c.caja->setFocus();
+            c.caja->selectAll();
+            QTest::keyClick(c.caja, Qt::Key_V, Qt::ControlModifier);
+            Salir(c.caja);
+        } else {
+            EscribirYSalir(c.caja, c.texto);
+        }
+        EXPECT_EQ(Textos(), c.mensaje.isEmpty() ? QStringList() : QStringList{c.mensaje});
+        if (!c.mensaje.isEmpty()) {
+            EXPECT_EQ(Titulos(), QStringList{QStringLiteral("ORVEX TRAZALVO: error")});
+            EXPECT_EQ(servicios.mensajes.Ultimo().icono, Mensajes::Icono::Ninguno);
+        }
         EXPECT_EQ(c.caja->text(), c.queda);
     }
 
