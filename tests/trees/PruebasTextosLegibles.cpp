@@ -20,6 +20,8 @@
 #include "shell/frmInicio.h"
 #include "shell/frmPrincipal.h"
 #include "shell/frmPropiedades.h"
+#include "valuefunctions/frmAvisoFuncionValor.h"
+#include "valuefunctions/frmConfirmacion.h"
 #include "valuefunctions/frmFuncionValor.h"
 #include "trees/PanelNivel.h"
 #include "trees/frmComponentes.h"
@@ -373,7 +375,12 @@ TEST_P(TextosLegibles, DialogosSueltos)
     frmAvisoVersionBeta aviso(principal.get());
     frmAcercaDe acerca(principal.get());
     frmPropiedades propiedades(principal.get());
-    for (QDialog *dialogo : std::initializer_list<QDialog *>{&inicio, &aviso, &acerca, &propiedades}) {
+    frmAvisoFuncionValor avisoFuncion(principal.get());
+    bool confirmar = true;
+    bool aceptar = false;
+    frmConfirmacion confirmacion(principal.get(), confirmar, aceptar);
+    for (QDialog *dialogo : std::initializer_list<QDialog *>{&inicio, &aviso, &acerca, &propiedades,
+                                                             &avisoFuncion, &confirmacion}) {
         const std::string nombre = dialogo->objectName().toStdString();
         dialogo->show();
         QApplication::processEvents();
