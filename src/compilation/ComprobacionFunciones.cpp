@@ -2,8 +2,6 @@
 
 #include "ReglasFuncion.h"
 
-#include "valuefunctions/SubindicadoresOptativos.h"
-
 #include <cmath>
 #include <limits>
 

@@ -35,10 +35,11 @@ ResultadoArchivo PedirArchivo(const PeticionArchivo &peticion)
 
 QString PedirRutaGuardar(const PeticionArchivo &peticion, const QString &extension)
 {
-    // Quien no quiere reemplazar un archivo vuelve al diálogo, con la misma propuesta, para
-    // elegir otro nombre.
+    // Quien no quiere reemplazar un archivo vuelve al diálogo para elegir otro nombre; el
+    // diálogo le propone lo que acaba de escribir, en su carpeta y con su filtro.
+    PeticionArchivo propuesta = peticion;
     for (;;) {
-        const ResultadoArchivo elegido = PedirArchivo(peticion);
+        const ResultadoArchivo elegido = PedirArchivo(propuesta);
         if (elegido.Cancelado())
             return QString();
         const QString ruta = CompletarExtension(elegido.ruta, extension);
@@ -49,6 +50,9 @@ QString PedirRutaGuardar(const PeticionArchivo &peticion, const QString &extensi
                                  peticion.titulo, 1)
                    == Mensajes::Respuesta::Si)
             return ruta;
+        propuesta.nombreArchivo = elegido.ruta;
+        propuesta.carpetaInicial = QFileInfo(elegido.ruta).absolutePath();
+        propuesta.indiceFiltro = elegido.indiceFiltro;
     }
 }
 

@@ -42,8 +42,8 @@ ResultadoArchivo PedirArchivo(const PeticionArchivo &peticion);
 // Diálogo de guardar de las órdenes que dan su extensión al nombre: pide la ruta, le añade la
 // extensión (sin el punto) si no lleva ninguna y, si ese archivo existe, pregunta antes de
 // reemplazarlo con el título del diálogo. La petición no debe preguntar por sí misma: la
-// pregunta nombra el archivo que de verdad se va a reemplazar. Vacía si el usuario canceló o
-// no quiso reemplazar.
+// pregunta nombra el archivo que de verdad se va a reemplazar. Con No se vuelve al diálogo, que
+// propone lo que el usuario escribió. Vacía si el usuario canceló.
 QString PedirRutaGuardar(const PeticionArchivo &peticion, const QString &extension);
 
 } // namespace Dialogos

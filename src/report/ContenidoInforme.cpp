@@ -1,7 +1,6 @@
 #include "ContenidoInforme.h"
 
 #include "valuefunctions/CurvaValor.h"
-#include "valuefunctions/SubindicadoresOptativos.h"
 #include "weighting/FormatoPeso.h"
 
 #include <algorithm>

@@ -29,10 +29,11 @@ DialogoAviso::DialogoAviso(const QString &nombre, int anchoMinimo, QWidget *pare
     chkAviso = new QCheckBox(QStringLiteral("No volver a mostrar esta ventana."), this);
     chkAviso->setObjectName(QStringLiteral("chkAviso"));
     m_columna->addWidget(chkAviso);
-    cmdAceptar = new QPushButton(QStringLiteral("Aceptar"), this);
-    cmdAceptar->setObjectName(QStringLiteral("cmdAceptar"));
+    m_botones = new QHBoxLayout;
+    m_botones->addStretch(1);
+    m_columna->addLayout(m_botones);
+    cmdAceptar = AñadirBoton("cmdAceptar", QStringLiteral("Aceptar"));
     cmdAceptar->setDefault(true);
-    m_columna->addWidget(cmdAceptar, 0, Qt::AlignRight);
     setMinimumWidth(anchoMinimo);
 
     connect(cmdAceptar, &QPushButton::clicked, this, &QDialog::accept);
@@ -40,7 +41,7 @@ DialogoAviso::DialogoAviso(const QString &nombre, int anchoMinimo, QWidget *pare
 
 void DialogoAviso::Añadir(QWidget *control)
 {
-    // La casilla y el botón son siempre los dos últimos de la columna.
+    // La casilla y la fila de botones son siempre las dos últimas de la columna.
     m_columna->insertWidget(m_columna->count() - 2, control);
 }
 
@@ -51,6 +52,23 @@ QLabel *DialogoAviso::AñadirTexto(const char *nombre, const QString &texto)
     etiqueta->setWordWrap(true);
     Añadir(etiqueta);
     return etiqueta;
+}
+
+void DialogoAviso::AñadirLogo()
+{
+    auto *logo = new QLabel(this);
+    logo->setObjectName(QStringLiteral("imgLogo"));
+    logo->setPixmap(QPixmap(QStringLiteral(":/shell/logo.png")).scaledToHeight(32, Qt::SmoothTransformation));
+    logo->setAlignment(Qt::AlignHCenter);
+    Añadir(logo);
+}
+
+QPushButton *DialogoAviso::AñadirBoton(const char *nombre, const QString &texto)
+{
+    auto *boton = new QPushButton(texto, this);
+    boton->setObjectName(QString::fromLatin1(nombre));
+    m_botones->addWidget(boton);
+    return boton;
 }
 
 void DialogoAviso::showEvent(QShowEvent *evento)

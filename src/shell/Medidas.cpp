@@ -25,12 +25,12 @@ std::array<FilaMenu, 9> ApilarMenuLateral(int arribaPrimera, const std::array<in
     for (int i = 0; i < 9; ++i)
         filas[i].alto = alturas[i];
     filas[0].arriba = arribaPrimera;
+    filas[MenuLateral::Ponderacion].alto = 2 * filas[MenuLateral::Resumen].alto;
     for (int i = 1; i < 9; ++i) {
         filas[i].arriba = filas[i - 1].arriba + filas[i - 1].alto + hueco;
-        if (i == 5)
-            filas[5].alto = 2 * filas[4].alto;
-        if (i == 5 || i == 7)
-            filas[i].arriba += filas[i - 1].alto;
+        for (const MenuLateral::LineaLibre &libre : MenuLateral::kLineasLibres)
+            if (i == libre.debajo)
+                filas[i].arriba += filas[libre.encima].alto;
     }
     return filas;
 }

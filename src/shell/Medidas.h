@@ -17,6 +17,30 @@ struct MedidasFuente {
 // Falso si el tamaño no es 0, 1 ni 2: entonces sólo se cambia el nombre de la letra.
 bool MedidasDeTamaño(int tamañoFuente, MedidasFuente &medidas);
 
+// Entradas del menú lateral, de arriba abajo.
+namespace MenuLateral {
+enum Entrada : int {
+    Definicion,
+    Requerimientos,
+    Componentes,
+    CicloDeVida,
+    Resumen,
+    Ponderacion,
+    Pesos,
+    Control,
+    Compilacion,
+};
+
+// Línea libre del menú entre dos entradas seguidas.
+struct LineaLibre {
+    Entrada encima;
+    Entrada debajo;
+};
+// Las líneas libres, en el orden en que se recogen cuando falta sitio bajo el menú: la de sobre
+// "Control" y la de sobre la ponderación.
+inline constexpr LineaLibre kLineasLibres[] = {{Pesos, Control}, {Resumen, Ponderacion}};
+} // namespace MenuLateral
+
 // Posición vertical y altura, en twips, de una etiqueta del menú lateral.
 struct FilaMenu {
     int arriba;
@@ -26,7 +50,7 @@ struct FilaMenu {
 
 // Apila las nueve etiquetas del menú lateral a partir de sus alturas actuales: la primera
 // conserva su posición, entre etiqueta y etiqueta queda un hueco de 60 twips por punto de
-// tamaño, el título de ponderación mide dos líneas y los títulos 5 y 7 dejan una línea libre
-// encima.
+// tamaño, el título de ponderación mide dos líneas y queda una línea libre (del alto de la
+// entrada de encima) en cada MenuLateral::kLineasLibres.
 std::array<FilaMenu, 9> ApilarMenuLateral(int arribaPrimera, const std::array<int, 9> &alturas,
                                           int tamañoFuente);

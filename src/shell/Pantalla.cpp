@@ -36,6 +36,5 @@ QSize TamañoQueCabe(const QSize &deseado)
     const QScreen *pantalla = QGuiApplication::primaryScreen();
     if (!pantalla)
         return deseado;
-    const QSize marco(16, 48);
-    return deseado.boundedTo(pantalla->availableGeometry().size() - marco);
+    return deseado.boundedTo(pantalla->availableGeometry().size() - kMarcoCorriente);
 }

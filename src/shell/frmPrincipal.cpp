@@ -56,6 +56,13 @@ const EtiquetaMenu kMenuLateral[9] = {
 };
 constexpr int kArribaMenu = 1080;
 constexpr int kAnchoPanel = 3060;
+// Espacio, en twips, entre la última entrada del menú y los botones de paso.
+constexpr int kEspacioBajoMenu = 240;
+// Medida de diseño, en twips, de cada botón de paso ("Retroceder", "Continuar").
+constexpr int kAnchoBotonPaso = 855;
+constexpr int kAltoBotonPaso = 735;
+// Separación, en twips, que queda entre dos entradas del menú al recoger la línea libre entre ellas.
+constexpr int kSeparacionMinimaMenu = 120;
 
 // Ventanas de paso que ocupan el área libre al cambiar el tamaño de la principal; la lista
 // de etapas no está entre ellas.
@@ -368,7 +375,7 @@ void frmPrincipal::CrearPanelLateral()
     auto paso = [this](const char *nombre, const QString &texto, const QString &dibujo, int x) {
         auto *boton = new BotonGrafico(QIcon(Dibujo(dibujo)), texto, pctPrincipal);
         boton->setObjectName(QString::fromUtf8(nombre));
-        boton->setGeometry(Twips(x, 0, 855, 735));
+        boton->setGeometry(Twips(x, 0, kAnchoBotonPaso, kAltoBotonPaso));
         boton->setIconSize(QSize(Twips(400), Twips(400)));
         QPalette p = boton->palette();
         p.setColor(QPalette::Button, kColorFondo);
@@ -484,8 +491,8 @@ void frmPrincipal::AjustarControles()
     m_arribaMenu.clear();
     for (const QLabel *lbl : lblMenu)
         m_arribaMenu.append(lbl->y());
-    ColocarBotonesVecinos(cmdRetroceder, cmdContinuar, Twips(480, 0, 855, 735),
-                          Twips(1560, 0, 855, 735), anchoPanel);
+    ColocarBotonesVecinos(cmdRetroceder, cmdContinuar, Twips(480, 0, kAnchoBotonPaso, kAltoBotonPaso),
+                          Twips(1560, 0, kAnchoBotonPaso, kAltoBotonPaso), anchoPanel);
     ColocarPanelLateral();
 }
 
@@ -495,20 +502,24 @@ void frmPrincipal::ColocarPanelLateral()
     // sobre el menú: con la letra grande o en una pantalla baja, los botones quedan bajo la
     // última entrada y el logotipo se achica (o se oculta) para caber debajo de ellos.
     const int alto = pctPrincipal->height();
-    // Si los botones no caben bajo el menú, se recogen primero la línea libre sobre "Control" y
-    // después la de sobre la ponderación.
+    // Si los botones no caben bajo el menú, se recogen sus líneas libres en orden, cada una hasta
+    // dejar entre sus dos entradas la separación mínima.
     if (m_arribaMenu.size() == lblMenu.size()) {
-        const int falta = m_arribaMenu.back() + lblMenu.back()->height() + Twips(240) + Twips(735) - alto;
-        const int hueco7 = m_arribaMenu[7] - (m_arribaMenu[6] + lblMenu[6]->height()) - Twips(120);
-        const int hueco5 = m_arribaMenu[5] - (m_arribaMenu[4] + lblMenu[4]->height()) - Twips(120);
-        const int recoge7 = std::clamp(falta, 0, std::max(0, hueco7));
-        const int recoge5 = std::clamp(falta - recoge7, 0, std::max(0, hueco5));
-        for (int i = 0; i < lblMenu.size(); ++i) {
-            const int sube = (i >= 7 ? recoge7 : 0) + (i >= 5 ? recoge5 : 0);
-            lblMenu[i]->move(lblMenu[i]->x(), m_arribaMenu[i] - sube);
+        int falta = m_arribaMenu.back() + lblMenu.back()->height() + Twips(kEspacioBajoMenu) + Twips(kAltoBotonPaso) - alto;
+        QList<int> sube(lblMenu.size(), 0);
+        for (const MenuLateral::LineaLibre &libre : MenuLateral::kLineasLibres) {
+            const int hueco = m_arribaMenu[libre.debajo]
+                              - (m_arribaMenu[libre.encima] + lblMenu[libre.encima]->height())
+                              - Twips(kSeparacionMinimaMenu);
+            const int recoge = std::clamp(falta, 0, std::max(0, hueco));
+            falta -= recoge;
+            for (int i = libre.debajo; i < lblMenu.size(); ++i)
+                sube[i] += recoge;
         }
+        for (int i = 0; i < lblMenu.size(); ++i)
+            lblMenu[i]->move(lblMenu[i]->x(), m_arribaMenu[i] - sube[i]);
     }
-    const int bajoMenu = lblMenu.back()->geometry().bottom() + 1 + Twips(240);
+    const int bajoMenu = lblMenu.back()->geometry().bottom() + 1 + Twips(kEspacioBajoMenu);
     const int arribaBotones = std::max(alto - Twips(3135), bajoMenu);
     cmdRetroceder->move(cmdRetroceder->x(), arribaBotones);
     cmdContinuar->move(cmdContinuar->x(), arribaBotones);
@@ -545,7 +556,7 @@ void frmPrincipal::AjustarMinimoAPantalla()
         // corriente, con su barra de título.
         QSize marco = frameGeometry().size() - size();
         if (!isVisible() || marco.width() <= 0 || marco.height() <= 0)
-            marco = marco.expandedTo(QSize(16, 48));
+            marco = marco.expandedTo(kMarcoCorriente);
         minimo = minimo.boundedTo(pantalla->availableGeometry().size() - marco);
     }
     if (minimo != minimumSize())

@@ -4,18 +4,13 @@
 #include "shell/frmPrincipal.h"
 
 #include <QCheckBox>
-#include <QLabel>
 
 frmAvisoFuncionValor::frmAvisoFuncionValor(QWidget *parent)
     : DialogoAviso(QStringLiteral("frmAvisoFuncionValor"), 380, parent)
 {
     AñadirTexto("lblAviso", QStringLiteral("Introducir valores de límites y de satisfacción para "
                                            "obtener la representación gráfica."));
-    auto *logo = new QLabel(this);
-    logo->setObjectName(QStringLiteral("imgLogo"));
-    logo->setPixmap(QPixmap(QStringLiteral(":/shell/logo.png")).scaledToHeight(32, Qt::SmoothTransformation));
-    logo->setAlignment(Qt::AlignHCenter);
-    Añadir(logo);
+    AñadirLogo();
 
     // El cambio vale desde el clic, se cierre luego como se cierre.
     connect(chkAviso, &QCheckBox::clicked, this, [](bool marcada) {

@@ -2,8 +2,28 @@
 #include <QDir>
 #include <QFile>
 #include <QLocale>
+#include <QTest>
 
 #include <gtest/gtest.h>
+
+namespace {
+
+// QTRY_VERIFY y QTRY_COMPARE cuentan su fallo a QtTest, no a GoogleTest, y salen de la función
+// sin más: sin este vigía, una espera agotada dejaba la prueba por buena. Da por fallida la prueba
+// en que QtTest anotó un fallo. QtTest no olvida el primero, de modo que los siguientes del mismo
+// ejecutable ya no se distinguen; el ejecutable, en todo caso, ya falla.
+class VigiaQtTest final : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo &) override { m_fallabaAlEmpezar = QTest::currentTestFailed(); }
+    void OnTestEnd(const ::testing::TestInfo &) override
+    {
+        if (!m_fallabaAlEmpezar && QTest::currentTestFailed())
+            ADD_FAILURE() << "Una comprobación de QtTest (QTRY_VERIFY, QTRY_COMPARE...) falló: se agotó su espera";
+    }
+
+    bool m_fallabaAlEmpezar = false;
+};
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -39,5 +59,6 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationName(QStringLiteral("Trazalvo"));
     QLocale::setDefault(QLocale::c());
     ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new VigiaQtTest);
     return RUN_ALL_TESTS();
 }

@@ -166,7 +166,8 @@ TEST_F(PruebasCompilado, NombrePropuesto)
 }
 
 // Un archivo que ya existe se reemplaza sólo si el usuario lo confirma; con No se vuelve al
-// diálogo con la misma propuesta para elegir otro nombre, y el archivo existente no se toca.
+// diálogo para elegir otro nombre, y el archivo existente no se toca. El diálogo propone lo que
+// el usuario escribió, que aquí es el nombre propuesto.
 // Vale igual para el compilado y para el informe ".log".
 TEST_F(PruebasCompilado, ReemplazarNoVuelveAlDialogo)
 {
@@ -206,7 +207,7 @@ TEST_F(PruebasCompilado, ReemplazarNoVuelveAlDialogo)
         ASSERT_GT(s.mensajes.Pedidos().size(), pregunta);
         EXPECT_EQ(s.mensajes.Pedidos()[pregunta].texto,
                   QStringLiteral("El archivo ") + existente + QStringLiteral(" ya existe.\nDesea reemplazarlo?"));
-        // Dos veces el mismo diálogo, con la misma propuesta.
+        // Dos veces el mismo diálogo, con la misma propuesta: la primera y lo escrito.
         ASSERT_EQ(s.dialogos.Pedidos().size(), 2);
         EXPECT_EQ(s.dialogos.Pedidos()[1].titulo, c.titulo);
         EXPECT_EQ(s.dialogos.Pedidos()[1].nombreArchivo, s.dialogos.Pedidos()[0].nombreArchivo);

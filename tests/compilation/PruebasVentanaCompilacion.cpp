@@ -25,6 +25,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -613,14 +614,18 @@ TEST_F(VentanaCompilacion, VolverALaListaLaDejaComoEstaba)
         DobleClic(v, FilaCon(v, QStringLiteral("SinEta")));
         ASSERT_NE(principal->mdiArea->activeSubWindow(), marco);
 
-        // "Ventana", y la entrada de la lista.
-        emit principal->mnuVentana->aboutToShow();
+        // Clic en "Ventana" de la barra de menús, y en la entrada de la lista.
+        QMenuBar *barra = principal->menuBar();
+        QMenu *menu = principal->mnuVentana;
+        QTest::mouseClick(barra, Qt::LeftButton, {}, barra->actionGeometry(menu->menuAction()).center());
+        QTRY_VERIFY(menu->isVisible());
         QAction *entrada = nullptr;
-        for (QAction *a : principal->mnuVentana->actions())
+        for (QAction *a : menu->actions())
             if (a->text().contains(QString::fromUtf8("Compilación y comprobación de errores")))
                 entrada = a;
         ASSERT_NE(entrada, nullptr);
-        entrada->trigger();
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entrada).center());
+        QTRY_VERIFY(!menu->isVisible());
         QApplication::processEvents();
         EXPECT_EQ(principal->mdiArea->activeSubWindow(), marco);
         EXPECT_EQ(marco->isMaximized(), maximizada);

@@ -1,15 +1,19 @@
+#include "ApoyoVentanas.h"
 #include "CarpetaTemporal.h"
+#include "EstadoLimpio.h"
 #include "ServiciosGuionados.h"
+#include "TituloDibujado.h"
 #include "model/ArchivoModelo.h"
 #include "platform/ServiciosQt.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMessageBox>
+#include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
@@ -79,6 +83,52 @@ TEST(ServicioDialogos, ContestaLaRutaYCancelarEsVacio)
     EXPECT_EQ(s.dialogos.Ultimo().carpetaInicial, QStringLiteral("/tmp"));
 }
 
+// Quien no quiere reemplazar el archivo que eligió vuelve al diálogo de guardar, que le propone
+// lo que escribió (sin la extensión que se le añadió), en la carpeta a la que fue y con el filtro
+// que eligió; lo demás de la petición queda como estaba.
+TEST(ServicioDialogos, NoAReemplazarProponeLoQueSeEscribio)
+{
+    EstadoLimpio estado;
+    ServiciosDePrueba &s = estado.servicios;
+    QTemporaryDir carpeta;
+    ASSERT_TRUE(carpeta.isValid());
+    const QString raiz = carpeta.path();
+    ASSERT_TRUE(QDir(raiz).mkdir(QStringLiteral("otra")));
+    const QString existente = raiz + QStringLiteral("/otra/puente.zvc");
+    EscribirBytes(existente, "anterior");
+
+    Dialogos::PeticionArchivo p;
+    p.tipo = Dialogos::TipoArchivo::Guardar;
+    p.titulo = QStringLiteral("Guardar modelo compilado como...");
+    p.filtro = QStringLiteral("Compilados (*.zvc)|*.zvc|Todos (*.*)|*.*");
+    p.carpetaInicial = raiz;
+    p.nombreArchivo = raiz + QStringLiteral("/modelo.zvc");
+    s.dialogos.Responder(raiz + QStringLiteral("/otra/puente"), 2);
+    s.mensajes.Responder(Respuesta::No);
+    s.dialogos.Responder(raiz + QStringLiteral("/otra/nuevo"));
+
+    EXPECT_EQ(Dialogos::PedirRutaGuardar(p, QStringLiteral("zvc")), raiz + QStringLiteral("/otra/nuevo.zvc"));
+    EXPECT_EQ(LeerBytes(existente), QByteArray("anterior"));
+    ASSERT_EQ(s.mensajes.Pedidos().size(), 1);
+    EXPECT_EQ(s.mensajes.Ultimo().texto,
+              QStringLiteral("El archivo ") + existente + QStringLiteral(" ya existe.\nDesea reemplazarlo?"));
+    ASSERT_EQ(s.dialogos.Pedidos().size(), 2);
+    // Los QString se comparan como texto, para que un fallo diga qué ruta se propuso.
+    const auto texto = [](const QString &q) { return q.toStdString(); };
+    const Dialogos::PeticionArchivo &primera = s.dialogos.Pedidos()[0];
+    EXPECT_EQ(texto(primera.nombreArchivo), texto(raiz + QStringLiteral("/modelo.zvc")));
+    EXPECT_EQ(texto(primera.carpetaInicial), texto(raiz));
+    EXPECT_EQ(primera.indiceFiltro, 1);
+    const Dialogos::PeticionArchivo &segunda = s.dialogos.Pedidos()[1];
+    EXPECT_EQ(texto(segunda.nombreArchivo), texto(raiz + QStringLiteral("/otra/puente")));
+    EXPECT_EQ(texto(segunda.carpetaInicial), texto(raiz + QStringLiteral("/otra")));
+    EXPECT_EQ(segunda.indiceFiltro, 2);
+    EXPECT_EQ(segunda.titulo, p.titulo);
+    EXPECT_EQ(segunda.filtro, p.filtro);
+    EXPECT_EQ(segunda.tipo, Dialogos::TipoArchivo::Guardar);
+    EXPECT_FALSE(segunda.preguntarSobrescribir);
+}
+
 TEST(ServicioDialogos, FiltrosALaFormaDeQt)
 {
     EXPECT_EQ(FiltrosQt(QStringLiteral("Modelos (*.zvm)|*.zvm|Todos|*.zvm;*.zvc")),
@@ -107,32 +157,24 @@ TEST(ServicioMensajesQt, LosBotonesContestanASuLetra)
     for (const Fila &f : filas) {
         SCOPED_TRACE(static_cast<int>(f.tecla));
         QStringList rotulos;
-        QObject contexto;
-        QTimer reloj;
-        reloj.setInterval(5);
-        int vueltas = 0;
-        QObject::connect(&reloj, &QTimer::timeout, &contexto, [&] {
-            auto *cuadro = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            if (!cuadro)
-                return;
-            if (vueltas++ == 0) {
-                for (QAbstractButton *b : cuadro->buttons())
-                    rotulos << b->text();
-                QTest::keyClick(cuadro, f.tecla);
-            } else if (vueltas > 100) {
-                // La letra no contestó: se cierra para que la prueba falle sin quedarse esperando.
-                reloj.stop();
-                ADD_FAILURE() << "el cuadro no respondió a la tecla";
-                cuadro->done(0);
-            }
+        GuionModales guion;
+        guion.Al([&](QWidget *modal) {
+            auto *cuadro = qobject_cast<QMessageBox *>(modal);
+            ASSERT_NE(cuadro, nullptr);
+            for (QAbstractButton *b : cuadro->buttons())
+                rotulos << b->text();
+            QTest::keyClick(cuadro, f.tecla);
+            // La letra pulsa su botón con la animación de un clic: el cuadro se cierra después.
+            EXPECT_TRUE(QTest::qWaitFor([cuadro] { return !cuadro->isVisible(); }))
+                << "el cuadro no respondió a la tecla";
         });
-        reloj.start();
         Mensajes::Peticion p;
         p.texto = QStringLiteral("¿Seguro?");
         p.titulo = QStringLiteral("ORVEX TRAZALVO");
         p.botones = f.botones;
         p.icono = Icono::Pregunta;
         EXPECT_EQ(servicio.Mostrar(p), f.esperada);
+        EXPECT_FALSE(rotulos.isEmpty());
         for (const QString &r : rotulos) {
             if (r != QLatin1String("Aceptar")) {
                 EXPECT_TRUE(r.startsWith(u'&')) << r.toStdString();
@@ -141,43 +183,27 @@ TEST(ServicioMensajesQt, LosBotonesContestanASuLetra)
     }
 }
 
-// El cuadro real es al menos tan ancho como su título en una letra de barra de título (la de la
-// aplicación en negrita y un cuarto mayor) más el sitio de los botones del marco, aunque su
-// texto sea corto: el gestor de ventanas no tiene que cortar el título por el medio.
+// El título del cuadro real se ve entero en una barra de título de su ancho, aunque su texto sea
+// corto: el gestor de ventanas no tiene que cortarlo por el medio.
 TEST(ServicioMensajesQt, ElTituloCabeEnElCuadro)
 {
     ServicioMensajesQt servicio;
     for (const QString &titulo : {QStringLiteral("ORVEX TRAZALVO - Compilar modelo"),
                                   QStringLiteral("Acerca de ORVEX Trazalvo")}) {
         SCOPED_TRACE(titulo.toStdString());
-        int ancho = 0;
-        QObject contexto;
-        QTimer reloj;
-        reloj.setInterval(5);
-        int vueltas = 0;
-        QObject::connect(&reloj, &QTimer::timeout, &contexto, [&] {
-            auto *cuadro = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            if (!cuadro && ++vueltas < 200)
-                return;
-            reloj.stop();
-            if (!cuadro) {
-                ADD_FAILURE() << "no se abrió el cuadro";
-                return;
-            }
-            ancho = cuadro->width();
-            cuadro->done(0);
+        QString visto;
+        GuionModales guion;
+        guion.Al([&](QWidget *cuadro) {
+            visto = TituloDibujado(*cuadro);
+            GuionModales::Cerrar(cuadro);
         });
-        reloj.start();
         Mensajes::Peticion p;
         p.texto = QStringLiteral("Hecho.");
         p.titulo = titulo;
         p.botones = Botones::Aceptar;
         p.icono = Icono::Informacion;
         servicio.Mostrar(p);
-        QFont letra = QApplication::font();
-        letra.setBold(true);
-        letra.setPointSizeF(letra.pointSizeF() * 1.25);
-        EXPECT_GE(ancho, QFontMetrics(letra).horizontalAdvance(titulo) + 100);
+        EXPECT_EQ(visto.toStdString(), titulo.toStdString());
     }
 }
 
@@ -201,16 +227,12 @@ TEST(ServicioMensajesQt, LosAvisosDeLecturaMuestranDosLineas)
         SCOPED_TRACE(c.archivo);
         QString texto;
         int lineas = 0;
-        QObject contexto;
-        QTimer reloj;
-        reloj.setInterval(5);
-        int cuadros = 0;
-        QObject::connect(&reloj, &QTimer::timeout, &contexto, [&] {
-            auto *cuadro = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            if (!cuadro)
-                return;
+        GuionModales guion;
+        guion.Al([&](QWidget *modal) {
+            auto *cuadro = qobject_cast<QMessageBox *>(modal);
+            ASSERT_NE(cuadro, nullptr);
             auto *rotulo = cuadro->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
-            if (cuadros++ == 0 && rotulo) {
+            if (rotulo) {
                 texto = rotulo->text();
                 const QFontMetrics medida(rotulo->font());
                 const QRect ocupa = medida.boundingRect(QRect(0, 0, 100000, 100000), Qt::AlignLeft | Qt::AlignTop,
@@ -224,13 +246,11 @@ TEST(ServicioMensajesQt, LosAvisosDeLecturaMuestranDosLineas)
                     return;
                 }
             }
-            cuadro->done(0);
+            GuionModales::Cerrar(cuadro);
         });
-        reloj.start();
         DatosModelo modelo;
         CargarModelo(modelo, DatoPrueba(QString::fromLatin1(c.archivo)));
-        reloj.stop();
-        EXPECT_EQ(cuadros, 1);
+        EXPECT_EQ(guion.Vistos().size(), 1);
         EXPECT_TRUE(texto.startsWith(c.empieza)) << texto.toStdString();
         EXPECT_EQ(lineas, 2) << texto.toStdString();
     }

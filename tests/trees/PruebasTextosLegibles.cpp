@@ -7,6 +7,7 @@
 // diseño, y en una de 1024 × 600 con la principal maximizada (pruebas_pantalla_pequena).
 #include "ModelosPrueba.h"
 #include "ServiciosGuionados.h"
+#include "TituloDibujado.h"
 #include "shell/AjustarFuentes.h"
 #include "shell/BotonGrafico.h"
 #include "shell/Configuracion.h"
@@ -19,6 +20,8 @@
 #include "shell/frmInicio.h"
 #include "shell/frmPrincipal.h"
 #include "shell/frmPropiedades.h"
+#include "valuefunctions/frmAvisoFuncionValor.h"
+#include "valuefunctions/frmConfirmacion.h"
 #include "valuefunctions/frmFuncionValor.h"
 #include "trees/PanelNivel.h"
 #include "trees/frmComponentes.h"
@@ -404,7 +407,12 @@ TEST_P(TextosLegibles, DialogosSueltos)
     frmAvisoVersionBeta aviso(principal.get());
     frmAcercaDe acerca(principal.get());
     frmPropiedades propiedades(principal.get());
-    for (QDialog *dialogo : std::initializer_list<QDialog *>{&inicio, &aviso, &acerca, &propiedades}) {
+    frmAvisoFuncionValor avisoFuncion(principal.get());
+    bool confirmar = true;
+    bool aceptar = false;
+    frmConfirmacion confirmacion(principal.get(), confirmar, aceptar);
+    for (QDialog *dialogo : std::initializer_list<QDialog *>{&inicio, &aviso, &acerca, &propiedades,
+                                                             &avisoFuncion, &confirmacion}) {
         const std::string nombre = dialogo->objectName().toStdString();
         dialogo->show();
         QApplication::processEvents();
@@ -417,12 +425,8 @@ TEST_P(TextosLegibles, DialogosSueltos)
         }
         dialogo->close();
     }
-    // "Acerca de" es tan ancho como su título en una letra de barra de título (la de la
-    // aplicación en negrita y un cuarto mayor) más el sitio de los botones del marco.
-    QFont letra = QApplication::font();
-    letra.setBold(true);
-    letra.setPointSizeF(letra.pointSizeF() * 1.25);
-    EXPECT_GE(acerca.width(), QFontMetrics(letra).horizontalAdvance(acerca.windowTitle()) + 100);
+    // El título de "Acerca de" se ve entero en una barra de título de su ancho.
+    EXPECT_EQ(TituloDibujado(acerca).toStdString(), acerca.windowTitle().toStdString());
 }
 
 INSTANTIATE_TEST_SUITE_P(Tamaños, TextosLegibles, ::testing::Values(0, 1, 2));

@@ -89,11 +89,7 @@ TEST_F(ValoresLeidosFuncion, AceptarSinCambiosDevuelveLoLeido)
     QApplication::setActiveWindow(segunda);
     QApplication::processEvents();
     Clic(segunda->cmdAceptar);
-    for (int i = 0; i < 50 && !segunda.isNull(); ++i) {
-        QApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    ASSERT_TRUE(segunda.isNull()) << Textos().join(u'|').toStdString();
+    QTRY_VERIFY(segunda.isNull());
     ventana = primera;
     QApplication::setActiveWindow(primera);
     QApplication::processEvents();

@@ -735,6 +735,23 @@ TEST_F(NodoYListaFuncionValor, AceptarRechazaSolapesHuecosYListasHaciaAtrasConEl
     EXPECT_EQ(Modelo.Requerimientos[1].Criterios[1].NumIndicadores.Texto(), QStringLiteral("1"));
 }
 
+namespace {
+
+// Una escalón de dos intervalos, [500,700) y [700,1000], escrita celda a celda con el valor de
+// cada intervalo.
+struct CeldaEscrita {
+    int fila;
+    int columna;
+    QString texto;
+};
+std::vector<CeldaEscrita> EscalonDe500A1000(const char *valorPrimero, const char *valorSegundo)
+{
+    return {{1, 1, QStringLiteral("=500")}, {1, 2, QStringLiteral("<700")}, {1, 3, QString::fromLatin1(valorPrimero)},
+            {2, 1, QStringLiteral("=700")}, {2, 2, QStringLiteral("=1000")}, {2, 3, QString::fromLatin1(valorSegundo)}};
+}
+
+} // namespace
+
 TEST_F(NodoYListaFuncionValor, EscalonEscritaDesdeCeroPasaLaComprobacionYSeDibujaEnSuRango)
 {
     ASSERT_NE(AbrirCon(FuncionNueva()), nullptr);
@@ -742,12 +759,8 @@ TEST_F(NodoYListaFuncionValor, EscalonEscritaDesdeCeroPasaLaComprobacionYSeDibuj
     ElegirTipo(QStringLiteral("Escalón"));
     // Una escalón que baja de 500 a 1000: el punto de mínima queda por encima del de máxima.
     Flecha(true, 2);
-    Celda(1, 1, QStringLiteral("=500"));
-    Celda(1, 2, QStringLiteral("<700"));
-    Celda(1, 3, QStringLiteral("1"));
-    Celda(2, 1, QStringLiteral("=700"));
-    Celda(2, 2, QStringLiteral("=1000"));
-    Celda(2, 3, QStringLiteral("0"));
+    for (const CeldaEscrita &c : EscalonDe500A1000("1", "0"))
+        Celda(c.fila, c.columna, c.texto);
     EXPECT_TRUE(servicios.mensajes.Pedidos().isEmpty()) << Textos().join(u'|').toStdString();
     EXPECT_DOUBLE_EQ(ventana->XMin, 1000.0);
     EXPECT_DOUBLE_EQ(ventana->XMax, 500.0);
@@ -790,12 +803,8 @@ TEST_F(NodoYListaFuncionValor, CambiarDeTipoRedibujaLaGraficaYLasEtiquetasDelTip
 
     ElegirTipo(QStringLiteral("Escalón"));
     Flecha(true, 2);
-    Celda(1, 1, QStringLiteral("=500"));
-    Celda(1, 2, QStringLiteral("<700"));
-    Celda(1, 3, QStringLiteral("0"));
-    Celda(2, 1, QStringLiteral("=700"));
-    Celda(2, 2, QStringLiteral("=1000"));
-    Celda(2, 3, QStringLiteral("1"));
+    for (const CeldaEscrita &c : EscalonDe500A1000("0", "1"))
+        Celda(c.fila, c.columna, c.texto);
     const auto escalones = [this] {
         int n = 0;
         for (const LineaDibujo &l : ventana->pctGrafica->Dibujo().Lineas)

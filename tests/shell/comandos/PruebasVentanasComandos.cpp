@@ -544,7 +544,7 @@ TEST_F(Comandos, GuardarComoPreguntaAntesDeSobrescribir)
     const QString existente = Proyectos(QStringLiteral("otro.zvm"));
     EscribirBytes(existente, QByteArrayLiteral("contenido anterior"));
 
-    // No: el diálogo vuelve con la misma propuesta; cancelado, nada se escribe y el modelo
+    // No: el diálogo vuelve y propone lo que se escribió; cancelado, nada se escribe y el modelo
     // sigue sin ruta.
     s.dialogos.Responder(Proyectos(QStringLiteral("otro")));
     s.mensajes.Responder(Respuesta::No);
@@ -552,7 +552,7 @@ TEST_F(Comandos, GuardarComoPreguntaAntesDeSobrescribir)
     const qsizetype dialogos = s.dialogos.Pedidos().size();
     EXPECT_FALSE(CP::GuardarComo(*principal));
     ASSERT_EQ(s.dialogos.Pedidos().size(), dialogos + 2);
-    EXPECT_EQ(s.dialogos.Pedidos().last().nombreArchivo, s.dialogos.Pedidos()[dialogos].nombreArchivo);
+    EXPECT_EQ(s.dialogos.Pedidos().last().nombreArchivo, Proyectos(QStringLiteral("otro")));
     EXPECT_EQ(s.dialogos.Pedidos().last().carpetaInicial, s.dialogos.Pedidos()[dialogos].carpetaInicial);
     EXPECT_EQ(s.mensajes.Ultimo().botones, Mensajes::Botones::SiNo);
     EXPECT_TRUE(s.mensajes.Ultimo().texto.contains(existente));
