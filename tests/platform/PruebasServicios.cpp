@@ -239,14 +239,13 @@ TEST(ServicioMensajesQt, LosAvisosDeLecturaMuestranDosLineas)
                                                         rotulo->text());
                 lineas = qRound(double(ocupa.height()) / medida.lineSpacing());
             }
-            // Omitir (o Aceptar en el aviso de archivo incompleto) deja seguir la lectura.
-            for (QAbstractButton *b : cuadro->buttons()) {
-                if (cuadro->buttonRole(b) == QMessageBox::AcceptRole || b->text() == QStringLiteral("Omitir")) {
-                    b->click();
-                    return;
-                }
-            }
-            GuionModales::Cerrar(cuadro);
+            // Omitir deja seguir la lectura (Reintentar, que también acepta, volvería a leer);
+            // el aviso de archivo incompleto sólo tiene Aceptar.
+            QAbstractButton *seguir = cuadro->button(QMessageBox::Ignore);
+            if (!seguir)
+                seguir = cuadro->button(QMessageBox::Ok);
+            ASSERT_NE(seguir, nullptr);
+            seguir->click();
         });
         DatosModelo modelo;
         CargarModelo(modelo, DatoPrueba(QString::fromLatin1(c.archivo)));
