@@ -158,9 +158,17 @@ void EscribirDocumento(QTextDocument &documento, const EntradasInforme &entradas
         // Un párrafo nuevo hereda el formato del anterior: sólo se cambia si la sangría cambia.
         const int sangria = sangriaDe(e);
         if (parrafo.indent() != sangria) {
-            escribirPendiente();
             parrafo.setIndent(sangria);
-            cursor.setBlockFormat(parrafo);
+            if (pendiente.endsWith(QLatin1Char('\n'))) {
+                // El párrafo nuevo nace ya con su sangría: lo mismo que el salto de línea y
+                // cambiar después la sangría, en un solo paso.
+                pendiente.chop(1);
+                escribirPendiente();
+                cursor.insertBlock(parrafo, *letraPendiente);
+            } else {
+                escribirPendiente();
+                cursor.setBlockFormat(parrafo);
+            }
         }
         const int bola = static_cast<int>(e.Bola);
         if ((bola >= 1 && bola <= 4) || e.Funcion)
