@@ -9,7 +9,9 @@
 
 #include "model/ArchivoModelo.h"
 #include "report/ContenidoInforme.h"
+#include "platform/EstadoVectorial.h"
 #include "report/frmInforme.h"
+#include "shell/AplicacionTrazalvo.h"
 #include "shell/NavegacionPrincipal.h"
 #include "shell/RegistroVentanas.h"
 #include "shell/frmPrincipal.h"
@@ -56,6 +58,9 @@ long ReiniciarPico()
 // La mayor memoria que ha pedido cada medición sobre la de partida de su vuelta, en kB.
 long contenidoKb = 0;
 long entradaKb = 0;
+// Cómo quedaron los registros vectoriales del procesador tras entrar y salir (si el procesador lo
+// dice): con la mitad alta en uso, el cálculo que sigue iría más lento en muchos procesadores.
+const char *registrosTrasEntrar = "sin medir";
 
 QString rutaModelo;
 
@@ -106,6 +111,8 @@ void TrasEntrar(benchmark::State &estado, void (*medir)(benchmark::State &))
         return;
     }
     Salir();
+    const std::optional<bool> sucio = EstadoVectorialSucio();
+    registrosTrasEntrar = !sucio ? "el procesador no lo dice" : *sucio ? "en uso" : "limpios";
     medir(estado);
 }
 
@@ -159,7 +166,7 @@ BENCHMARK(BM_CalcularCurvasTrasEntrar)->Unit(benchmark::kMillisecond)->UseRealTi
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication aplicacion(argc, argv);
+    AplicacionTrazalvo aplicacion(argc, argv);
     QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
     benchmark::Initialize(&argc, argv);
 
@@ -195,6 +202,7 @@ int main(int argc, char **argv)
         std::printf("%s: %.0f ms   Tras entrar una vez: %.0f ms   Razón: %.2f (debe quedar cerca de 1)\n",
                     que, medias.Media(medida), medias.Media(tras), medias.Razon(tras, medida));
     }
+    std::printf("Registros vectoriales tras entrar y salir: %s\n", registrosTrasEntrar);
     std::printf("Memoria máxima sobre la de partida: contenido %.0f MB, entrar %.0f MB (%.1f veces el "
                 "archivo)\n",
                 contenidoKb / 1e3, entradaKb / 1e3, archivoMb > 0 ? entradaKb / 1e3 / archivoMb : 0.0);

@@ -1,6 +1,7 @@
 #include "Arranque.h"
 
 #include "AjustarFuentes.h"
+#include "AplicacionTrazalvo.h"
 #include "Configuracion.h"
 #include "Esperar.h"
 #include "InstanciaUnica.h"
@@ -90,7 +91,7 @@ std::unique_ptr<frmPrincipal> Main(const ParametrosArranque &parametros)
 
 int EjecutarPrograma(int argc, char *argv[])
 {
-    QApplication aplicacion(argc, argv);
+    AplicacionTrazalvo aplicacion(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Orvex"));
     QCoreApplication::setApplicationName(QStringLiteral("Trazalvo"));
     QCoreApplication::setApplicationVersion(Entorno::VersionPrograma());

@@ -1,5 +1,7 @@
 #include "PintorDibujo.h"
 
+#include "platform/EstadoVectorial.h"
+
 #include <QColor>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -99,6 +101,10 @@ void PintarDibujo(QPainter &pintor, const DibujoFuncion &dibujo, const QRect &re
     }
     PintarEtiquetas(pintor, dibujo, rectangulo, escala);
     pintor.restore();
+    // El fondo y las líneas los rellena Qt con AVX2 sin borrar después la mitad alta de los
+    // registros vectoriales: se borra aquí, para que el cálculo del dibujo siguiente no se
+    // haga más lento.
+    LimpiarEstadoVectorial();
 }
 
 QImage ImagenDeDibujo(const DibujoFuncion &dibujo, const QSize &tamano)

@@ -1,3 +1,5 @@
+#include "shell/AplicacionTrazalvo.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -51,7 +53,7 @@ int main(int argc, char *argv[])
 #else
     qputenv("QT_QPA_PLATFORM", "offscreen");
 #endif
-    QApplication aplicacion(argc, argv);
+    AplicacionTrazalvo aplicacion(argc, argv);
 #ifdef TRAZALVO_PANTALLA_PRUEBA
     QFile::remove(ruta);
 #endif

@@ -3,6 +3,7 @@
 #include "platform/Codificacion.h"
 #include "platform/DialogoImpresion.h"
 #include "platform/Entorno.h"
+#include "platform/EstadoVectorial.h"
 #include "platform/ServiciosQt.h"
 #include "shell/Arranque.h"
 #include "shell/frmInicio.h"
@@ -12,6 +13,8 @@
 #include <QTest>
 #include <QCheckBox>
 #include <QFile>
+#include <QImage>
+#include <QTimer>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTest>
@@ -206,4 +209,22 @@ TEST_F(Arranque_, LaVentanaPrincipalCabeEnLaPantallaConSuMarco)
     EXPECT_TRUE(principal->stbEstado->isVisible());
     const QRect estado(principal->stbEstado->mapToGlobal(QPoint(0, 0)), principal->stbEstado->size());
     EXPECT_TRUE(libre.contains(estado));
+}
+
+// Lo que se pinta al atender un evento lo rellena Qt con AVX2 sin borrar después la mitad alta
+// de los registros vectoriales, y en muchos procesadores el cálculo corriente que viniera
+// detrás iría varias veces más lento. La aplicación los deja limpios tras cada evento.
+TEST(AplicacionDelPrograma, TrasCadaEventoLosRegistrosVectorialesQuedanLimpios)
+{
+    if (!EstadoVectorialSucio().has_value())
+        GTEST_SKIP() << "este procesador no dice si sus registros vectoriales están en uso";
+    QObject contexto;
+    bool pintado = false;
+    QTimer::singleShot(0, &contexto, [&pintado] {
+        QImage imagen(256, 256, QImage::Format_ARGB32_Premultiplied);
+        imagen.fill(Qt::white);
+        pintado = true;
+    });
+    QTRY_VERIFY(pintado);
+    EXPECT_EQ(EstadoVectorialSucio(), std::optional<bool>(false));
 }

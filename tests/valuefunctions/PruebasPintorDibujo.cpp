@@ -1,5 +1,6 @@
 #include "CarpetaTemporal.h"
 #include "ServiciosGuionados.h"
+#include "platform/EstadoVectorial.h"
 #include "shell/RegistroVentanas.h"
 #include "shell/frmPrincipal.h"
 #include "valuefunctions/DibujoFuncion.h"
@@ -117,6 +118,28 @@ TEST(PintorDibujo, ElEscalonDelEjemploYElBlanco)
         PintarDibujo(p, DibujoFuncion{}, sucia.rect());
     }
     EXPECT_EQ(sucia.pixelColor(kAncho / 2, kAlto / 2), kBlanco);
+}
+
+// Qt rellena con AVX2 el fondo de cada dibujo y vuelve sin borrar la mitad alta de los registros
+// vectoriales; en muchos procesadores el cálculo de la curva siguiente iría entonces varias veces
+// más lento. Pintar una función del informe, con su fondo, deja los registros limpios.
+TEST(PintorDibujo, PintarUnaFuncionDejaLosRegistrosVectorialesLimpios)
+{
+    if (!EstadoVectorialSucio().has_value())
+        GTEST_SKIP() << "este procesador no dice si sus registros vectoriales están en uso";
+    DatosFuncionValor f;
+    f.Tipo = fContinua;
+    f.ReferenciaMinima = N(0);
+    f.ReferenciaMaxima = N(100);
+    f.C = N(50);
+    f.K = N(0.5);
+    f.P = N(2);
+    for (const QSize tamano : {QSize(kAncho, kAlto), QSize(800, 500)}) {
+        SCOPED_TRACE(tamano.width());
+        const QImage imagen = ImagenDeDibujo(DibujarInforme(f), tamano);
+        EXPECT_EQ(EstadoVectorialSucio(), std::optional<bool>(false));
+        EXPECT_FALSE(imagen.isNull());
+    }
 }
 
 TEST(PintorDibujo, TamanoDeLaImagenDelInforme)
