@@ -11,6 +11,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QHashFunctions>
 #include <QSaveFile>
 #include <QStringList>
 
@@ -136,6 +137,20 @@ HuellaArchivo HuellaConFechas(qint64 tamano, const QDateTime &modificado, const 
             creado.isValid() ? creado.toMSecsSinceEpoch() : 0};
 }
 
+// El resumen de la huella se hace por trozos de un mega, los mismos al leer el archivo que al
+// escribirlo: un archivo enorme no se lee entero en memoria para compararlo.
+constexpr qsizetype kTrozoResumen = qsizetype(1) << 20;
+
+size_t ResumirTrozo(QByteArrayView trozo, size_t resumen) { return qHash(trozo, resumen); }
+
+size_t ResumenDe(QByteArrayView bytes)
+{
+    size_t resumen = 0;
+    for (qsizetype i = 0; i < bytes.size(); i += kTrozoResumen)
+        resumen = ResumirTrozo(bytes.sliced(i, std::min(kTrozoResumen, bytes.size() - i)), resumen);
+    return resumen;
+}
+
 // Deja el texto ya cifrado en la ruta de una vez: el archivo anterior sólo se sustituye cuando
 // el nuevo está entero en disco. La huella es la del archivo nuevo antes de sustituir al
 // anterior: lo que otro escriba después en la ruta ya no es lo escrito aquí.
@@ -149,9 +164,11 @@ void EscribirArchivo(const QString &ruta, QByteArrayView cifrado, HuellaArchivo 
         archivo.cancelWriting();
         throw error;
     }
-    if (huella)
+    if (huella) {
         *huella = HuellaConFechas(cifrado.size(), archivo.fileTime(QFileDevice::FileModificationTime),
                                   archivo.fileTime(QFileDevice::FileBirthTime));
+        huella->contenido = ResumenDe(cifrado);
+    }
     if (!archivo.commit())
         throw ErrorDeDispositivo(archivo, ErroresArchivo::kEntradaSalida);
 }
@@ -625,5 +642,16 @@ HuellaArchivo HuellaDe(const QString &ruta)
     const QFileInfo info(ruta);
     if (!info.exists() || info.isDir())
         return {};
-    return HuellaConFechas(info.size(), info.lastModified(), info.birthTime());
+    HuellaArchivo huella = HuellaConFechas(info.size(), info.lastModified(), info.birthTime());
+    QFile archivo(ruta);
+    if (archivo.open(QIODevice::ReadOnly)) {
+        QByteArray trozo;
+        while (!archivo.atEnd()) {
+            trozo = archivo.read(kTrozoResumen);
+            if (trozo.isEmpty())
+                break;
+            huella.contenido = ResumirTrozo(trozo, huella.contenido);
+        }
+    }
+    return huella;
 }

@@ -174,6 +174,10 @@ struct HuellaArchivo {
     qint64 tamano = -1; // -1: no hay archivo
     qint64 modificado = 0; // milisegundos desde 1970
     qint64 creado = 0; // milisegundos desde 1970; 0 si el sistema de archivos no la da
+    // Resumen de los bytes del archivo: distingue dos archivos aunque coincidan tamaño y horas
+    // (las horas del sistema de archivos van a saltos de milésimas). Dos archivos con los mismos
+    // bytes dan la misma huella, y sobrescribir uno con el otro no pierde nada.
+    size_t contenido = 0;
     bool operator==(const HuellaArchivo &) const = default;
 };
 

@@ -497,10 +497,6 @@ TEST_F(Comandos, LaHuellaDelArchivoDistingueLoQueOtroEscribio)
     // Otro archivo del mismo tamaño con la misma hora de modificación, al nanosegundo.
     struct stat nuestro {};
     ASSERT_EQ(::stat(QFile::encodeName(ruta).constData(), &nuestro), 0);
-    const qint64 creado = QFileInfo(ruta).birthTime().toMSecsSinceEpoch();
-    // El otro archivo nace en un milisegundo posterior (se espera a que el reloj pase).
-    while (QDateTime::currentMSecsSinceEpoch() <= creado) {
-    }
     DatosModelo ajeno = Modelo;
     ajeno.Nombre = QStringLiteral("Cosa");
     ASSERT_TRUE(GuardarModelo(ajeno, ruta));
