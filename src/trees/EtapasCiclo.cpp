@@ -1,5 +1,7 @@
 #include "EtapasCiclo.h"
 
+#include "ArbolNodos.h"
+
 bool EtapaRepetida(const QStringList &etapas, const QString &nombre)
 {
     const QString buscado = nombre.toUpper().trimmed();
@@ -41,6 +43,8 @@ void LlenarEtapas(DatosModelo &modelo, const QStringList &etapas)
     const int cantidad = static_cast<int>(etapas.size());
     modelo.NumEtapas = ValorOpcional::DeNumero(cantidad);
     modelo.Etapas.Dimensionar(cantidad);
+    // El archivo no guarda los blancos de los extremos (al abrirlo se recortan): el modelo se
+    // queda con el nombre como lo dará el archivo, aunque la lista lo muestre como se tecleó.
     for (int i = 1; i <= cantidad; ++i)
-        modelo.Etapas[i] = etapas.at(i - 1);
+        modelo.Etapas[i] = RecortarNombre(etapas.at(i - 1));
 }

@@ -63,7 +63,8 @@ TEST(EtapasCiclo, CopiaAlModelo)
     EXPECT_EQ(m.NumEtapas, ValorOpcional::DeNumero(3));
     ASSERT_EQ(m.Etapas.Superior(), 3);
     EXPECT_EQ(m.Etapas[1], QStringLiteral("C"));
-    EXPECT_EQ(m.Etapas[2], QStringLiteral(" A "));
+    // Sin los blancos de los extremos, como lo devolverá el archivo al abrirlo.
+    EXPECT_EQ(m.Etapas[2], QStringLiteral("A"));
     EXPECT_EQ(m.Etapas[3], QStringLiteral("B"));
 
     LlenarEtapas(m, {});

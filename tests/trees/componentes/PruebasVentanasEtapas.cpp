@@ -1,5 +1,7 @@
 #include "ApoyoVentanas.h"
+#include "CarpetaTemporal.h"
 #include "ServiciosGuionados.h"
+#include "model/ArchivoModelo.h"
 #include "model/Registros.h"
 #include "shell/RegistroVentanas.h"
 #include "trees/frmEtapas.h"
@@ -122,6 +124,32 @@ TEST_F(VentanaEtapas, RechazaUnNombreRepetidoSinMayusculasNiEspaciosYAñadeElTex
     EXPECT_EQ(p.botones, Mensajes::Botones::Aceptar);
     EXPECT_EQ(v->EtapasEnLista(), (QStringList{QStringLiteral("uso"), QStringLiteral("  Reciclado ")}));
     EXPECT_TRUE(Modelo.Modificado);
+}
+
+// La lista muestra el nombre tal como se tecleó, pero el archivo no guarda los blancos de los
+// extremos (al abrirlo se recortan): el modelo recibe el nombre ya recortado, y guardar, abrir y
+// volver a guardar da los mismos bytes.
+TEST_F(VentanaEtapas, AceptarRecortaLosBlancosDeLosExtremosComoAlAbrir)
+{
+    CarpetaProgramaTemporal carpeta;
+    frmEtapas *v = Abrir({QStringLiteral("Uso")});
+    ConDialogoNuevaEtapa(*v, [&](frmNuevaEtapa *d) {
+        QTest::keyClicks(d->txtDenominacion, QStringLiteral("  Reciclado "));
+        QTest::keyClick(d->txtDenominacion, Qt::Key_Return);
+    });
+    EXPECT_EQ(v->EtapasEnLista(), (QStringList{QStringLiteral("Uso"), QStringLiteral("  Reciclado ")}));
+    QTest::mouseClick(v->cmdAceptar, Qt::LeftButton);
+    EXPECT_EQ(EtapasDelModelo(), (QStringList{QStringLiteral("Uso"), QStringLiteral("Reciclado")}));
+
+    const QString ruta = carpeta.Raiz() + QStringLiteral("/etapas.zvm");
+    ASSERT_TRUE(GuardarModelo(Modelo, ruta));
+    const QByteArray primera = Plano(ruta);
+    DatosModelo leido;
+    PrepararModeloVacio(leido);
+    ASSERT_EQ(CargarModelo(leido, ruta), ResultadoCarga::Correcto);
+    EXPECT_EQ(leido.Etapas[2], QStringLiteral("Reciclado"));
+    ASSERT_TRUE(GuardarModelo(leido, ruta));
+    EXPECT_EQ(PrimeraDiferencia(Plano(ruta), primera), "");
 }
 
 TEST_F(VentanaEtapas, NombreVacioNoHaceNadaYUnoDeEspaciosSeAñade)
