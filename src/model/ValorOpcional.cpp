@@ -123,6 +123,20 @@ ValorOpcional ConservarSiNoCambia(const ValorOpcional &anterior, const ValorOpci
     return editado;
 }
 
+ValorOpcional ConMillonesimasDe(const ValorOpcional &valor, const ValorOpcional &leido)
+{
+    qint64 millonesimas = 0;
+    if (!valor.EsNumero() || valor.MillonesimasLeidas(nullptr) || !leido.MillonesimasLeidas(&millonesimas))
+        return valor;
+    // Un texto leído con signo ("=4,000004") no es un número por sí mismo; sus millonésimas sí.
+    const double numero = valor.Numero();
+    bool ok = false;
+    const double original = leido.Numero(&ok);
+    if ((ok && numero == original) || numero == static_cast<double>(millonesimas) / 1000000.0)
+        return ValorOpcional::DeNumeroLeido(numero, millonesimas);
+    return valor;
+}
+
 namespace {
 
 // Camino corto de InterpretarNumero para los textos ASCII breves (casi todos): el mismo número

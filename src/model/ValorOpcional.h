@@ -62,6 +62,11 @@ private:
 // que trajera del archivo; si no, el editado, como se tecleó.
 ValorOpcional ConservarSiNoCambia(const ValorOpcional &anterior, const ValorOpcional &editado);
 
+// Un número nuevo (`valor`, sin millonésimas leídas) que un editor copió de otro valor leído del
+// archivo (`leido`) y que vale lo mismo: el número con las millonésimas de aquél, para que vuelva
+// al archivo igual que el original y no una millonésima por debajo. Si no, `valor` tal cual.
+ValorOpcional ConMillonesimasDe(const ValorOpcional &valor, const ValorOpcional &leido);
+
 // Interpreta un texto numérico como lo hace el programa con lo que escribe el usuario:
 // acepta "." o el separador decimal del usuario, signo, y exponente con "E" o "D".
 double InterpretarNumero(const QString &texto, bool *ok = nullptr);

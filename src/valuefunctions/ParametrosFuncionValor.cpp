@@ -89,14 +89,18 @@ void frmFuncionValor::ConfirmarParametro(Parametro p, bool alSalir)
     }
 }
 
+void frmFuncionValor::ConfirmarParametrosPendientes()
+{
+    for (const Parametro p : {Parametro::C, Parametro::K, Parametro::P})
+        ConfirmarParametro(p, false);
+}
+
 void frmFuncionValor::PulsarFlechaParametro(Parametro p, bool arriba)
 {
     QLineEdit *caja = Caja(p);
-    // Lo escrito y no confirmado se confirma antes de dar el paso.
-    if (caja->isModified()) {
-        caja->setModified(false);
-        ReglaParametro(p);
-    }
+    // Lo escrito y no confirmado se confirma antes de dar el paso, también en otra caja: las
+    // flechas no se llevan el foco, y la caja en que se teclea no llega a dejarlo.
+    ConfirmarParametrosPendientes();
     const double valor = InterpretarNumero(caja->text());
     const double nuevo = arriba ? SubirParametro(p, valor, m_limites) : BajarParametro(p, valor, m_limites);
     EscribirParametro(p, FormatearDosDecimales(nuevo));

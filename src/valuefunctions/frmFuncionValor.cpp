@@ -23,6 +23,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -400,18 +401,17 @@ void frmFuncionValor::Conectar()
     for (QLineEdit *caja : {txtMin, txtMax, txtMinRef, txtMaxRef})
         caja->installEventFilter(this);
 
-    // Un parámetro se comprueba en cuanto lo escrito es un número: "2" en K queda en 1 al
-    // teclearlo, y la gráfica lo sigue. Lo que aún no es un número ("", "-", "1e") espera a
-    // confirmarse, para que se pueda seguir escribiendo.
+    // Un parámetro se comprueba al confirmarlo, nunca tecla a tecla: un número a medio escribir
+    // puede quedar aún fuera de las cotas ("5" camino de "50" con C entre 20 y 80) y recortarlo
+    // haría imposible teclear el valor. Mientras tanto la gráfica sigue a lo tecleado si ya es
+    // un número dentro de las cotas, sin el aviso de que faltan datos, que llega al confirmar.
     for (const Parametro p : {Parametro::C, Parametro::K, Parametro::P})
         connect(Caja(p), &QLineEdit::textEdited, this, [this, p](const QString &texto) {
-            if (LeerCajaNumero(texto) == LecturaCaja::NoNumero)
-                return;
-            Caja(p)->setModified(false);
-            const bool enRegla = m_enRegla;
-            m_enRegla = true;
-            ReglaParametro(p);
-            m_enRegla = enRegla;
+            ElegirPrimeraSiNinguna();
+            double valor = 0.0;
+            if (LeerCajaNumero(texto, &valor) == LecturaCaja::Numero
+                && LimitarParametro(p, valor, m_limites) == valor)
+                DibujarGrafica(false);
         });
     connect(updC, &Flechas::ArribaPulsado, this, [this] { PulsarFlechaParametro(Parametro::C, true); });
     connect(updC, &Flechas::AbajoPulsado, this, [this] { PulsarFlechaParametro(Parametro::C, false); });
@@ -585,6 +585,8 @@ void frmFuncionValor::tspSeleccion_Click()
 
 void frmFuncionValor::cmdAceptar_Click()
 {
+    // Lo tecleado en un parámetro y aún sin confirmar se confirma antes de leer las cajas.
+    ConfirmarParametrosPendientes();
     const QString tipo = cbbTipoFuncionPrimaria->currentText();
     const bool vacia = PuntuacionVacia();
     if (tipo == kPuntuacion && vacia) {
@@ -666,7 +668,7 @@ void frmFuncionValor::closeEvent(QCloseEvent *evento)
 
 // ---- Gráfica ----------------------------------------------------------------------------------
 
-void frmFuncionValor::DibujarGrafica()
+void frmFuncionValor::DibujarGrafica(bool avisarSinDatos)
 {
     EntradaGraficaEditor e;
     e.MinRef = txtMinRef->text();
@@ -688,8 +690,9 @@ void frmFuncionValor::DibujarGrafica()
     e.lblMaximoActual = lblMaximo;
     const GraficaEditor g = DibujarGraficaEditor(e);
     if (!g.HayDatos) {
-        const bool avisa = !m_cargando && VentanaPrincipal() && VentanaPrincipal()->AvisarFuncionValor;
-        frmAvisoFuncionValor::AvisarFaltaDeDatos(this, m_cargando);
+        const bool callar = m_cargando || !avisarSinDatos;
+        const bool avisa = !callar && VentanaPrincipal() && VentanaPrincipal()->AvisarFuncionValor;
+        frmAvisoFuncionValor::AvisarFaltaDeDatos(this, callar);
         pctGrafica->Mostrar(g.Dibujo);
         if (avisa)
             TrasVentanaAnidada();
@@ -733,7 +736,11 @@ bool frmFuncionValor::eventFilter(QObject *objeto, QEvent *evento)
         if (objeto != Caja(p))
             continue;
         if (tipo == QEvent::FocusOut && !m_enRegla) {
-            ConfirmarParametro(p, true);
+            // Una ventana que se abre encima (el aviso de la gráfica, un mensaje, un menú) no saca
+            // de la caja: al cerrarse se vuelve a ella con lo tecleado, que se confirma después.
+            const Qt::FocusReason razon = static_cast<QFocusEvent *>(evento)->reason();
+            if (razon != Qt::ActiveWindowFocusReason && razon != Qt::PopupFocusReason)
+                ConfirmarParametro(p, true);
         } else if (tipo == QEvent::KeyPress) {
             const int tecla = static_cast<QKeyEvent *>(evento)->key();
             if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {

@@ -159,7 +159,8 @@ public:
     // (PuntosDeEscalones), y con ellos el rango de la gráfica; sin intervalos legibles quedan
     // como estaban.
     void DerivarPuntosEscalon();
-    void DibujarGrafica();
+    // Sin avisarSinDatos, una gráfica sin datos no abre su aviso (mientras se teclea).
+    void DibujarGrafica(bool avisarSinDatos = true);
     bool PuntuacionVacia() const;
 
     // Intercambio entre la función y los controles.
@@ -202,6 +203,7 @@ private:
     void EscribirParametro(Parametro p, const QString &texto);
     void ReglaParametro(Parametro p);
     void ConfirmarParametro(Parametro p, bool alSalir);
+    void ConfirmarParametrosPendientes();
     void PulsarFlechaParametro(Parametro p, bool arriba);
     void cmdFuncion_Click(int indice);
     void ActualizarLimitesParametros();

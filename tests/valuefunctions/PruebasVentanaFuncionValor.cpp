@@ -132,7 +132,7 @@ TEST_F(VentanaFuncionValor, ContinuaEscritaYConFlechasSeGuardaYSeReabreIgual)
     EXPECT_TRUE(servicios.mensajes.Pedidos().isEmpty());
 }
 
-TEST_F(VentanaFuncionValor, ParametroSeCompruebaAlTeclearUnNumeroYLoDemasAlConfirmarlo)
+TEST_F(VentanaFuncionValor, ParametroSeCompruebaAlConfirmarloNoTeclaATecla)
 {
     ASSERT_NE(AbrirCon(FuncionNueva()), nullptr);
     EscribirYSalir(ventana->txtMinRef, QStringLiteral("-10"));
@@ -140,11 +140,16 @@ TEST_F(VentanaFuncionValor, ParametroSeCompruebaAlTeclearUnNumeroYLoDemasAlConfi
     EXPECT_EQ(ventana->lblLimitesC->text(), QStringLiteral("Pto. inflexión en abcisa (-10 < C < 10)"));
     servicios.mensajes.Olvidar();
 
-    // Un número se recorta en cuanto se teclea, sin esperar a salir de la caja.
+    // Un número fuera de las cotas queda como se teclea y se recorta al confirmarlo con Intro,
+    // sin salir de la caja.
     Escribir(ventana->txtK, QStringLiteral("2"));
+    EXPECT_EQ(ventana->txtK->text(), QStringLiteral("2"));
+    QTest::keyClick(ventana->txtK, Qt::Key_Return);
     EXPECT_EQ(ventana->txtK->text(), QStringLiteral("1"));
     EXPECT_TRUE(ventana->txtK->hasFocus());
     Escribir(ventana->txtC, QStringLiteral("50"));
+    EXPECT_EQ(ventana->txtC->text(), QStringLiteral("50"));
+    QTest::keyClick(ventana->txtC, Qt::Key_Return);
     EXPECT_EQ(ventana->txtC->text(), QStringLiteral("10"));
     EXPECT_TRUE(servicios.mensajes.Pedidos().isEmpty());
 
