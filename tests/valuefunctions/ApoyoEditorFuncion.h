@@ -17,10 +17,10 @@
 
 #include <memory>
 
-// Base de las pruebas del editor de funciones de valor: un modelo con un requerimiento, un
-// criterio y el indicador "Longitud", la ventana principal, el editor de requerimientos sobre
-// ese indicador y, al pulsar su botón, el editor de funciones de valor.
-class EditorFuncion : public ::testing::Test {
+// Base de las pruebas del editor de funciones de valor: desde un programa limpio, un modelo con
+// un requerimiento, un criterio y el indicador "Longitud", la ventana principal, el editor de
+// requerimientos sobre ese indicador y, al pulsar su botón, el editor de funciones de valor.
+class EditorFuncion : public PruebaVentanasLimpia {
 protected:
     void SetUp() override;
     void TearDown() override;
