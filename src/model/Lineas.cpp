@@ -101,6 +101,19 @@ QByteArrayView RecortarBlancos(QByteArrayView texto)
     return texto.sliced(inicio, fin - inicio);
 }
 
+QString TextoComoSeLee(const QString &texto)
+{
+    QString t = texto;
+    t.remove(QChar(u'\0'));
+    qsizetype inicio = 0;
+    qsizetype fin = t.size();
+    while (inicio < fin && t.at(inicio) == u' ')
+        ++inicio;
+    while (fin > inicio && t.at(fin - 1) == u' ')
+        --fin;
+    return t.sliced(inicio, fin - inicio);
+}
+
 QString TextoDeBytes(QByteArrayView bytes)
 {
     // Fuera de 0x80-0x9F la página Windows-1252 coincide con Latin-1, que se convierte sin copias intermedias.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "TextoLeido.h"
 #include "ValorOpcional.h"
 
 #include <QByteArray>

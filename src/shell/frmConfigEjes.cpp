@@ -5,6 +5,7 @@
 #include "TextoArchivo.h"
 #include "frmEjes.h"
 #include "frmPrincipal.h"
+#include "model/TextoLeido.h"
 #include "model/Registros.h"
 
 #include <QEvent>
@@ -113,9 +114,10 @@ void frmConfigEjes::Cerrar()
 
 void frmConfigEjes::cmdAceptar_Click()
 {
-    Modelo.Ejes.EjeX = txtEjeX->text();
-    Modelo.Ejes.EjeY = txtEjeY->text();
-    Modelo.Ejes.EjeZ = txtEjeZ->text();
+    // Los nombres van al modelo como los devolverá el archivo al abrirlo.
+    Modelo.Ejes.EjeX = TextoComoSeLee(txtEjeX->text());
+    Modelo.Ejes.EjeY = TextoComoSeLee(txtEjeY->text());
+    Modelo.Ejes.EjeZ = TextoComoSeLee(txtEjeZ->text());
     // Con la pantalla de ejes cerrada sólo se guardan los nombres: la pantalla los toma al abrirse.
     if (frmEjes *ejes = VentanaCargada<frmEjes>())
         ejes->PonerNombresEjes();

@@ -7,6 +7,7 @@
 #include "Medidas.h"
 #include "Pantalla.h"
 #include "TextoArchivo.h"
+#include "model/TextoLeido.h"
 #include "model/Registros.h"
 
 #include <QFontMetrics>
@@ -187,7 +188,8 @@ void frmPropiedades::cmdAceptar_Click()
 {
     bool cambiado = false;
     for (int k = 0; k < 7; ++k) {
-        const QString texto = TextoFila(k);
+        // El modelo recibe el texto como lo devolverá el archivo al abrirlo.
+        const QString texto = TextoComoSeLee(TextoFila(k));
         if (*CampoDeFila(k) != texto) {
             *CampoDeFila(k) = texto;
             cambiado = true;

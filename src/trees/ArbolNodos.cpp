@@ -1,5 +1,7 @@
 #include "ArbolNodos.h"
 
+#include "model/TextoLeido.h"
+
 #include <algorithm>
 
 namespace {
@@ -345,13 +347,4 @@ void ArbolNodos::HacerVisible(Nodo nodo)
         m_observador->NodoHechoVisible(nodo);
 }
 
-QString RecortarNombre(const QString &texto)
-{
-    qsizetype inicio = 0;
-    qsizetype fin = texto.size();
-    while (inicio < fin && texto.at(inicio) == u' ')
-        ++inicio;
-    while (fin > inicio && texto.at(fin - 1) == u' ')
-        --fin;
-    return texto.sliced(inicio, fin - inicio);
-}
+QString RecortarNombre(const QString &texto) { return TextoComoSeLee(texto); }

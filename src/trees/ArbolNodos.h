@@ -136,6 +136,6 @@ private:
     ObservadorArbol *m_observador = nullptr;
 };
 
-// Un nombre tecleado tal como lo aceptan los editores: sin los blancos de sus extremos, que el
-// lector de los archivos tampoco conserva; así lo que se guarda es lo que se vuelve a leer.
+// Un nombre tecleado tal como lo aceptan los editores: como lo devolverá el archivo
+// (TextoComoSeLee), sin los blancos de sus extremos; así lo que se guarda es lo que se vuelve a leer.
 QString RecortarNombre(const QString &texto);

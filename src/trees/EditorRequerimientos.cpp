@@ -2,6 +2,7 @@
 
 #include "NivelesRequerimientos.h"
 #include "VistasModelo.h"
+#include "model/TextoLeido.h"
 #include "platform/Mensajes.h"
 #include "weighting/GrupoPesos.h"
 
@@ -212,8 +213,10 @@ void CopiarNodo(const ArbolNodos &arbol, Nodo nodo, const DatosNodo &dato, Cabec
                 const QString &codigo)
 {
     registro.Codigo = codigo;
+    // La descripción se edita tecla a tecla en el dato; el registro, que va al archivo, la recibe
+    // como el archivo la devolverá.
     registro.Nombre = arbol.Texto(nodo);
-    registro.Descripcion = dato.Descripcion;
+    registro.Descripcion = TextoComoSeLee(dato.Descripcion);
     registro.Calculo = dato.Calculo;
     registro.Peso = dato.Peso;
     registro.RazonConsistencia = dato.RazonConsistencia;

@@ -84,9 +84,9 @@ ValorOpcional NumeroDeCelda(const QStringList &fila, int columna)
     return ok ? ValorOpcional::DeNumero(n) : ValorOpcional::DeTexto(QString());
 }
 
-// El enunciado de una fila contada es el que escribió el usuario, también "-": la fila de relleno
-// nunca llega aquí, porque una rejilla con relleno tiene recuento 0.
-QString Enunciado(const QStringList &fila) { return fila.size() > 1 ? fila[1] : QString(); }
+// El enunciado de una fila contada es el que escribió el usuario, también "-", como lo devolverá
+// el archivo: la fila de relleno nunca llega aquí, porque una rejilla con relleno tiene recuento 0.
+QString Enunciado(const QStringList &fila) { return fila.size() > 1 ? TextoComoSeLee(fila[1]) : QString(); }
 
 } // namespace
 

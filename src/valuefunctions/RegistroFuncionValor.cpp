@@ -3,6 +3,7 @@
 
 #include "IntervalosEscalon.h"
 
+#include "model/TextoLeido.h"
 #include "model/ValorOpcional.h"
 
 #include <QCheckBox>
@@ -140,7 +141,8 @@ void frmFuncionValor::GuardarControlesEnFuncion(DatosFuncionValor &f)
         GuardarOptativosEnFuncion(f);
         return;
     }
-    f.Unidad = txtUnidades->text();
+    // Como la devolverá el archivo, también en la plantilla exportada y en la copia de un optativo.
+    f.Unidad = TextoComoSeLee(txtUnidades->text());
     f.LimiteInferior = ValorOpcional::DeTexto(txtMin->text());
     f.LimiteSuperior = ValorOpcional::DeTexto(txtMax->text());
     f.ReferenciaMinima = NumeroOVacio(txtMinRef->text());

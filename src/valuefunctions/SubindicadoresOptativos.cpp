@@ -3,6 +3,8 @@
 #include "CurvaValor.h"
 #include "TitulosFuncionValor.h"
 
+#include "model/TextoLeido.h"
+
 #include <algorithm>
 
 Mensajes::Peticion MensajeSinOptativos()
@@ -89,7 +91,7 @@ void GuardarOptativosEnFuncion(DatosFuncionValor &funcion, const QStringList &de
     }
     funcion.Optativos.Dimensionar(n);
     for (int i = 1; i <= n; ++i) {
-        funcion.Optativos[i].Nombre = descripciones[i - 1];
+        funcion.Optativos[i].Nombre = TextoComoSeLee(descripciones[i - 1]);
         funcion.Optativos[i].Funcion = copias.Contiene(i) ? copias[i] : DatosFuncionOptativa{};
     }
 }

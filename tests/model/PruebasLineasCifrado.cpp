@@ -140,6 +140,38 @@ TEST(Textos, SaltosDeLineaSobrevivenYLoDemasQuedaIgual)
         EXPECT_EQ(l.Texto("T_X"), t);
 }
 
+// Lo que una ventana acepta para el archivo es lo que la lectura devolverá: sin los espacios de
+// los dos extremos del texto entero (no los de cada línea, ni otros blancos) y sin el código 0.
+TEST(Textos, ComoSeLeeEsLoQueDevuelveElArchivo)
+{
+    struct Fila {
+        const char *nombre;
+        QString texto;
+        QString esperado;
+    };
+    const Fila filas[] = {
+        {"espacios en los dos extremos", QStringLiteral("  Modelo nuevo  "), QStringLiteral("Modelo nuevo")},
+        {"espacios dentro", QStringLiteral(" Ana  Gil "), QStringLiteral("Ana  Gil")},
+        {"sólo espacios", QStringLiteral("   "), QString()},
+        {"tabuladores y espacio duro", QStringLiteral("\t\u00A0a\u00A0\t "), QStringLiteral("\t\u00A0a\u00A0\t")},
+        {"varias líneas", QStringLiteral("  uno  \n  dos  "), QStringLiteral("uno  \n  dos")},
+        {"acaba en salto", QStringLiteral("  uno \n"), QStringLiteral("uno \n")},
+        {"empieza en salto", QStringLiteral("\r\n  dos "), QStringLiteral("\r\n  dos")},
+        {"código 0 entre espacios", QStringLiteral(" ") + QChar(u'\0') + QStringLiteral(" a "), QStringLiteral("a")},
+    };
+    EscritorLineas e(true);
+    e.Cabecera("MODELO");
+    for (const Fila &f : filas)
+        e.Texto("MOD_NOM", f.texto);
+    const TextoLineas texto = DecodificarTexto(e.Datos());
+    LectorClaves l(texto);
+    for (const Fila &f : filas) {
+        SCOPED_TRACE(f.nombre);
+        EXPECT_EQ(l.Texto("MOD_NOM"), f.esperado);
+        EXPECT_EQ(TextoComoSeLee(f.texto), f.esperado);
+    }
+}
+
 TEST(Cifrado, LineaDeTodosLosCodigosVuelveIgual)
 {
     QByteArray linea;

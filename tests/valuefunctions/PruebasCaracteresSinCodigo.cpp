@@ -337,5 +337,6 @@ TEST_F(CajasDeTexto, DescripcionPegadaConVariosCaracteresAjenos)
               "no se pueden guardar en los archivos del modelo y no se han escrito.");
     servicios.mensajes.Olvidar();
     QTest::mouseClick(propiedades.cmdAceptar, Qt::LeftButton);
-    EXPECT_EQ(Modelo.Descripcion.toStdString(), "Año:  y\nfin ");
+    // El modelo la recibe como la devolverá el archivo, sin el blanco del final.
+    EXPECT_EQ(Modelo.Descripcion.toStdString(), "Año:  y\nfin");
 }

@@ -131,12 +131,13 @@ TEST(ElementosPuntuacion, SinElementosDeUnaClaseQuedaElRellenoYNoSeGuardaNada)
 TEST(ElementosPuntuacion, UnEnunciadoEscritoComoGuionSeConserva)
 {
     // Sólo la fila de relleno intacta cuenta como vacía; "-" o " -" escritos por el usuario en una
-    // fila contada son su enunciado, y vuelven igual a la rejilla.
+    // fila contada son su enunciado (" -" como lo devolverá el archivo, sin el blanco), y vuelven
+    // igual a la rejilla.
     const ListaBase1<DatosElementoPuntuacion> g = ElementosDeFilas(
         {{S("1"), S("-"), S("0"), S("1")}}, 1, {{S("1"), S(" -"), S("0"), S("10"), S("0"), S("1")}}, 1);
     ASSERT_EQ(g.Tamano(), 2);
     EXPECT_EQ(g[1].Nombre, S("-"));
-    EXPECT_EQ(g[2].Nombre, S(" -"));
+    EXPECT_EQ(g[2].Nombre, S("-"));
     const FilasElementos f = FilasDeElementos(g);
     EXPECT_EQ(f.Booleanos, (QList<QStringList>{{S("1"), S("-"), S("0"), S("1")}}));
 }
