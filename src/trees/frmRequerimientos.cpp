@@ -316,11 +316,17 @@ void frmRequerimientos::cmdFuncion_Click()
     if (!Arbol().Existe(nodo) || TipoNodo(Arbol(), nodo) != tnIndicador
         || !Registro().Registrada(IdVentana::FuncionValor))
         return;
+    // Un editor de funciones ya abierto (desde la lista de la comprobación) no se sustituye; se
+    // mira antes de dar dato al nodo, que vaciaría los pesos de su grupo para nada.
+    if (Registro().Cargada(IdVentana::FuncionValor)) {
+        if (frmFuncionValor *abierto = VentanaCargada<frmFuncionValor>())
+            abierto->PedidaDeNuevo(this, nodo);
+        return;
+    }
+    // El editor de funciones lee y escribe el dato del nodo seleccionado de este editor, y de él
+    // toma el nombre del indicador.
     if (!Editor.Dato(nodo))
         Editor.CrearDatoNodo(nodo);
-    // El editor de funciones lee y escribe este dato; el nombre del indicador lo toma del nodo
-    // seleccionado de este editor.
-    IndiceNodo = Arbol().Etiqueta(nodo);
     Registro().Abrir(IdVentana::FuncionValor);
 }
 
@@ -653,11 +659,11 @@ void frmRequerimientos::InsertarDespues() { Editor.InsertarDespues(); }
 void frmRequerimientos::Eliminar()
 {
     // Un editor de funciones abierto sobre el nodo que se borra o sobre uno de sus descendientes
-    // se cierra antes, con su pregunta; si se niega, no se borra nada. La raíz no se borra.
+    // se cierra sólo si el borrado sigue adelante (tras la pregunta de los subnodos), con su
+    // propia pregunta; si se niega, no se borra nada, como con un No a la de los subnodos, y lo
+    // escrito en él sigue allí.
     const Nodo nodo = Arbol().Seleccionado();
-    if (Arbol().Padre(nodo) != SinNodo && !CerrarFuncionDentroDe(nodo))
-        return;
-    Editor.Eliminar();
+    Editor.Eliminar([this, nodo] { return CerrarFuncionDentroDe(nodo); });
 }
 
 bool frmRequerimientos::CerrarFuncionDentroDe(Nodo nodo)
