@@ -273,12 +273,9 @@ void frmRequerimientos::showEvent(QShowEvent *evento)
 
 void frmRequerimientos::closeEvent(QCloseEvent *evento)
 {
-    // Un editor de funciones de valor abierto sobre estos datos de nodo se cierra antes, con su
-    // propia pregunta; si se niega, este editor tampoco se cierra.
-    if (Registro().Cargada(IdVentana::FuncionValor) && !Registro().Cerrar(IdVentana::FuncionValor)) {
-        evento->ignore();
-        return;
-    }
+    // La pregunta de este editor va primero: un No no debe costar lo escrito en el editor de
+    // funciones. Sólo un cierre que sigue adelante cierra el editor de funciones abierto sobre
+    // estos datos de nodo, con su propia pregunta; si se niega, este editor tampoco se cierra.
     if (!Editor.SinCambios) {
         const auto respuesta = Mensajes::Mostrar(
             QStringLiteral("Está seguro que quiere descartar los cambios realizados en el árbol de requerimientos?"),
@@ -288,6 +285,10 @@ void frmRequerimientos::closeEvent(QCloseEvent *evento)
             evento->ignore();
             return;
         }
+    }
+    if (Registro().Cargada(IdVentana::FuncionValor) && !Registro().Cerrar(IdVentana::FuncionValor)) {
+        evento->ignore();
+        return;
     }
     Cargado = false;
     ColorearMenuLateral();

@@ -15,7 +15,9 @@
 #include <QFile>
 #include <QLabel>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QToolBar>
@@ -34,6 +36,8 @@ const QString kCerrarFuncion =
     QString::fromUtf8("Se perderán los últimos valores introducidos. Está seguro que quiere cerrar la ventana?");
 const QString kSubnodos =
     QString::fromUtf8("El elemento selecionado tiene uno o más subnodos. Está seguro que quiere eliminarlo?");
+const QString kDescartar =
+    QString::fromUtf8("Está seguro que quiere descartar los cambios realizados en el árbol de requerimientos?");
 const QString kGuardarNuevo = QStringLiteral("Desea guardar el modelo activo?");
 const QString kGuardarCambios = QStringLiteral("Desea guardar los cambios realizados en el modelo actual?");
 const QString kTituloPlazo = QString::fromUtf8("Definición de la función de valor - [Plazo]");
@@ -304,6 +308,19 @@ QStringList Editado(const EditorFuncionAbierto &p) { return p.ConPlazoEditado();
 QStringList SinObra(const EditorFuncionAbierto &p) { return p.Sin({QStringLiteral("Plazo"), QStringLiteral("Precio")}); }
 
 void SuprObra(EditorFuncionAbierto &p) { p.Borrar(QStringLiteral("Obra")); }
+
+// Escribe en la descripción de "Ruido" (el árbol queda con cambios) y cierra el editor de
+// requerimientos desde su marco.
+void CerrarRequerimientos(EditorFuncionAbierto &p)
+{
+    p.ClicEnNodo(QStringLiteral("Ruido"));
+    frmRequerimientos *r = VentanaCargada<frmRequerimientos>();
+    r->txtDescripcion->setFocus();
+    QTest::keyClicks(r->txtDescripcion, QStringLiteral("fuerte"));
+    ASSERT_FALSE(r->SinCambios());
+    qobject_cast<QMdiSubWindow *>(r->parentWidget())->close();
+    QApplication::processEvents();
+}
 void MenuObra(EditorFuncionAbierto &p) { p.BorrarConMenu(QStringLiteral("Obra")); }
 void ContadorObra(EditorFuncionAbierto &p) { p.BorrarConContador(QStringLiteral("Obra"), 2); }
 
@@ -333,6 +350,13 @@ const Caso kCasos[] = {
     {"ContadorCriterioSiNo", "contador de criterios, Sí y No", {R::Si, R::No}, ContadorObra,
      {kSubnodos, kCerrarFuncion}, true, Editado},
     {"ContadorCriterioNo", "contador de criterios, No", {R::No}, ContadorObra, {kSubnodos}, true, Editado},
+    // Cerrar el editor de requerimientos con cambios pregunta antes por ellos.
+    {"CerrarRequerimientosSiSi", "cerrar requerimientos, Sí y Sí", {R::Si, R::Si}, CerrarRequerimientos,
+     {kDescartar, kCerrarFuncion}, false, [](const EditorFuncionAbierto &p) { return Indicadores(Leer(p.modelo)); }},
+    {"CerrarRequerimientosSiNo", "cerrar requerimientos, Sí y No", {R::Si, R::No}, CerrarRequerimientos,
+     {kDescartar, kCerrarFuncion}, true, Editado},
+    {"CerrarRequerimientosNo", "cerrar requerimientos, No", {R::No}, CerrarRequerimientos, {kDescartar}, true,
+     Editado},
     {"BorrarOtro", "borrar otro indicador no lo cierra", {},
      [](EditorFuncionAbierto &p) { p.Borrar(QStringLiteral("Ruido")); }, {}, true,
      [](const EditorFuncionAbierto &p) {
