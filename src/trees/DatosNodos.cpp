@@ -1,4 +1,3 @@
 #include "DatosNodos.h"
 
 ListaBase1<DatosNodo> DatosNodos;
-int IndiceNodo = 0;

@@ -21,6 +21,3 @@ struct DatosNodo {
 
 // Los datos de todos los nodos del editor; la etiqueta de cada nodo es su índice aquí.
 extern ListaBase1<DatosNodo> DatosNodos;
-// El dato que se está editando: el último repartido, o el del indicador cuya función de valor
-// se va a editar.
-extern int IndiceNodo;

@@ -63,10 +63,10 @@ DatosNodo *EditorRequerimientos::Dato(Nodo nodo)
 // Reparte un dato en blanco al nodo, sin tocar a sus hermanos.
 void EditorRequerimientos::DarDato(Nodo nodo)
 {
-    IndiceNodo = m_siguienteDato++;
-    tvwArbol.CambiarEtiqueta(nodo, IndiceNodo);
-    DatosNodos.Conservar(IndiceNodo);
-    DatosNodo &d = DatosNodos[IndiceNodo];
+    const int indice = m_siguienteDato++;
+    tvwArbol.CambiarEtiqueta(nodo, indice);
+    DatosNodos.Conservar(indice);
+    DatosNodo &d = DatosNodos[indice];
     d = DatosNodo{};
     d.Descripcion.clear();
     d.PuntuacionDirecta = TextoVacio();
@@ -464,7 +464,7 @@ void EditorRequerimientos::Insertar(Lado lado)
 void EditorRequerimientos::InsertarAntes() { Insertar(Lado::Antes); }
 void EditorRequerimientos::InsertarDespues() { Insertar(Lado::Despues); }
 
-void EditorRequerimientos::Eliminar()
+void EditorRequerimientos::Eliminar(const std::function<bool()> &puedeQuitar)
 {
     nodo_seleccionado = tvwArbol.Seleccionado();
     const Nodo padre = tvwArbol.Padre(nodo_seleccionado);
@@ -485,6 +485,8 @@ void EditorRequerimientos::Eliminar()
                      QStringLiteral("ORVEX TRAZALVO: eliminar nodo"))
                  == Mensajes::Respuesta::Si;
     }
+    if (quitar && puedeQuitar && !puedeQuitar())
+        quitar = false;
     if (quitar) {
         if (DatosNodo *d = Dato(padre))
             d->HijosModificados = true;

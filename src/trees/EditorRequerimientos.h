@@ -62,7 +62,10 @@ public:
     void AñadirIndicador(const QString &Nombre);
     void InsertarAntes();
     void InsertarDespues();
-    void Eliminar();
+    // Borra el nodo seleccionado (tras preguntar si tiene hijos). puedeQuitar, si se da, se
+    // consulta cuando el borrado ya va a hacerse; si devuelve falso, el nodo se queda como con
+    // un No a la pregunta.
+    void Eliminar(const std::function<bool()> &puedeQuitar = {});
     // Devuelve si copió algo (y por tanto Pegar queda disponible).
     bool Copiar();
     void Pegar();

@@ -273,12 +273,9 @@ void frmRequerimientos::showEvent(QShowEvent *evento)
 
 void frmRequerimientos::closeEvent(QCloseEvent *evento)
 {
-    // Un editor de funciones de valor abierto sobre estos datos de nodo se cierra antes, con su
-    // propia pregunta; si se niega, este editor tampoco se cierra.
-    if (Registro().Cargada(IdVentana::FuncionValor) && !Registro().Cerrar(IdVentana::FuncionValor)) {
-        evento->ignore();
-        return;
-    }
+    // La pregunta de este editor va primero: un No no debe costar lo escrito en el editor de
+    // funciones. Sólo un cierre que sigue adelante cierra el editor de funciones abierto sobre
+    // estos datos de nodo, con su propia pregunta; si se niega, este editor tampoco se cierra.
     if (!Editor.SinCambios) {
         const auto respuesta = Mensajes::Mostrar(
             QStringLiteral("Está seguro que quiere descartar los cambios realizados en el árbol de requerimientos?"),
@@ -288,6 +285,10 @@ void frmRequerimientos::closeEvent(QCloseEvent *evento)
             evento->ignore();
             return;
         }
+    }
+    if (Registro().Cargada(IdVentana::FuncionValor) && !Registro().Cerrar(IdVentana::FuncionValor)) {
+        evento->ignore();
+        return;
     }
     Cargado = false;
     ColorearMenuLateral();
@@ -316,11 +317,17 @@ void frmRequerimientos::cmdFuncion_Click()
     if (!Arbol().Existe(nodo) || TipoNodo(Arbol(), nodo) != tnIndicador
         || !Registro().Registrada(IdVentana::FuncionValor))
         return;
+    // Un editor de funciones ya abierto (desde la lista de la comprobación) no se sustituye; se
+    // mira antes de dar dato al nodo, que vaciaría los pesos de su grupo para nada.
+    if (Registro().Cargada(IdVentana::FuncionValor)) {
+        if (frmFuncionValor *abierto = VentanaCargada<frmFuncionValor>())
+            abierto->PedidaDeNuevo(this, nodo);
+        return;
+    }
+    // El editor de funciones lee y escribe el dato del nodo seleccionado de este editor, y de él
+    // toma el nombre del indicador.
     if (!Editor.Dato(nodo))
         Editor.CrearDatoNodo(nodo);
-    // El editor de funciones lee y escribe este dato; el nombre del indicador lo toma del nodo
-    // seleccionado de este editor.
-    IndiceNodo = Arbol().Etiqueta(nodo);
     Registro().Abrir(IdVentana::FuncionValor);
 }
 
@@ -653,11 +660,11 @@ void frmRequerimientos::InsertarDespues() { Editor.InsertarDespues(); }
 void frmRequerimientos::Eliminar()
 {
     // Un editor de funciones abierto sobre el nodo que se borra o sobre uno de sus descendientes
-    // se cierra antes, con su pregunta; si se niega, no se borra nada. La raíz no se borra.
+    // se cierra sólo si el borrado sigue adelante (tras la pregunta de los subnodos), con su
+    // propia pregunta; si se niega, no se borra nada, como con un No a la de los subnodos, y lo
+    // escrito en él sigue allí.
     const Nodo nodo = Arbol().Seleccionado();
-    if (Arbol().Padre(nodo) != SinNodo && !CerrarFuncionDentroDe(nodo))
-        return;
-    Editor.Eliminar();
+    Editor.Eliminar([this, nodo] { return CerrarFuncionDentroDe(nodo); });
 }
 
 bool frmRequerimientos::CerrarFuncionDentroDe(Nodo nodo)

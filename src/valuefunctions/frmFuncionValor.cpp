@@ -97,6 +97,22 @@ bool frmFuncionValor::EditaDentroDe(const frmRequerimientos *editor, Nodo nodo) 
            && m_editor->Arbol().Contiene(nodo, m_nodo);
 }
 
+void frmFuncionValor::PedidaDeNuevo(const frmRequerimientos *editor, Nodo nodo)
+{
+    // Otro indicador no sustituye al abierto: lo escrito aquí sin aceptar se perdería, y el
+    // usuario sólo ha pedido editar otro. Acepta o cancela éste y después abre el otro.
+    if (!EditaDentroDe(editor, nodo)) {
+        Mensajes::Mostrar(QStringLiteral("Está abierta la función de valor del indicador %1. Acéptela o "
+                                         "cancélela antes de editar la de otro indicador.")
+                              .arg(Indicador),
+                          Mensajes::Botones::Aceptar, Mensajes::Icono::Informacion, TitulosFuncionValor::General);
+    }
+    if (isMinimized())
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+    raise();
+    activateWindow();
+}
+
 bool frmFuncionValor::Cerrar()
 {
     close();

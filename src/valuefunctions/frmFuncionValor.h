@@ -58,6 +58,9 @@ public:
     // Si la ventana edita la función de un indicador del árbol de ese editor que está en el
     // subárbol del nodo (el propio nodo o uno de sus descendientes).
     bool EditaDentroDe(const frmRequerimientos *editor, Nodo nodo) const;
+    // El botón de función de valor del editor de requerimientos pulsado sobre el indicador nodo
+    // con esta ventana ya abierta: la trae al frente y, si edita otro indicador, dice cuál.
+    void PedidaDeNuevo(const frmRequerimientos *editor, Nodo nodo);
 
     explicit frmFuncionValor(QWidget *parent = nullptr);
     ~frmFuncionValor() override;

@@ -15,7 +15,6 @@ EstadoLimpio::EstadoLimpio()
     : m_modelo(std::exchange(Modelo, ModeloDePartida())),
       m_optativas(std::exchange(FuncionesOptativas, {})),
       m_datosNodos(std::exchange(DatosNodos, {})),
-      m_indiceNodo(std::exchange(IndiceNodo, 0)),
       m_saaty(std::exchange(MatrizSaaty, {})),
       m_consistente(std::exchange(MatrizConsistente, {})),
       m_pesosSaaty(std::exchange(PesosSaaty, {})),
@@ -31,7 +30,6 @@ EstadoLimpio::~EstadoLimpio()
     Modelo = std::move(m_modelo);
     FuncionesOptativas = std::move(m_optativas);
     DatosNodos = std::move(m_datosNodos);
-    IndiceNodo = m_indiceNodo;
     MatrizSaaty = std::move(m_saaty);
     MatrizConsistente = std::move(m_consistente);
     PesosSaaty = std::move(m_pesosSaaty);

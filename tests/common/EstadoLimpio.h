@@ -41,7 +41,6 @@ private:
     DatosModelo m_modelo;
     ListaBase1<DatosFuncionOptativa> m_optativas;
     ListaBase1<DatosNodo> m_datosNodos;
-    int m_indiceNodo = 0;
     MatrizComparaciones m_saaty;
     MatrizComparaciones m_consistente;
     ListaBase1<ValorOpcional> m_pesosSaaty;

@@ -10,7 +10,6 @@
 #include "shell/frmPrincipal.h"
 #include "shell/NavegacionPrincipal.h"
 #include "shell/Pantalla.h"
-#include "trees/DatosNodos.h"
 #include "trees/PanelNivel.h"
 #include "trees/frmComponentes.h"
 #include "trees/frmEtapas.h"
@@ -412,7 +411,6 @@ TEST_F(VentanaCompilacion, NavegacionAPonderacionYFuncionDeValor)
     frmRequerimientos *r = VentanaCargada<frmRequerimientos>();
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(ClaveSeleccionadaRequerimientos(), QStringLiteral("I1C1R1"));
-    EXPECT_EQ(IndiceNodo, r->Arbol().Etiqueta(r->Arbol().Buscar(QStringLiteral("I1C1R1"))));
     EXPECT_EQ(principal->Etapa, QStringLiteral("Ejes"));
 
     // El editor de funciones abierto se niega a cerrarse: nada más cambia.
@@ -425,6 +423,56 @@ TEST_F(VentanaCompilacion, NavegacionAPonderacionYFuncionDeValor)
     EXPECT_EQ(VentanaCargada<frmRequerimientos>(), r);
     EXPECT_EQ(ClaveSeleccionadaRequerimientos(), QStringLiteral("I1C1R1"));
     funcion->seNiega = false;
+}
+
+// Una línea "FunVal" abre el editor de funciones de valor sobre el indicador que nombra: su
+// nombre en el título y su función en las cajas, no la de otro indicador. La línea siguiente
+// cierra antes el editor abierto, con su pregunta, y lo abre sobre el suyo.
+TEST_F(VentanaCompilacion, FunValAbreElEditorConLaFuncionDelIndicadorDeLaLinea)
+{
+    // "Ruido" y "Agua" sin unidad (una línea "FunVal" cada uno) y con C y K propios; "Plazo" y
+    // "Precio" tienen C 5 y K 0.5, puntos 0 y 10 y P 2 como ellos.
+    DatosCriterio &uso = Modelo.Requerimientos[1].Criterios[2];
+    uso.Indicadores[1].FuncionValor.Unidad.clear();
+    uso.Indicadores[1].FuncionValor.C = Num(7);
+    uso.Indicadores[1].FuncionValor.K = Num(0.25);
+    uso.Indicadores[2].FuncionValor.Unidad.clear();
+    uso.Indicadores[2].FuncionValor.C = Num(3);
+    uso.Indicadores[2].FuncionValor.K = Num(0.75);
+    frmCompilacion *v = Abrir();
+
+    struct Caso {
+        const char *clave;
+        QStringList muestra; // título, unidad, puntos de satisfacción, C, K y P
+    };
+    const Caso casos[] = {
+        {"FunVal I1C2R1",
+         {QString::fromUtf8("Definición de la función de valor - [Ruido]"), QString(), QStringLiteral("0"),
+          QStringLiteral("10"), QStringLiteral("7"), QStringLiteral("0.25"), QStringLiteral("2")}},
+        {"FunVal I2C2R1",
+         {QString::fromUtf8("Definición de la función de valor - [Agua]"), QString(), QStringLiteral("0"),
+          QStringLiteral("10"), QStringLiteral("3"), QStringLiteral("0.75"), QStringLiteral("2")}},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.clave);
+        servicios.mensajes.Olvidar();
+        const bool habiaUno = VentanaCargada<frmFuncionValor>() != nullptr;
+        if (habiaUno)
+            servicios.mensajes.Responder(R::Si);
+        DobleClic(v, FilaCon(v, QLatin1String(c.clave)));
+        EXPECT_EQ(servicios.mensajes.Pedidos().size(), habiaUno ? 1 : 0);
+        EXPECT_EQ(servicios.mensajes.RespuestasPendientes(), 0);
+        frmFuncionValor *f = VentanaCargada<frmFuncionValor>();
+        ASSERT_NE(f, nullptr);
+        const QStringList muestra{f->windowTitle(), f->txtUnidades->text(), f->txtMinRef->text(),
+                                  f->txtMaxRef->text(), f->txtC->text(),    f->txtK->text(),
+                                  f->txtP->text()};
+        EXPECT_EQ(muestra.join(QStringLiteral(" | ")).toStdString(), c.muestra.join(QStringLiteral(" | ")).toStdString());
+    }
+    servicios.mensajes.Responder(R::Si);
+    QTest::mouseClick(VentanaCargada<frmFuncionValor>()->cmdCancelar, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(VentanaCargada<frmFuncionValor>(), nullptr);
 }
 
 // Abierta desde el final de los pasos, que apaga "Continuar", la navegación a los ejes no lo

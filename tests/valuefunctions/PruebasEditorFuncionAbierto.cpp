@@ -1,23 +1,32 @@
 // El editor de funciones de valor abierto mientras el usuario sigue trabajando: escribe sólo en el
 // indicador sobre el que se abrió, y lo que quita o sustituye ese indicador lo cierra antes, con
-// su pregunta (un No detiene la orden sin tocar nada).
+// su pregunta (un No detiene la orden sin tocar nada). Un borrado pregunta antes lo suyo, y sólo
+// si sigue adelante cierra el editor. Abierto desde el botón es modal: nada más se alcanza.
 
 #include "ApoyoEditorFuncion.h"
 #include "../compilation/ModelosComprobacion.h"
 
 #include "compilation/frmCompilacion.h"
 #include "shell/ComandosModelo.h"
+#include "trees/PanelNivel.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QLabel>
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QToolBar>
+#include <QToolButton>
 #include <QTreeWidget>
+#include <QWindow>
 
+#include <functional>
 #include <iterator>
-#include <tuple>
 
 using R = Mensajes::Respuesta;
 
@@ -27,8 +36,11 @@ const QString kCerrarFuncion =
     QString::fromUtf8("Se perderán los últimos valores introducidos. Está seguro que quiere cerrar la ventana?");
 const QString kSubnodos =
     QString::fromUtf8("El elemento selecionado tiene uno o más subnodos. Está seguro que quiere eliminarlo?");
+const QString kDescartar =
+    QString::fromUtf8("Está seguro que quiere descartar los cambios realizados en el árbol de requerimientos?");
 const QString kGuardarNuevo = QStringLiteral("Desea guardar el modelo activo?");
 const QString kGuardarCambios = QStringLiteral("Desea guardar los cambios realizados en el modelo actual?");
+const QString kTituloPlazo = QString::fromUtf8("Definición de la función de valor - [Plazo]");
 
 // Cada indicador de un modelo con los campos de su función, en el orden del árbol.
 QStringList Indicadores(const DatosModelo &m)
@@ -133,7 +145,18 @@ public:
         auto *f = VentanaCargada<frmFuncionValor>();
         EXPECT_NE(f, nullptr);
         if (f) {
-            EXPECT_EQ(f->windowTitle(), QString::fromUtf8("Definición de la función de valor - [Plazo]"));
+            EXPECT_EQ(f->windowTitle(), kTituloPlazo);
+        }
+        return f;
+    }
+
+    // Abre el editor sobre "Plazo" y empieza a escribir su unidad, sin aceptarla aún.
+    frmFuncionValor *AbrirYEmpezar(Desde desde)
+    {
+        frmFuncionValor *f = AbrirFuncion(desde);
+        if (f) {
+            f->txtUnidades->setFocus();
+            QTest::keyClicks(f->txtUnidades, QStringLiteral("sem"));
         }
         return f;
     }
@@ -155,13 +178,45 @@ public:
         QApplication::processEvents();
     }
 
-    // Si el editor de funciones sigue abierto, el usuario escribe la unidad "semanas" y acepta.
-    // Después guarda el modelo (con nombre si aún no lo tiene) y devuelve la ruta escrita.
+    // Clic derecho en el nodo y "Eliminar ..." de su menú.
+    void BorrarConMenu(const QString &texto)
+    {
+        QTreeWidget *arbol = VentanaCargada<frmRequerimientos>()->tvwArbol;
+        const QList<QTreeWidgetItem *> hallados = arbol->findItems(texto, Qt::MatchExactly | Qt::MatchRecursive);
+        ASSERT_EQ(hallados.size(), 1) << texto.toStdString();
+        arbol->scrollToItem(hallados.first());
+        QTest::mouseClick(arbol->viewport(), Qt::RightButton, {}, arbol->visualItemRect(hallados.first()).center());
+        ASSERT_TRUE(principal->mnuArbolR->isVisible());
+        ASSERT_TRUE(principal->mnuEliminar->isVisible());
+        principal->mnuArbolR->hide();
+        principal->mnuEliminar->trigger();
+        QApplication::processEvents();
+    }
+
+    // Clic en el nodo, que su panel de nivel muestra, y la flecha abajo del contador del panel.
+    // La cifra del contador dice después cuántos hermanos quedan, se borre o no.
+    void BorrarConContador(const QString &texto, int nivel)
+    {
+        ClicEnNodo(texto);
+        frmRequerimientos *r = VentanaCargada<frmRequerimientos>();
+        PanelNivel *panel = r->fmeNodos[nivel - 1];
+        ASSERT_EQ(panel->cbbNodos->currentText(), texto);
+        const Nodo padre = r->Arbol().Padre(r->Arbol().Seleccionado());
+        QTest::mouseClick(panel->updNodos->cmdAbajo, Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_EQ(panel->lblNumNodos->text(), QString::number(r->Arbol().NumHijos(padre)));
+    }
+
+    // Si el editor de funciones sigue abierto, el usuario termina de escribir la unidad
+    // "semanas" (de ella ya escribió "sem") y acepta. Después guarda el modelo (con nombre si aún
+    // no lo tiene) y devuelve la ruta escrita.
     QString TerminarYGuardar()
     {
         if (auto *f = VentanaCargada<frmFuncionValor>()) {
+            EXPECT_EQ(f->txtUnidades->text(), QStringLiteral("sem"));
             f->txtUnidades->setFocus();
-            QTest::keyClicks(f->txtUnidades, QStringLiteral("semanas"));
+            f->txtUnidades->end(false);
+            QTest::keyClicks(f->txtUnidades, QStringLiteral("anas"));
             QTest::mouseClick(f->cmdAceptar, Qt::LeftButton);
             QApplication::processEvents();
             EXPECT_EQ(VentanaCargada<frmFuncionValor>(), nullptr);
@@ -236,8 +291,6 @@ void ImportarSinArchivo(EditorFuncionAbierto &p)
 
 void Nuevo(EditorFuncionAbierto &p)
 {
-    // El guion sólo vive durante la orden: antes, el editor abierto desde el botón es él mismo un
-    // diálogo modal.
     GuionModales guion;
     guion.Al([](QWidget *propiedades) { GuionModales::Cerrar(propiedades); });
     p.principal->mnuNuevo->trigger();
@@ -251,6 +304,25 @@ void AbrirOtro(EditorFuncionAbierto &p)
 
 QStringList Plantilla(const EditorFuncionAbierto &p) { return Indicadores(Leer(p.otro)); }
 QStringList Editado(const EditorFuncionAbierto &p) { return p.ConPlazoEditado(); }
+// "Obra" se lleva sus indicadores, "Plazo" y "Precio".
+QStringList SinObra(const EditorFuncionAbierto &p) { return p.Sin({QStringLiteral("Plazo"), QStringLiteral("Precio")}); }
+
+void SuprObra(EditorFuncionAbierto &p) { p.Borrar(QStringLiteral("Obra")); }
+
+// Escribe en la descripción de "Ruido" (el árbol queda con cambios) y cierra el editor de
+// requerimientos desde su marco.
+void CerrarRequerimientos(EditorFuncionAbierto &p)
+{
+    p.ClicEnNodo(QStringLiteral("Ruido"));
+    frmRequerimientos *r = VentanaCargada<frmRequerimientos>();
+    r->txtDescripcion->setFocus();
+    QTest::keyClicks(r->txtDescripcion, QStringLiteral("fuerte"));
+    ASSERT_FALSE(r->SinCambios());
+    qobject_cast<QMdiSubWindow *>(r->parentWidget())->close();
+    QApplication::processEvents();
+}
+void MenuObra(EditorFuncionAbierto &p) { p.BorrarConMenu(QStringLiteral("Obra")); }
+void ContadorObra(EditorFuncionAbierto &p) { p.BorrarConContador(QStringLiteral("Obra"), 2); }
 
 const Caso kCasos[] = {
     {"ImportarSi", "importar, Sí: Itinerarios queda como en la plantilla", {R::Si}, Importar, {kCerrarFuncion},
@@ -262,11 +334,29 @@ const Caso kCasos[] = {
      [](const EditorFuncionAbierto &p) { return p.Sin({QStringLiteral("Plazo")}); }},
     {"BorrarIndicadorNo", "borrar el indicador, No", {R::No},
      [](EditorFuncionAbierto &p) { p.Borrar(QStringLiteral("Plazo")); }, {kCerrarFuncion}, true, Editado},
-    {"BorrarCriterioSi", "borrar su criterio, Sí", {R::Si, R::Si},
-     [](EditorFuncionAbierto &p) { p.Borrar(QStringLiteral("Obra")); }, {kCerrarFuncion, kSubnodos}, false,
-     [](const EditorFuncionAbierto &p) { return p.Sin({QStringLiteral("Plazo"), QStringLiteral("Precio")}); }},
-    {"BorrarCriterioNo", "borrar su criterio, No", {R::No},
-     [](EditorFuncionAbierto &p) { p.Borrar(QStringLiteral("Obra")); }, {kCerrarFuncion}, true, Editado},
+    // Borrar su criterio pregunta antes por los subnodos; sólo un Sí lleva a cerrar el editor.
+    {"BorrarCriterioSiSi", "Supr en su criterio, Sí y Sí", {R::Si, R::Si}, SuprObra, {kSubnodos, kCerrarFuncion},
+     false, SinObra},
+    {"BorrarCriterioSiNo", "Supr en su criterio, Sí y No", {R::Si, R::No}, SuprObra, {kSubnodos, kCerrarFuncion},
+     true, Editado},
+    {"BorrarCriterioNo", "Supr en su criterio, No", {R::No}, SuprObra, {kSubnodos}, true, Editado},
+    {"MenuCriterioSiSi", "menú en su criterio, Sí y Sí", {R::Si, R::Si}, MenuObra, {kSubnodos, kCerrarFuncion},
+     false, SinObra},
+    {"MenuCriterioSiNo", "menú en su criterio, Sí y No", {R::Si, R::No}, MenuObra, {kSubnodos, kCerrarFuncion},
+     true, Editado},
+    {"MenuCriterioNo", "menú en su criterio, No", {R::No}, MenuObra, {kSubnodos}, true, Editado},
+    {"ContadorCriterioSiSi", "contador de criterios, Sí y Sí", {R::Si, R::Si}, ContadorObra,
+     {kSubnodos, kCerrarFuncion}, false, SinObra},
+    {"ContadorCriterioSiNo", "contador de criterios, Sí y No", {R::Si, R::No}, ContadorObra,
+     {kSubnodos, kCerrarFuncion}, true, Editado},
+    {"ContadorCriterioNo", "contador de criterios, No", {R::No}, ContadorObra, {kSubnodos}, true, Editado},
+    // Cerrar el editor de requerimientos con cambios pregunta antes por ellos.
+    {"CerrarRequerimientosSiSi", "cerrar requerimientos, Sí y Sí", {R::Si, R::Si}, CerrarRequerimientos,
+     {kDescartar, kCerrarFuncion}, false, [](const EditorFuncionAbierto &p) { return Indicadores(Leer(p.modelo)); }},
+    {"CerrarRequerimientosSiNo", "cerrar requerimientos, Sí y No", {R::Si, R::No}, CerrarRequerimientos,
+     {kDescartar, kCerrarFuncion}, true, Editado},
+    {"CerrarRequerimientosNo", "cerrar requerimientos, No", {R::No}, CerrarRequerimientos, {kDescartar}, true,
+     Editado},
     {"BorrarOtro", "borrar otro indicador no lo cierra", {},
      [](EditorFuncionAbierto &p) { p.Borrar(QStringLiteral("Ruido")); }, {}, true,
      [](const EditorFuncionAbierto &p) {
@@ -289,22 +379,19 @@ const Caso kCasos[] = {
      {kCerrarFuncion}, true, Editado},
 };
 
-class OrdenesConEditorAbierto : public EditorFuncionAbierto,
-                                public ::testing::WithParamInterface<std::tuple<Desde, int>> {};
+class OrdenesConEditorAbierto : public EditorFuncionAbierto, public ::testing::WithParamInterface<int> {};
 
 } // namespace
 
 // Cada orden que quita o sustituye el indicador, con el editor abierto desde la lista de la
-// comprobación (sin modal) y desde el botón del editor de requerimientos (modal: el usuario no
-// llega a la orden, pero la orden se guarda igual). Cada caso termina como el usuario: escribe
-// la unidad si el editor sigue abierto y acepta, guarda, y el modelo releído se compara
-// indicador a indicador, campo a campo.
+// comprobación (sin modal, así que el usuario llega a la orden) y la unidad a medio escribir.
+// Cada caso termina como el usuario: acaba de escribir la unidad si el editor sigue abierto y
+// acepta, guarda, y el modelo releído se compara indicador a indicador, campo a campo.
 TEST_P(OrdenesConEditorAbierto, CierranAntesElEditorConSuPreguntaYUnNoLasDetiene)
 {
-    const auto [desde, indice] = GetParam();
-    const Caso &c = kCasos[indice];
+    const Caso &c = kCasos[GetParam()];
     SCOPED_TRACE(c.nombre);
-    ASSERT_NE(AbrirFuncion(desde), nullptr);
+    ASSERT_NE(AbrirYEmpezar(Desde::Lista), nullptr);
     const QStringList esperado = c.esperado(*this);
     const QStringList antes = EstadoLimpioVentanas::Cargadas();
     s.mensajes.Olvidar();
@@ -322,13 +409,8 @@ TEST_P(OrdenesConEditorAbierto, CierranAntesElEditorConSuPreguntaYUnNoLasDetiene
     EXPECT_EQ(Indicadores(Leer(ruta)).join(u'\n').toStdString(), esperado.join(u'\n').toStdString());
 }
 
-INSTANTIATE_TEST_SUITE_P(, OrdenesConEditorAbierto,
-                         ::testing::Combine(::testing::Values(Desde::Lista, Desde::Boton),
-                                            ::testing::Range(0, static_cast<int>(std::size(kCasos)))),
-                         [](const ::testing::TestParamInfo<std::tuple<Desde, int>> &info) {
-                             return std::string(std::get<0>(info.param) == Desde::Lista ? "Lista_" : "Boton_")
-                                    + kCasos[std::get<1>(info.param)].id;
-                         });
+INSTANTIATE_TEST_SUITE_P(, OrdenesConEditorAbierto, ::testing::Range(0, static_cast<int>(std::size(kCasos))),
+                         [](const ::testing::TestParamInfo<int> &info) { return std::string(kCasos[info.param].id); });
 
 // Si el árbol del editor de requerimientos se vuelve a llenar sin cerrar antes el editor de
 // funciones, "Aceptar" no escribe en el indicador que ahora ocupa el lugar del suyo: lo dice y la
@@ -358,4 +440,187 @@ TEST_F(EditorFuncionAbierto, AceptarNoEscribeEnOtroIndicadorSiElArbolSeVolvioALl
               antes.join(u' ').toStdString());
     EXPECT_TRUE(r->SinCambios());
     EXPECT_EQ(VentanaCargada<frmFuncionValor>(), f);
+}
+
+// Con el editor abierto desde la lista, el botón "Función de valor" del editor de
+// requerimientos lo trae al frente tal como está: sobre "Plazo", sin más; sobre otro indicador,
+// además dice cuál está abierto, y no abre otro ni toca el dato del elegido. Lo que el usuario
+// escribió en el editor sigue allí y llega al modelo.
+TEST_F(EditorFuncionAbierto, ElBotonDeFuncionTraeAlFrenteElEditorAbierto)
+{
+    frmFuncionValor *f = AbrirYEmpezar(Desde::Lista);
+    ASSERT_NE(f, nullptr);
+    frmRequerimientos *r = VentanaCargada<frmRequerimientos>();
+    ASSERT_NE(r, nullptr);
+    const QString otroAbierto = QString::fromUtf8("Está abierta la función de valor del indicador Plazo. Acéptela o "
+                                                  "cancélela antes de editar la de otro indicador.");
+    struct Fila {
+        const char *indicador;
+        QStringList textos; // de los mensajes pedidos
+    };
+    const Fila filas[] = {
+        {"Plazo", {}},
+        {"Precio", {otroAbierto}},
+        {"Plazo", {}},
+    };
+    for (const Fila &fila : filas) {
+        SCOPED_TRACE(fila.indicador);
+        // El usuario vuelve a la ventana principal y pulsa el botón sobre el indicador.
+        QApplication::setActiveWindow(principal.get());
+        QTRY_COMPARE(QApplication::activeWindow(), principal.get());
+        ClicEnNodo(QString::fromUtf8(fila.indicador));
+        s.mensajes.Olvidar();
+        for (qsizetype i = 0; i < fila.textos.size(); ++i)
+            s.mensajes.Responder(R::Aceptar);
+        ASSERT_TRUE(r->cmdFuncion->isEnabled());
+        QTest::mouseClick(r->cmdFuncion, Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_EQ(Textos().join(u'\n').toStdString(), fila.textos.join(u'\n').toStdString());
+        for (const Mensajes::Peticion &m : s.mensajes.Pedidos()) {
+            EXPECT_EQ(m.titulo, QStringLiteral("ORVEX TRAZALVO"));
+            EXPECT_EQ(m.icono, Mensajes::Icono::Informacion);
+            EXPECT_EQ(m.botones, Mensajes::Botones::Aceptar);
+        }
+        EXPECT_EQ(VentanaCargada<frmFuncionValor>(), f);
+        EXPECT_EQ(f->windowTitle(), kTituloPlazo);
+        EXPECT_EQ(f->txtUnidades->text(), QStringLiteral("sem"));
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(f));
+    }
+    // Sólo "Plazo" cambia en el modelo guardado.
+    const QString ruta = TerminarYGuardar();
+    EXPECT_EQ(Indicadores(Leer(ruta)).join(u'\n').toStdString(), ConPlazoEditado().join(u'\n').toStdString());
+
+    // Cerrado el editor, el botón abre el del indicador elegido.
+    ClicEnNodo(QStringLiteral("Precio"));
+    QTest::mouseClick(r->cmdFuncion, Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_NE(VentanaCargada<frmFuncionValor>(), nullptr);
+    EXPECT_EQ(VentanaCargada<frmFuncionValor>()->windowTitle(),
+              QString::fromUtf8("Definición de la función de valor - [Precio]"));
+}
+
+// Abierto desde el botón, el editor es modal para todo el programa: lo que el usuario hace con
+// el ratón o el teclado en la ventana principal (el árbol, un contador, el mismo botón, la barra,
+// el menú) no llega a ella; nada cambia ni se pregunta. Lo escrito en el editor sigue allí, y su
+// "Aceptar" escribe en "Plazo" y en ningún otro indicador.
+TEST_F(EditorFuncionAbierto, ElEditorModalNoDejaAlcanzarNadaMasYEscribeEnSuIndicador)
+{
+    frmFuncionValor *f = AbrirYEmpezar(Desde::Boton);
+    ASSERT_NE(f, nullptr);
+    frmRequerimientos *r = VentanaCargada<frmRequerimientos>();
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(QApplication::activeModalWidget(), f);
+    QWindow *ventana = principal->windowHandle();
+    ASSERT_NE(ventana, nullptr);
+    // Clic del usuario en un control de la ventana principal, que llega por la ventana como un
+    // clic de verdad, sujeto a lo que la ventana modal bloquea.
+    const auto clic = [ventana, this](QWidget *control, QPoint punto = QPoint(-1, -1)) {
+        if (punto == QPoint(-1, -1))
+            punto = control->rect().center();
+        QTest::mouseClick(ventana, Qt::LeftButton, {}, control->mapTo(principal.get(), punto));
+    };
+    const auto nodo = [r](const QString &texto) {
+        const QList<QTreeWidgetItem *> hallados = r->tvwArbol->findItems(texto, Qt::MatchExactly | Qt::MatchRecursive);
+        return hallados.isEmpty() ? QPoint() : r->tvwArbol->visualItemRect(hallados.first()).center();
+    };
+    QWidget *abrir = principal->tlbPrincipal->widgetForAction(principal->findChild<QAction *>(QStringLiteral("tlbBoton2")));
+    ASSERT_NE(abrir, nullptr);
+
+    struct Intento {
+        const char *nombre;
+        std::function<void()> hacer;
+    };
+    const Intento intentos[] = {
+        {"clic en Ruido", [&] { clic(r->tvwArbol->viewport(), nodo(QStringLiteral("Ruido"))); }},
+        {"Supr en el árbol",
+         [&] {
+             r->tvwArbol->setFocus();
+             QTest::keyClick(ventana, Qt::Key_Delete);
+         }},
+        {"flecha abajo del contador de indicadores", [&] { clic(r->fmeNodos[3]->updNodos->cmdAbajo); }},
+        {"flecha arriba del contador de criterios", [&] { clic(r->fmeNodos[1]->updNodos->cmdArriba); }},
+        {"botón Función de valor", [&] { clic(r->cmdFuncion); }},
+        {"botón Abrir de la barra", [&] { clic(abrir); }},
+        {"Alt+A, menú Archivo", [&] { QTest::keyClick(ventana, Qt::Key_A, Qt::AltModifier); }},
+    };
+    const QStringList arbol = Indicadores(Modelo);
+    const QStringList cargadas = EstadoLimpioVentanas::Cargadas();
+    const Nodo plazo = r->Arbol().Seleccionado();
+    ASSERT_EQ(r->Arbol().Texto(plazo), QStringLiteral("Plazo"));
+    const int nodos = r->Arbol().Cantidad();
+    s.mensajes.Olvidar();
+    for (const Intento &i : intentos) {
+        SCOPED_TRACE(i.nombre);
+        i.hacer();
+        QApplication::processEvents();
+        EXPECT_EQ(Textos().join(u'\n').toStdString(), "");
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+        EXPECT_EQ(r->Arbol().Seleccionado(), plazo);
+        EXPECT_EQ(r->Arbol().Cantidad(), nodos);
+        EXPECT_TRUE(r->SinCambios());
+        EXPECT_EQ(EstadoLimpioVentanas::Cargadas().join(u' ').toStdString(), cargadas.join(u' ').toStdString());
+        EXPECT_EQ(VentanaCargada<frmFuncionValor>(), f);
+        EXPECT_EQ(f->txtUnidades->text(), QStringLiteral("sem"));
+        if (QWidget *menu = QApplication::activePopupWidget())
+            menu->close();
+    }
+    EXPECT_EQ(Indicadores(Modelo), arbol);
+    const QString ruta = TerminarYGuardar();
+    EXPECT_EQ(Indicadores(Leer(ruta)).join(u'\n').toStdString(), ConPlazoEditado().join(u'\n').toStdString());
+}
+
+// Un indicador pegado aún no tiene datos; pulsar el botón sobre él con el editor abierto no se
+// los da, porque dárselos vaciaría los pesos de su grupo ("Plazo" y "Precio") sin abrir nada.
+TEST_F(EditorFuncionAbierto, ElBotonConElEditorAbiertoNoVaciaLosPesosDelGrupoDelElegido)
+{
+    frmFuncionValor *f = AbrirYEmpezar(Desde::Lista);
+    ASSERT_NE(f, nullptr);
+    frmRequerimientos *r = VentanaCargada<frmRequerimientos>();
+    ASSERT_NE(r, nullptr);
+    QTreeWidget *arbol = r->tvwArbol;
+    const auto menuEn = [&](QTreeWidgetItem *e, QAction *accion) {
+        arbol->scrollToItem(e);
+        QTest::mouseClick(arbol->viewport(), Qt::RightButton, {}, arbol->visualItemRect(e).center());
+        ASSERT_TRUE(principal->mnuArbolR->isVisible());
+        principal->mnuArbolR->hide();
+        ASSERT_TRUE(accion->isVisible() && accion->isEnabled());
+        accion->trigger();
+    };
+    const auto unico = [&](const QString &texto) {
+        const QList<QTreeWidgetItem *> l = arbol->findItems(texto, Qt::MatchExactly | Qt::MatchRecursive);
+        return l.size() == 1 ? l.first() : nullptr;
+    };
+    ASSERT_NE(unico(QStringLiteral("Ruido")), nullptr);
+    menuEn(unico(QStringLiteral("Ruido")), principal->mnuCopiar);
+    menuEn(unico(QStringLiteral("Obra")), principal->mnuPegar);
+    QTreeWidgetItem *obra = unico(QStringLiteral("Obra"));
+    ASSERT_EQ(obra->childCount(), 3);
+    QTreeWidgetItem *pegado = obra->child(2);
+    ASSERT_EQ(pegado->text(0), QStringLiteral("Ruido"));
+
+    const auto pesos = [&] {
+        QStringList l;
+        for (int i = 1; i <= r->Arbol().Cantidad(); ++i) {
+            const Nodo n = r->Arbol().EnPosicion(i);
+            const QString texto = r->Arbol().Texto(n);
+            if (texto != QStringLiteral("Plazo") && texto != QStringLiteral("Precio"))
+                continue;
+            const DatosNodo *d = r->Editor.Dato(n);
+            l << texto + u'=' + (d ? d->Peso.Texto() : QStringLiteral("sin dato"));
+        }
+        return l.join(u' ').toStdString();
+    };
+    // El modelo de partida pondera "Plazo" y "Precio" al 50 %.
+    EXPECT_EQ(pesos(), "Plazo=50 Precio=50");
+
+    arbol->scrollToItem(pegado);
+    QTest::mouseClick(arbol->viewport(), Qt::LeftButton, {}, arbol->visualItemRect(pegado).center());
+    s.mensajes.Olvidar();
+    s.mensajes.Responder(R::Aceptar);
+    QTest::mouseClick(r->cmdFuncion, Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_EQ(s.mensajes.Pedidos().size(), 1);
+    EXPECT_EQ(pesos(), "Plazo=50 Precio=50");
+    EXPECT_EQ(VentanaCargada<frmFuncionValor>(), f);
+    EXPECT_EQ(f->txtUnidades->text(), QStringLiteral("sem"));
 }
