@@ -133,6 +133,9 @@ frmPrincipal::frmPrincipal(QWidget *parent) : QMainWindow(parent)
     mdiArea = new QMdiArea(zona);
     mdiArea->setObjectName(QStringLiteral("mdiArea"));
     mdiArea->setBackground(kColorFondo);
+    // Al cerrarse una ventana pasa al frente la que estaba activa antes que ella, no la primera
+    // que se abrió: ésa suele ser la pantalla de ejes, que llena el área y taparía las demás.
+    mdiArea->setActivationOrder(QMdiArea::ActivationHistoryOrder);
     capas->addWidget(mdiArea, 0, 0);
     CrearFondo();
     pctFondo->setParent(zona);

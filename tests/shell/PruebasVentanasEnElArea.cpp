@@ -25,6 +25,7 @@
 #include <QStyleOptionComplex>
 #include <QTest>
 #include <QToolBar>
+#include <QTreeWidget>
 
 #include <cctype>
 #include <iterator>
@@ -98,11 +99,14 @@ const Caso kCasos[] = {
 // Tamaño de letra y caso.
 using Parametro = std::tuple<int, int>;
 
-class VentanasEnElArea : public PruebaShell, public ::testing::WithParamInterface<Parametro> {
+// El programa con la ventana principal maximizada y un modelo abierto, en el paso de los ejes.
+class ModeloAbierto : public PruebaShell {
 protected:
+    virtual int TamañoLetra() const { return 0; }
+
     void SetUp() override
     {
-        Configuracion.TamañoFuente = std::get<0>(GetParam());
+        Configuracion.TamañoFuente = TamañoLetra();
         principal = std::make_unique<frmPrincipal>();
         // Como en el arranque: maximizada en la pantalla.
         principal->showMaximized();
@@ -217,6 +221,11 @@ protected:
     std::unique_ptr<frmPrincipal> principal;
 };
 
+class VentanasEnElArea : public ModeloAbierto, public ::testing::WithParamInterface<Parametro> {
+protected:
+    int TamañoLetra() const override { return std::get<0>(GetParam()); }
+};
+
 // Los botones de la ventana que no se ven enteros dentro del área de documentos: recortados por
 // el área o por lo que los contiene. Los de un contenido que se desplaza no cuentan.
 QStringList BotonesCortados(QWidget *ventana, QWidget *area)
@@ -287,3 +296,27 @@ INSTANTIATE_TEST_SUITE_P(Casos, VentanasEnElArea,
                          ::testing::Combine(::testing::Values(0, 1, 2),
                                             ::testing::Range(0, static_cast<int>(std::size(kCasos)))),
                          NombreDelCaso);
+
+// Compilar otra vez con el editor abierto junto a la lista: al cerrarse la lista vieja pasa al
+// frente la ventana que estaba activa antes que ella, el editor, y no la pantalla de ejes, que
+// lo taparía entero.
+TEST_F(ModeloAbierto, CompilarOtraVezDejaElEditorALaVista)
+{
+    Pulsar(Paso::RequerimientosBarra);
+    Pulsar(Paso::CompilarBarra);
+    Pulsar(Paso::CompilarBarra);
+    auto *editor = VentanaCargada<frmRequerimientos>();
+    ASSERT_NE(editor, nullptr);
+    auto *marco = qobject_cast<QMdiSubWindow *>(editor->parentWidget());
+    ASSERT_NE(marco, nullptr);
+    // Lo que se ve en el centro de su árbol y en su botón "Aceptar" es del editor.
+    QWidget *area = principal->mdiArea->viewport();
+    for (QWidget *w : {static_cast<QWidget *>(editor->tvwArbol), static_cast<QWidget *>(editor->cmdAceptar)}) {
+        SCOPED_TRACE(w->objectName().toStdString());
+        QWidget *encima = area->childAt(w->mapTo(area, w->rect().center()));
+        ASSERT_NE(encima, nullptr);
+        EXPECT_TRUE(encima == marco || marco->isAncestorOf(encima))
+            << encima->objectName().toStdString() << " de "
+            << (encima->window() ? encima->window()->objectName().toStdString() : "");
+    }
+}
