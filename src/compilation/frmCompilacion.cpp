@@ -133,13 +133,12 @@ frmCompilacion *frmCompilacion::Cargar()
     Registro().Cerrar(Id);
     auto *ventana = new frmCompilacion;
     if (frmPrincipal *p = VentanaPrincipal()) {
-        // La ventana no es una de las que la principal ajusta a su área: conserva su tamaño. Si
-        // la ventana activa estaba maximizada, la lista se abre maximizada como ella y ocupa
-        // el área entera: darle su tamaño la dejaría a medias, sin marco y con lo de detrás a
-        // la vista.
-        QMdiSubWindow *marco = p->AñadirVentanaHija(ventana);
-        if (!(marco->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)))
+        // La ventana no es una de las que la principal ajusta a su área: conserva su tamaño,
+        // que se le da antes de verse. Si la ventana activa estaba maximizada, la lista se abre
+        // maximizada como ella y ocupa el área entera; este tamaño es el de cuando se restaure.
+        p->AñadirVentanaHija(ventana, [](QMdiSubWindow *marco) {
             marco->resize(marco->sizeHint().expandedTo(Twips(9600, 6600)));
+        });
     } else
         ventana->show();
     ventana->DarResultado();

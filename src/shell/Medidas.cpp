@@ -1,5 +1,6 @@
 #include "Medidas.h"
 
+#include <algorithm>
 #include <cmath>
 
 int PixelesDeTwips(int twips, double puntosPorPulgada)
@@ -33,4 +34,15 @@ std::array<FilaMenu, 9> ApilarMenuLateral(int arribaPrimera, const std::array<in
                 filas[i].arriba += filas[libre.encima].alto;
     }
     return filas;
+}
+
+QRect EncajarEnArea(const QRect &marco, const QSize &minimo, const QSize &area)
+{
+    if (area.isEmpty())
+        return marco;
+    const int ancho = std::max(std::min(marco.width(), area.width()), minimo.width());
+    const int alto = std::max(std::min(marco.height(), area.height()), minimo.height());
+    const int x = std::max(0, std::min(marco.x(), area.width() - ancho));
+    const int y = std::max(0, std::min(marco.y(), area.height() - alto));
+    return {x, y, ancho, alto};
 }

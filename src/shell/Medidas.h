@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QRect>
+#include <QSize>
+
 #include <array>
 
 // Medidas de la disposición de las ventanas. Las posiciones de diseño vienen en twips
@@ -54,3 +57,10 @@ struct FilaMenu {
 // entrada de encima) en cada MenuLateral::kLineasLibres.
 std::array<FilaMenu, 9> ApilarMenuLateral(int arribaPrimera, const std::array<int, 9> &alturas,
                                           int tamañoFuente);
+
+// Sitio de una ventana que se abre dentro de un área que empieza en (0, 0): el marco pedido,
+// entero dentro. Donde es mayor que el área se recorta a ella, sin bajar de su mínimo; lo que
+// sale por la derecha o por abajo se mete moviendo el marco lo justo hacia la izquierda o hacia
+// arriba. Si ni el mínimo cabe, queda a la vista su esquina de arriba a la izquierda, con el
+// título. Un área vacía (la principal minimizada o aún sin mostrar) no cambia nada.
+QRect EncajarEnArea(const QRect &marco, const QSize &minimo, const QSize &area);

@@ -222,13 +222,20 @@ void Activar(QWidget *ventana)
     ventana->setFocus();
 }
 
-// Mete una ventana recién creada en la ventana principal, o la muestra suelta sin ella.
-QMdiSubWindow *Colocar(QWidget *ventana)
+// Mete una ventana recién creada en la ventana principal, o la muestra suelta sin ella; en
+// estado normal toma el tamaño dado, si lo hay.
+void Colocar(QWidget *ventana, QSize tamaño = {})
 {
-    if (frmPrincipal *principal = VentanaPrincipal())
-        return principal->AñadirVentanaHija(ventana);
+    auto dimensionar = [tamaño](QWidget *w) {
+        if (tamaño.isValid())
+            w->resize(tamaño);
+    };
+    if (frmPrincipal *principal = VentanaPrincipal()) {
+        principal->AñadirVentanaHija(ventana, dimensionar);
+        return;
+    }
+    dimensionar(ventana);
     ventana->show();
-    return nullptr;
 }
 
 } // namespace
@@ -242,12 +249,9 @@ void frmEjes::AbrirComponentes()
         return;
     }
     auto *editor = new frmComponentes;
-    QMdiSubWindow *marco = Colocar(editor);
+    // El tamaño de trabajo del editor; abierto maximizado, es el de cuando se restaure.
+    Colocar(editor, Twips(9300, 6300));
     Activar(editor);
-    // Sólo una ventana en estado normal toma el tamaño de trabajo del editor.
-    QWidget *ventana = marco ? static_cast<QWidget *>(marco) : editor;
-    if (!(ventana->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)))
-        ventana->resize(Twips(9300, 6300));
 }
 
 void frmEjes::AbrirEtapas()

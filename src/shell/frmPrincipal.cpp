@@ -133,6 +133,9 @@ frmPrincipal::frmPrincipal(QWidget *parent) : QMainWindow(parent)
     mdiArea = new QMdiArea(zona);
     mdiArea->setObjectName(QStringLiteral("mdiArea"));
     mdiArea->setBackground(kColorFondo);
+    // Al cerrarse una ventana pasa al frente la que estaba activa antes que ella, no la primera
+    // que se abrió: ésa suele ser la pantalla de ejes, que llena el área y taparía las demás.
+    mdiArea->setActivationOrder(QMdiArea::ActivationHistoryOrder);
     capas->addWidget(mdiArea, 0, 0);
     CrearFondo();
     pctFondo->setParent(zona);
@@ -405,10 +408,22 @@ void frmPrincipal::CrearFondo()
     Imagen(pctFondo, "Image4", QStringLiteral("fondo3.png"), Twips(360, 2760, 1695, 1335));
 }
 
-QMdiSubWindow *frmPrincipal::AñadirVentanaHija(QWidget *ventana)
+QMdiSubWindow *frmPrincipal::AñadirVentanaHija(QWidget *ventana,
+                                               const std::function<void(QMdiSubWindow *)> &disponer)
 {
     QMdiSubWindow *sub = mdiArea->addSubWindow(ventana);
     sub->setAttribute(Qt::WA_DeleteOnClose);
+    // El área la coloca junto a las que ya hay con el tamaño que tenía al entrar; el que pide
+    // después la ventana puede sacarla por la derecha o por abajo, con sus botones fuera de la
+    // vista. Se mete dentro antes de mostrarla: si se abre maximizada (lo estaba la activa),
+    // al restaurarla vuelve a ese sitio, también dentro.
+    if (disponer)
+        disponer(sub);
+    // Lo que necesita la ventana, salvo que ella misma pida menos.
+    const QSize minimo = sub->minimumSize().expandedTo(sub->minimumSizeHint()).boundedTo(sub->size());
+    const QRect sitio = EncajarEnArea(sub->geometry(), minimo, TamañoInterior());
+    if (sitio != sub->geometry())
+        sub->setGeometry(sitio);
     sub->show();
     ActualizarMenuVentana();
     return sub;

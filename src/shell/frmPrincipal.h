@@ -5,6 +5,8 @@
 #include <QSize>
 #include <QString>
 
+#include <functional>
+
 class QAction;
 class QLabel;
 class QMdiArea;
@@ -43,7 +45,11 @@ public:
     // Zona de las ventanas hijas.
     QMdiArea *mdiArea = nullptr;
     // Mete una ventana en la zona multidocumento (y en la lista de "Ve&ntana") y la muestra.
-    QMdiSubWindow *AñadirVentanaHija(QWidget *ventana);
+    // Antes de que se vea, `disponer` da a su marco el tamaño o el sitio que la ventana pide; la
+    // ventana se abre siempre entera en el área libre: movida hacia dentro lo que sobresalga y
+    // recortada a ella si es mayor, sin bajar de lo mínimo que necesita.
+    QMdiSubWindow *AñadirVentanaHija(QWidget *ventana,
+                                     const std::function<void(QMdiSubWindow *)> &disponer = {});
     // Área libre para las ventanas hijas, en píxeles.
     QSize TamañoInterior() const;
 

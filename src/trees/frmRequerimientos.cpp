@@ -183,8 +183,7 @@ frmRequerimientos *frmRequerimientos::Abrir()
         editor->show();
         return editor;
     }
-    QMdiSubWindow *marco = p->AñadirVentanaHija(editor);
-    marco->move(0, 0);
+    p->AñadirVentanaHija(editor, [](QMdiSubWindow *marco) { marco->move(0, 0); });
     return editor;
 }
 

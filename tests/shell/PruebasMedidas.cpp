@@ -2,6 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
+// Los fallos dicen el rectángulo, no sus bytes.
+static void PrintTo(const QRect &r, std::ostream *os)
+{
+    *os << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+}
+
 TEST(Medidas, TwipsAPixeles)
 {
     EXPECT_EQ(PixelesDeTwips(1440, 96), 96);
@@ -67,4 +75,36 @@ TEST(Medidas, LaAlturaDelTituloDePonderacionSiempreEsDobleDeLaAnterior)
     EXPECT_EQ(filas[0].alto, 375);
     EXPECT_EQ(filas[1].arriba, 1455);
     EXPECT_EQ(filas[5].alto, 510);
+}
+
+// Una ventana que se abre en un área de 800 × 500 queda entera dentro; las cuentas, a mano.
+TEST(Medidas, UnaVentanaQueSeAbreQuedaEnteraEnElArea)
+{
+    struct Caso {
+        const char *nombre;
+        QRect marco;
+        QSize minimo;
+        QSize area;
+        QRect esperado;
+    };
+    const QSize area(800, 500);
+    const Caso casos[] = {
+        {"dentro, no se toca", {10, 20, 300, 200}, {100, 80}, area, {10, 20, 300, 200}},
+        {"llena el área justa", {0, 0, 800, 500}, {100, 80}, area, {0, 0, 800, 500}},
+        // Junto a otra ventana: 500 + 660 pasa de 800; vuelve a 800 - 660 = 140.
+        {"sale por la derecha", {500, 0, 660, 480}, {300, 200}, area, {140, 0, 660, 480}},
+        {"sale por abajo", {0, 400, 300, 200}, {100, 80}, area, {0, 300, 300, 200}},
+        {"sale por la derecha y por abajo", {700, 450, 300, 200}, {100, 80}, area, {500, 300, 300, 200}},
+        {"empieza antes del área", {-30, -10, 300, 200}, {100, 80}, area, {0, 0, 300, 200}},
+        {"más ancha que el área", {50, 10, 900, 200}, {100, 80}, area, {0, 10, 800, 200}},
+        {"más alta que el área", {50, 10, 300, 600}, {100, 80}, area, {50, 0, 300, 500}},
+        {"mayor en todo", {100, 50, 1000, 700}, {200, 100}, area, {0, 0, 800, 500}},
+        // El mínimo (850) no cabe en 800: se ve desde su borde izquierdo; lo alto sí cabe.
+        {"el mínimo no cabe", {100, 100, 900, 300}, {850, 250}, area, {0, 100, 850, 300}},
+        {"sin área", {500, 0, 660, 480}, {300, 200}, {0, 0}, {500, 0, 660, 480}},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        EXPECT_EQ(EncajarEnArea(c.marco, c.minimo, c.area), c.esperado);
+    }
 }
