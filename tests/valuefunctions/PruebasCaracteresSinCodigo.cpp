@@ -17,7 +17,12 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QFile>
+#include <QInputMethodEvent>
+#include <QMenu>
+#include <QMimeData>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -61,25 +66,30 @@ protected:
         ASSERT_EQ(servicios.mensajes.Pedidos().size(), n);
     }
 
+    // Quien recibe las teclas de la caja: la caja, o quien le tiene el foco (el desplegable de
+    // una caja de desplegable), como con el teclado de verdad.
+    static QWidget *Receptor(QWidget *caja) { return caja->focusProxy() ? caja->focusProxy() : caja; }
+
     // Vacía la caja con Ctrl+A y Supr, escribe "ab", "β" y "c" y pega " CO₂ def" con Ctrl+V.
     // Cada carácter rechazado da su aviso.
     void TeclearYPegar(QWidget *caja)
     {
+        QWidget *teclas = Receptor(caja);
         servicios.mensajes.Olvidar();
         caja->setFocus();
         // Lo que la ventana hace al entrar el foco en la caja va antes de la primera tecla.
         for (int i = 0; i < 10; ++i)
             QApplication::processEvents();
-        QTest::keyClick(caja, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(caja, Qt::Key_Delete);
-        QTest::keyClicks(caja, QStringLiteral("ab"));
+        QTest::keyClick(teclas, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(teclas, Qt::Key_Delete);
+        QTest::keyClicks(teclas, QStringLiteral("ab"));
         servicios.mensajes.Responder(R::Aceptar);
-        TeclaConTexto(caja, QStringLiteral("β"));
-        QTest::keyClicks(caja, QStringLiteral("c"));
+        TeclaConTexto(teclas, QStringLiteral("β"));
+        QTest::keyClicks(teclas, QStringLiteral("c"));
         EsperarAvisos(1);
         servicios.mensajes.Responder(R::Aceptar);
         QGuiApplication::clipboard()->setText(QStringLiteral(" CO₂ def"));
-        QTest::keyClick(caja, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(teclas, Qt::Key_V, Qt::ControlModifier);
         EsperarAvisos(2);
     }
 
@@ -105,9 +115,9 @@ protected:
     // aceptado, sin lo rechazado.
     void DeshacerYRehacer(QWidget *caja)
     {
-        QTest::keyClick(caja, Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(Receptor(caja), Qt::Key_Z, Qt::ControlModifier);
         const std::string deshecho = Estado(caja);
-        QTest::keyClick(caja, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::keyClick(Receptor(caja), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
         const std::string rehecho = Estado(caja);
         // Deshecho, "abc" con el cursor tras sus 3 caracteres; rehecho, lo aceptado, sea cual sea
         // el sitio en que cada caja deja el cursor al rehacer.
@@ -479,4 +489,96 @@ TEST_F(CajasDeTexto, TrasElAvisoLaEtapaNuevaNoSeleccionaSuNombre)
     QTest::mouseClick(etapas->cmdAgregar, Qt::LeftButton);
     EXPECT_EQ(etapas->EtapasEnLista().join(u'|').toStdString(), "abc");
     delete etapas.data();
+}
+
+// Cada forma de pegar, en una caja de una línea y en una de varias: " CO₂ def" entra sin la "₂"
+// tras el "abc" tecleado, un aviso la nombra, y un Ctrl+Z deshace lo pegado entero, sin aviso.
+TEST_F(CajasDeTexto, CadaFormaDePegarDejaFueraLoQueNoCabe)
+{
+    frmPropiedades propiedades(principal.get());
+    propiedades.show();
+    const QString pegado = QStringLiteral(" CO₂ def");
+    // Donde cae lo arrastrado o se pulsa el menú: la superficie de la caja.
+    const auto superficie = [](QWidget *caja) -> QWidget * {
+        auto *texto = qobject_cast<QPlainTextEdit *>(caja);
+        return texto ? texto->viewport() : caja;
+    };
+    // El sitio del cursor, tras lo tecleado, en la superficie.
+    const auto alFinal = [](QWidget *caja) {
+        if (auto *texto = qobject_cast<QPlainTextEdit *>(caja))
+            return texto->cursorRect().center();
+        return caja->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+    };
+    struct Forma {
+        const char *nombre;
+        std::function<void(QWidget *)> pegar;
+    };
+    const Forma formas[] = {
+        {"Mayús+Insert",
+         [&](QWidget *caja) {
+             QGuiApplication::clipboard()->setText(pegado);
+             QTest::keyClick(caja, Qt::Key_Insert, Qt::ShiftModifier);
+         }},
+        {"Pegar del menú de la caja",
+         [&](QWidget *caja) {
+             QGuiApplication::clipboard()->setText(pegado);
+             QWidget *donde = superficie(caja);
+             QContextMenuEvent menu(QContextMenuEvent::Mouse, alFinal(caja), donde->mapToGlobal(alFinal(caja)));
+             QApplication::sendEvent(donde, &menu);
+             auto *abierto = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+             ASSERT_NE(abierto, nullptr);
+             const QString atajo = QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+             QAction *pegar = nullptr;
+             for (QAction *a : abierto->actions())
+                 if (a->text().endsWith(atajo))
+                     pegar = a;
+             ASSERT_NE(pegar, nullptr);
+             QTest::mouseClick(abierto, Qt::LeftButton, {}, abierto->actionGeometry(pegar).center());
+         }},
+        {"soltar lo arrastrado",
+         [&](QWidget *caja) {
+             // Lo que entrega el sistema al arrastrar: entrar, moverse y soltar.
+             QMimeData datos;
+             datos.setText(pegado);
+             const QPoint donde = alFinal(caja);
+             QDragEnterEvent entrar(donde, Qt::CopyAction, &datos, Qt::LeftButton, Qt::NoModifier);
+             QApplication::sendEvent(superficie(caja), &entrar);
+             QDragMoveEvent mover(donde, Qt::CopyAction, &datos, Qt::LeftButton, Qt::NoModifier);
+             QApplication::sendEvent(superficie(caja), &mover);
+             QDropEvent soltar(donde, Qt::CopyAction, &datos, Qt::LeftButton, Qt::NoModifier);
+             QApplication::sendEvent(superficie(caja), &soltar);
+             EXPECT_TRUE(soltar.isAccepted());
+         }},
+        {"método de entrada",
+         [&](QWidget *caja) {
+             QInputMethodEvent entrada;
+             entrada.setCommitString(pegado);
+             QApplication::sendEvent(caja, &entrada);
+         }},
+    };
+    for (int fila : {5, 6}) {
+        QWidget *caja = propiedades.txtInfo[fila];
+        for (const Forma &f : formas) {
+            SCOPED_TRACE(std::string(fila == 5 ? "una línea, " : "varias líneas, ") + f.nombre);
+            servicios.mensajes.Olvidar();
+            caja->setFocus();
+            QTest::keyClick(caja, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(caja, Qt::Key_Delete);
+            QTest::keyClicks(caja, QStringLiteral("abc"));
+            // Un ir y volver del cursor aparta lo tecleado de lo que venga después.
+            QTest::keyClick(caja, Qt::Key_Left);
+            QTest::keyClick(caja, Qt::Key_Right);
+            servicios.mensajes.Responder(R::Aceptar);
+            f.pegar(caja);
+            EsperarAvisos(1);
+            EXPECT_EQ(Estado(caja), "abc CO def|10|");
+            EXPECT_EQ(Textos().join(u'|').toStdString(), kAvisos[1].toStdString());
+            servicios.mensajes.Olvidar();
+            QTest::keyClick(caja, Qt::Key_Z, Qt::ControlModifier);
+            EXPECT_EQ(Estado(caja), "abc|3|");
+            for (int i = 0; i < 10; ++i)
+                QApplication::processEvents();
+            EXPECT_TRUE(servicios.mensajes.Pedidos().isEmpty()) << Textos().join(u'|').toStdString();
+        }
+    }
 }
