@@ -30,23 +30,28 @@ namespace {
 // entrar para ser quitado otra vez.
 class FiltroCodigoArchivo final : public QObject {
 public:
+    // Las cajas, su superficie y quien les tiene el foco se guardan al crear el filtro: mientras
+    // la caja se destruye aún llegan eventos, y ya no se le puede preguntar nada.
     FiltroCodigoArchivo(QLineEdit *linea, QPlainTextEdit *texto)
-        : QObject(linea ? static_cast<QWidget *>(linea) : texto), m_linea(linea), m_texto(texto)
+        : QObject(linea ? static_cast<QWidget *>(linea) : texto), m_linea(linea), m_texto(texto),
+          m_caja(linea ? static_cast<QWidget *>(linea) : texto),
+          m_superficie(linea ? static_cast<QWidget *>(linea) : texto ? texto->viewport() : nullptr),
+          // La caja de un desplegable editable no tiene el foco: lo tiene el desplegable, que
+          // le pasa el foco (y la salida del aviso) sin que lleguen a los filtros de la caja.
+          m_foco(linea ? linea->focusProxy() : nullptr)
     {
-        Caja()->installEventFilter(this);
-        if (m_texto)
-            m_texto->viewport()->installEventFilter(this);
-        // La caja de un desplegable editable no tiene el foco: lo tiene el desplegable, que le
-        // pasa las teclas sin que lleguen a los filtros de la caja.
-        if (m_linea && m_linea->focusProxy())
-            m_linea->focusProxy()->installEventFilter(this);
+        m_caja->installEventFilter(this);
+        if (m_superficie && m_superficie != m_caja)
+            m_superficie->installEventFilter(this);
+        if (m_foco)
+            m_foco->installEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override
     {
-        const bool deTeclado = objeto == Caja() || (m_linea && objeto == m_linea->focusProxy());
-        const bool deRaton = objeto == Superficie();
+        const bool deTeclado = objeto == m_caja || (m_foco && objeto == m_foco.data());
+        const bool deRaton = objeto == m_superficie;
         switch (evento->type()) {
         case QEvent::KeyPress:
             return deTeclado && Tecla(objeto, static_cast<QKeyEvent *>(evento));
@@ -57,7 +62,7 @@ protected:
         case QEvent::Drop:
             return deRaton && Soltar(objeto, static_cast<QDropEvent *>(evento));
         case QEvent::ContextMenu:
-            return (deRaton || objeto == Caja()) && Menu(static_cast<QContextMenuEvent *>(evento));
+            return (deRaton || objeto == m_caja) && Menu(static_cast<QContextMenuEvent *>(evento));
         case QEvent::MouseButtonRelease:
             return deRaton && BotonCentral(static_cast<QMouseEvent *>(evento));
         case QEvent::FocusOut:
@@ -69,9 +74,6 @@ protected:
     }
 
 private:
-    QWidget *Caja() const { return m_linea ? static_cast<QWidget *>(m_linea) : m_texto; }
-    // Donde caen el ratón y lo arrastrado: la caja de una línea, o el área de un texto.
-    QWidget *Superficie() const { return m_linea ? static_cast<QWidget *>(m_linea) : m_texto->viewport(); }
     bool SoloLectura() const { return m_linea ? m_linea->isReadOnly() : m_texto->isReadOnly(); }
 
     bool Tecla(QObject *objeto, QKeyEvent *tecla)
@@ -192,7 +194,7 @@ private:
     // El menú de la caja, el suyo de siempre, con su "Pegar" pasando por aquí.
     bool Menu(QContextMenuEvent *evento)
     {
-        if (Caja()->contextMenuPolicy() != Qt::DefaultContextMenu)
+        if (m_caja->contextMenuPolicy() != Qt::DefaultContextMenu)
             return false;
         QMenu *menu = m_linea ? m_linea->createStandardContextMenu() : m_texto->createStandardContextMenu();
         if (!menu)
@@ -260,8 +262,7 @@ public:
     {
         QTimer::singleShot(0, this, [this, caracteres] {
             // Primero este filtro, para que el foco que se lleva el aviso no llegue a ningún otro.
-            QWidget *receptor = m_linea && m_linea->focusProxy() ? m_linea->focusProxy() : Caja();
-            receptor->installEventFilter(this);
+            (m_foco ? m_foco.data() : m_caja)->installEventFilter(this);
             QPointer<FiltroCodigoArchivo> vivo(this);
             m_avisando = true;
             const bool uno = caracteres.size() == 1;
@@ -281,6 +282,9 @@ public:
 private:
     QLineEdit *m_linea;
     QPlainTextEdit *m_texto;
+    QWidget *m_caja;
+    QWidget *m_superficie;
+    QPointer<QWidget> m_foco;
     bool m_avisando = false;
     bool m_volver = false;
 };
