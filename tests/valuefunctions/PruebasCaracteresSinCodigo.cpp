@@ -149,14 +149,17 @@ protected:
             QTest::keyClick(caja, Qt::Key_Delete);
             QTest::keyClicks(caja, QStringLiteral("ab"));
             TeclaConTexto(caja, QStringLiteral("β"));
-            EXPECT_TRUE(QTest::qWaitFor([&] {
-                return !avisos.isEmpty() && !qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            }));
+            // Plazos largos: sólo se agotan si el aviso no sale o no se cierra, también con la
+            // máquina muy cargada.
+            constexpr int kPlazo = 30000;
+            EXPECT_TRUE(QTest::qWaitFor(
+                [&] { return !avisos.isEmpty() && !qobject_cast<QMessageBox *>(QApplication::activeModalWidget()); },
+                kPlazo));
             // Sin gestor de ventanas nadie devuelve la actividad a la ventana de la caja cuando
             // el aviso se cierra: la devuelve la prueba, como haría él.
             if (caja)
                 caja->window()->activateWindow();
-            EXPECT_TRUE(QTest::qWaitFor([&] { return caja && caja->hasFocus(); }));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return caja && caja->hasFocus(); }, kPlazo));
             // Lo que la ventana haga al volver el foco, que lo haga antes de mirar.
             for (int i = 0; i < 10; ++i)
                 QApplication::processEvents();
