@@ -6,8 +6,9 @@ class QLineEdit;
 class QPlainTextEdit;
 
 // Las cajas cuyo texto va a los archivos del modelo no admiten un carácter que la página de
-// códigos de los archivos no tiene, ni tecleado ni pegado: se quita, un aviso lo nombra y el
-// resto del texto queda como se escribió, con el cursor donde estaba.
+// códigos de los archivos no tiene, ni tecleado ni pegado ni arrastrado: se queda fuera antes de
+// entrar, un aviso lo nombra y entra el resto, como un paso de deshacer de la caja. Tras el
+// aviso el cursor sigue donde habría ido el carácter, sin nada seleccionado.
 void LimitarACodigoArchivo(QLineEdit *caja);
 // En un texto de varias líneas el límite va antes que cualquier otra conexión a textChanged:
 // se aplica al crear la caja, de modo que quien lee el texto lo lee ya limpio.
