@@ -4,6 +4,7 @@
 // abrir el modelo de medida (la referencia de casi todas) y guardarlo antes de medir.
 
 #include "model/ArchivoModelo.h"
+#include "shell/ComandosModelo.h"
 
 #include <QString>
 
@@ -48,15 +49,15 @@ private:
     std::map<std::string, double> m_medias;
 };
 
-// Cuerpo de una medición que abre el modelo de la ruta una y otra vez.
+// Cuerpo de una medición que abre el modelo de la ruta una y otra vez como lo abre "Abrir",
+// huella del archivo incluida.
 // Un archivo al que le faltan claves se lee entero y se da por incompleto: espera Parcial.
 inline void MedirAbrir(benchmark::State &estado, const QString &ruta,
                        ResultadoCarga esperado = ResultadoCarga::Correcto)
 {
     for (auto _ : estado) {
-        DatosModelo m;
-        PrepararModeloVacio(m);
-        if (CargarModelo(m, ruta) != esperado)
+        DatosModelo m = ComandosModelo::ModeloParaLeer();
+        if (ComandosModelo::LeerModeloDeArchivo(m, ruta) != esperado)
             estado.SkipWithError("no se pudo abrir");
         benchmark::DoNotOptimize(m);
     }

@@ -3,11 +3,13 @@
 // en cada CRLF) y el de líneas (leer y partir en líneas descifradas, como hace la apertura).
 // Además, dos archivos hechos a propósito frente a la apertura de un archivo normal del mismo
 // tamaño: 32.767 componentes en orden inverso, y un recuento de etapas cuyas claves no están.
-// Imprime los tiempos y las razones.
+// Guardar y abrir se miden como los hacen las órdenes, con la huella del archivo, y la huella
+// también sola. Imprime los tiempos y las razones.
 
 #include "model/ArchivoModelo.h"
 #include "model/Cifrado.h"
 #include "platform/Mensajes.h"
+#include "shell/ComandosModelo.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -147,6 +149,8 @@ public:
     }
 };
 
+// "Guardar" a la ruta conocida: mira antes la huella del archivo que hay (otro pudo escribirlo) y
+// escribe el modelo tomando la de lo escrito, como la orden del programa.
 void BM_Guardar(benchmark::State &estado)
 {
     Entorno &e = Comun();
@@ -154,9 +158,21 @@ void BM_Guardar(benchmark::State &estado)
         estado.PauseTiming();
         DatosModelo copia = e.modelo;
         estado.ResumeTiming();
-        if (!GuardarModelo(copia, e.ruta))
+        if (ComandosModelo::CambiadoEnDisco(copia) || !ComandosModelo::EscribirModeloEn(copia, e.ruta))
             estado.SkipWithError("no se pudo guardar");
+        estado.PauseTiming();
+        e.modelo.Huella = copia.Huella;
+        estado.ResumeTiming();
     }
+}
+
+// Sólo la huella del archivo del modelo, que se toma entera en cada "Abrir" y en cada "Guardar"
+// a la ruta conocida.
+void BM_Huella(benchmark::State &estado)
+{
+    Entorno &e = Comun();
+    for (auto _ : estado)
+        benchmark::DoNotOptimize(HuellaDe(e.ruta));
 }
 
 void BM_Abrir(benchmark::State &estado) { MedirAbrir(estado, Comun().ruta); }
@@ -230,6 +246,7 @@ void BM_SueloBytes(benchmark::State &estado)
 
 BENCHMARK(BM_Guardar)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Abrir)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Huella)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SueloLineas)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SueloBytes)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_AbrirComponentesEnOrden)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -247,12 +264,11 @@ int main(int argc, char **argv)
     // Primer guardado fuera de la medida: deja los archivos que abren las demás mediciones.
     {
         Entorno &e = Comun();
-        DatosModelo copia = e.modelo;
         const auto escribir = [](const QString &ruta, const QByteArray &bytes) {
             QFile f(ruta);
             return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
         };
-        if (!GuardarModelo(copia, e.ruta) || !escribir(e.componentesEnOrden, ModeloComponentes(false))
+        if (!ComandosModelo::EscribirModeloEn(e.modelo, e.ruta) || !escribir(e.componentesEnOrden, ModeloComponentes(false))
             || !escribir(e.componentesAlReves, ModeloComponentes(true)) || !escribir(e.etapas, ModeloEtapas(false))
             || !escribir(e.etapasQueFaltan, ModeloEtapas(true))) {
             std::fprintf(stderr, "No se pudieron preparar los archivos de medida\n");
@@ -272,6 +288,8 @@ int main(int argc, char **argv)
                 medias.Media("BM_SueloLineas"));
     std::printf("Abrir/suelo de bytes: %.2f   Guardar/suelo de bytes: %.2f   (objetivo: 6 o menos)\n",
                 medias.Razon("BM_Abrir", "BM_SueloBytes"), medias.Razon("BM_Guardar", "BM_SueloBytes"));
+    std::printf("Huella: %.2f ms   Huella/abrir: %.3f   Huella/guardar: %.3f\n", medias.Media("BM_Huella"),
+                medias.Razon("BM_Huella", "BM_Abrir"), medias.Razon("BM_Huella", "BM_Guardar"));
     std::printf("Abrir/suelo de líneas: %.2f   Guardar/suelo de líneas: %.2f\n", medias.Razon("BM_Abrir", "BM_SueloLineas"),
                 medias.Razon("BM_Guardar", "BM_SueloLineas"));
     std::printf("Componentes al revés (%.1f MB) / en orden: %.2f\n", tamano(e.componentesAlReves),

@@ -41,6 +41,8 @@ Dialogos::PeticionArchivo PeticionCompilado(const DatosModelo &modelo)
 {
     Dialogos::PeticionArchivo p = PeticionGuardar(
         kTituloCompilado, QStringLiteral("Archivos compilados (*.zvc)|*.zvc|Todos los archivos (*.*)|*.*"));
+    // El compilado guarda su propia ruta ("MOD_FCP").
+    p.rutaDentroDelArchivo = true;
     const QString recordado = modelo.Compilacion.RutaCompilado;
     if (!recordado.isEmpty() && QFileInfo(recordado).isFile()) {
         p.carpetaInicial = ObtenerDirectorio(recordado);

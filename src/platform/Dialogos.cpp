@@ -1,5 +1,6 @@
 #include "Dialogos.h"
 
+#include "Codificacion.h"
 #include "Mensajes.h"
 #include "model/Rutas.h"
 
@@ -23,6 +24,26 @@ public:
 ServicioNulo servicioNulo;
 Servicio *servicioActual = nullptr;
 
+// Una ruta que se escribirá dentro del archivo y que éste no puede guardar no tiene arreglo
+// después: el guardado fallaría sin que ningún texto del modelo se pudiera corregir. Se dice al
+// elegirla; falso si no sirve.
+bool RutaAdmitida(const PeticionArchivo &peticion, const QString &ruta)
+{
+    if (!peticion.rutaDentroDelArchivo)
+        return true;
+    const QList<char32_t> caracteres = Codificacion::CaracteresSinCodigo(ruta);
+    if (caracteres.isEmpty())
+        return true;
+    const bool uno = caracteres.size() == 1;
+    Mensajes::Mostrar((uno ? QStringLiteral("El carácter ") : QStringLiteral("Los caracteres "))
+                          + Codificacion::NombresCaracteres(caracteres) + QStringLiteral(" de la ruta ") + ruta
+                          + (uno ? QStringLiteral(" no se puede guardar") : QStringLiteral(" no se pueden guardar"))
+                          + QStringLiteral(" en los archivos del modelo, y este archivo lleva escrita su propia "
+                                           "ruta.\nElija otra carpeta u otro nombre."),
+                      Mensajes::Botones::Aceptar, Mensajes::Icono::Exclamacion, peticion.titulo);
+    return false;
+}
+
 } // namespace
 
 void Instalar(Servicio *servicio) { servicioActual = servicio; }
@@ -35,20 +56,22 @@ ResultadoArchivo PedirArchivo(const PeticionArchivo &peticion)
 
 QString PedirRutaGuardar(const PeticionArchivo &peticion, const QString &extension)
 {
-    // Quien no quiere reemplazar un archivo vuelve al diálogo para elegir otro nombre; el
-    // diálogo le propone lo que acaba de escribir, en su carpeta y con su filtro.
+    // Quien no quiere reemplazar un archivo, o eligió una ruta que no sirve, vuelve al diálogo
+    // para elegir otro nombre; el diálogo le propone lo que acaba de escribir, en su carpeta y
+    // con su filtro.
     PeticionArchivo propuesta = peticion;
     for (;;) {
         const ResultadoArchivo elegido = PedirArchivo(propuesta);
         if (elegido.Cancelado())
             return QString();
         const QString ruta = CompletarExtension(elegido.ruta, extension);
-        if (!QFileInfo::exists(ruta)
-            || Mensajes::Mostrar(QStringLiteral("El archivo ") + ruta
-                                     + QStringLiteral(" ya existe.\nDesea reemplazarlo?"),
-                                 Mensajes::Botones::SiNo, Mensajes::Icono::Exclamacion,
-                                 peticion.titulo, 1)
-                   == Mensajes::Respuesta::Si)
+        if (RutaAdmitida(peticion, ruta)
+            && (!QFileInfo::exists(ruta)
+                || Mensajes::Mostrar(QStringLiteral("El archivo ") + ruta
+                                         + QStringLiteral(" ya existe.\nDesea reemplazarlo?"),
+                                     Mensajes::Botones::SiNo, Mensajes::Icono::Exclamacion,
+                                     peticion.titulo, 1)
+                       == Mensajes::Respuesta::Si))
             return ruta;
         propuesta.nombreArchivo = elegido.ruta;
         propuesta.carpetaInicial = QFileInfo(elegido.ruta).absolutePath();

@@ -19,6 +19,9 @@ struct PeticionArchivo {
     QString nombreArchivo;
     // Sólo al guardar: preguntar antes de sobrescribir un archivo que existe.
     bool preguntarSobrescribir = false;
+    // Sólo al guardar: el archivo lleva escrita su propia ruta (el modelo compilado), así que una
+    // ruta con caracteres que los archivos del modelo no pueden guardar no sirve.
+    bool rutaDentroDelArchivo = false;
 };
 
 struct ResultadoArchivo {
@@ -43,7 +46,9 @@ ResultadoArchivo PedirArchivo(const PeticionArchivo &peticion);
 // extensión (sin el punto) si no lleva ninguna y, si ese archivo existe, pregunta antes de
 // reemplazarlo con el título del diálogo. La petición no debe preguntar por sí misma: la
 // pregunta nombra el archivo que de verdad se va a reemplazar. Con No se vuelve al diálogo, que
-// propone lo que el usuario escribió. Vacía si el usuario canceló.
+// propone lo que el usuario escribió. Si la petición lleva la ruta dentro del archivo, una ruta
+// que el archivo no puede guardar se rechaza antes, nombrando sus caracteres, y también se vuelve
+// al diálogo. Vacía si el usuario canceló.
 QString PedirRutaGuardar(const PeticionArchivo &peticion, const QString &extension);
 
 } // namespace Dialogos

@@ -89,9 +89,14 @@ std::unique_ptr<frmPrincipal> Main(const ParametrosArranque &parametros)
     return principal;
 }
 
+std::unique_ptr<QApplication> CrearAplicacion(int &argc, char **argv)
+{
+    return std::make_unique<AplicacionTrazalvo>(argc, argv);
+}
+
 int EjecutarPrograma(int argc, char *argv[])
 {
-    AplicacionTrazalvo aplicacion(argc, argv);
+    const std::unique_ptr<QApplication> aplicacion = CrearAplicacion(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Orvex"));
     QCoreApplication::setApplicationName(QStringLiteral("Trazalvo"));
     QCoreApplication::setApplicationVersion(Entorno::VersionPrograma());
@@ -118,7 +123,7 @@ int EjecutarPrograma(int argc, char *argv[])
     // Se sale del bucle sin pasar por el cierre de las ventanas que queden: el cierre de la
     // principal ya resolvió qué hacer con el modelo.
     QObject::connect(
-        principal.get(), &frmPrincipal::Terminar, &aplicacion, [] { QCoreApplication::exit(0); },
+        principal.get(), &frmPrincipal::Terminar, aplicacion.get(), [] { QCoreApplication::exit(0); },
         Qt::QueuedConnection);
     return QApplication::exec();
 }

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+class QApplication;
 class frmPrincipal;
 class ServicioMensajesQt;
 class ServicioDialogosQt;
@@ -22,6 +23,10 @@ class Servicio;
 
 // Punto de entrada del programa: crea la aplicación, arranca y entra en el bucle de eventos.
 int EjecutarPrograma(int argc, char *argv[]);
+
+// La aplicación con que corre el programa (AplicacionTrazalvo). Las pruebas de ventanas corren
+// con la misma, así que lo que ella hace tras cada evento se prueba donde de verdad pasa.
+std::unique_ptr<QApplication> CrearAplicacion(int &argc, char **argv);
 
 // Lo que el arranque necesita saber del proceso; las pruebas lo dan hecho.
 struct ParametrosArranque {

@@ -120,6 +120,25 @@ void PrepararModeloLeido(DatosModelo &leido, const QString &ruta, ResultadoCarga
     leido.Compilado = false;
 }
 
+ResultadoCarga LeerModeloDeArchivo(DatosModelo &leido, const QString &ruta)
+{
+    const HuellaArchivo huella = HuellaDe(ruta);
+    const ResultadoCarga resultado = CargarModelo(leido, ruta);
+    if (resultado != ResultadoCarga::Anulado)
+        PrepararModeloLeido(leido, ruta, resultado, huella);
+    return resultado;
+}
+
+bool EscribirModeloEn(DatosModelo &modelo, const QString &ruta)
+{
+    HuellaArchivo huella;
+    if (!GuardarModelo(modelo, ruta, MarcaModificado::Limpiar, &huella))
+        return false;
+    modelo.RutaArchivo = ruta;
+    modelo.Huella = huella;
+    return true;
+}
+
 bool CambiadoEnDisco(const DatosModelo &modelo)
 {
     if (modelo.RutaArchivo.isEmpty() || modelo.Huella.tamano < 0)

@@ -48,6 +48,15 @@ DatosModelo ModeloParaLeer();
 void PrepararModeloLeido(DatosModelo &leido, const QString &ruta, ResultadoCarga resultado,
                          const HuellaArchivo &huella = {});
 
+// Lee el archivo de la ruta sobre `leido` (hecho con ModeloParaLeer) como lo abre "Abrir": la
+// huella se toma antes de leerlo, así que lo que otro escriba mientras tanto no pasa por propio,
+// y el leído queda ajustado con PrepararModeloLeido salvo si la lectura se anuló.
+ResultadoCarga LeerModeloDeArchivo(DatosModelo &leido, const QString &ruta);
+
+// Escribe el modelo en la ruta como lo hace "Guardar" y, sólo si quedó escrito, el modelo toma
+// la ruta y la huella de lo escrito. Un fallo ya lo ha contado el escritor.
+bool EscribirModeloEn(DatosModelo &modelo, const QString &ruta);
+
 // Verdadero si el archivo del modelo sigue en su ruta pero ya no está como lo dejó este programa:
 // otro programa (u otra instancia de éste) lo ha escrito desde entonces. Uno borrado no tiene
 // nada que perder: se vuelve a escribir sin preguntar.

@@ -94,13 +94,10 @@ bool GuardarEn(frmPrincipal &principal, bool pedirNombre)
     }
     CopiarEditores();
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    HuellaArchivo huella;
-    const bool escrito = GuardarModelo(Modelo, ruta, MarcaModificado::Limpiar, &huella);
+    const bool escrito = EscribirModeloEn(Modelo, ruta);
     QGuiApplication::restoreOverrideCursor();
     if (!escrito)
         return false;
-    Modelo.RutaArchivo = ruta;
-    Modelo.Huella = huella;
     principal.setWindowTitle(TituloVentana(ruta));
     return true;
 }
@@ -223,15 +220,13 @@ bool AbrirModelo(frmPrincipal &principal)
 
     // Se lee aparte: el modelo abierto sólo se sustituye si la lectura no se anuló.
     DatosModelo leido = ModeloParaLeer();
-    const HuellaArchivo huella = HuellaDe(elegido.ruta);
-    const ResultadoCarga resultado = CargarModelo(leido, elegido.ruta);
+    const ResultadoCarga resultado = LeerModeloDeArchivo(leido, elegido.ruta);
     if (resultado == ResultadoCarga::Anulado)
         return false;
     const bool conResumen = Registro().Cargada(IdVentana::Resumen);
     if (!CerrarVentanasDelModelo(principal, conResumen, {}))
         return false;
 
-    PrepararModeloLeido(leido, elegido.ruta, resultado, huella);
     Modelo = std::move(leido);
     principal.setWindowTitle(TituloVentana(Modelo.RutaArchivo));
     principal.mnuPermitirSubcriterios->setChecked(Modelo.PermitirSubcriterios);

@@ -1,4 +1,4 @@
-#include "shell/AplicacionTrazalvo.h"
+#include "shell/Arranque.h"
 
 #include <QApplication>
 #include <QDir>
@@ -53,7 +53,8 @@ int main(int argc, char *argv[])
 #else
     qputenv("QT_QPA_PLATFORM", "offscreen");
 #endif
-    AplicacionTrazalvo aplicacion(argc, argv);
+    // La aplicación del programa, no una QApplication sin más: las pruebas corren como él.
+    const std::unique_ptr<QApplication> aplicacion = CrearAplicacion(argc, argv);
 #ifdef TRAZALVO_PANTALLA_PRUEBA
     QFile::remove(ruta);
 #endif

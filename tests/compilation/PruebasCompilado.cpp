@@ -230,6 +230,49 @@ TEST_F(PruebasCompilado, ReemplazarNoVuelveAlDialogo)
     EXPECT_EQ(Leer(ruta).Nombre, QStringLiteral("Puente"));
 }
 
+// El compilado lleva escrita su propia ruta: una carpeta cuyo nombre tiene caracteres que los
+// archivos del modelo no pueden guardar ("Ł" y "ź" de "Łódź"; la "ó" sí cabe) se rechaza al
+// elegirla, nombrándolos, antes de preguntar si se reemplaza lo que hay; nada se escribe ahí y el
+// diálogo vuelve, con lo elegido, para que se elija otro sitio, donde se crea el compilado.
+TEST_F(PruebasCompilado, UnaRutaQueElCompiladoNoPuedeGuardarSePideOtraVez)
+{
+    const QString lodz = Ruta(QString::fromUtf8("Łódź"));
+    ASSERT_TRUE(QDir().mkdir(lodz));
+    const QString anterior = lodz + QStringLiteral("/puente.zvc");
+    EscribirBytes(anterior, "anterior");
+    DatosModelo m = ModeloLimpio();
+    m.RutaArchivo = Ruta(QStringLiteral("puente.zvm"));
+    s.mensajes.Responder(Respuesta::Si); // crear el compilado
+    s.dialogos.Responder(lodz + QStringLiteral("/puente"));
+    s.mensajes.Responder(Respuesta::Aceptar); // la ruta no sirve
+    s.dialogos.Responder(Ruta(QStringLiteral("puente")));
+    s.mensajes.Responder(Respuesta::Aceptar); // creado
+
+    EXPECT_TRUE(OfrecerCompilado(m, 0));
+    ASSERT_EQ(s.mensajes.Pedidos().size(), 3);
+    const Mensajes::Peticion &aviso = s.mensajes.Pedidos()[1];
+    EXPECT_EQ(aviso.texto.toStdString(),
+              (QString::fromUtf8("Los caracteres \"Ł\" (U+0141) y \"ź\" (U+017A) de la ruta ") + anterior
+               + QString::fromUtf8(" no se pueden guardar en los archivos del modelo, y este archivo lleva "
+                                   "escrita su propia ruta.\nElija otra carpeta u otro nombre."))
+                  .toStdString());
+    EXPECT_EQ(aviso.titulo, QStringLiteral("Guardar modelo compilado como..."));
+    EXPECT_EQ(aviso.icono, Mensajes::Icono::Exclamacion);
+    EXPECT_EQ(aviso.botones, Mensajes::Botones::Aceptar);
+    EXPECT_EQ(s.mensajes.Pedidos()[2].texto,
+              QStringLiteral("Se ha creado el archivo compilado ") + Ruta(QStringLiteral("puente.zvc"))
+                  + QString::fromUtf8("\nEste archivo será utilizable por el módulo ORVEX ALDUNE."));
+    ASSERT_EQ(s.dialogos.Pedidos().size(), 2);
+    EXPECT_EQ(s.dialogos.Pedidos()[1].titulo, QStringLiteral("Guardar modelo compilado como..."));
+    EXPECT_EQ(s.dialogos.Pedidos()[1].nombreArchivo, lodz + QStringLiteral("/puente"));
+
+    EXPECT_EQ(LeerBytes(anterior), QByteArray("anterior"));
+    EXPECT_EQ(QDir(lodz).entryList(QDir::Files), QStringList{QStringLiteral("puente.zvc")});
+    EXPECT_TRUE(m.Compilado);
+    EXPECT_EQ(m.Compilacion.RutaCompilado, Ruta(QStringLiteral("puente.zvc")));
+    EXPECT_EQ(Leer(Ruta(QStringLiteral("puente.zvc"))).Compilacion.RutaCompilado, Ruta(QStringLiteral("puente.zvc")));
+}
+
 // El informe: tres líneas de cabecera, dos en blanco y la lista, en Windows-1252 con CRLF.
 TEST_F(PruebasCompilado, InformeByteAByte)
 {

@@ -35,17 +35,6 @@ protected:
 
 } // namespace
 
-// El modelo pequeño es un archivo tal como lo escribe el programa: abrirlo y guardarlo lo
-// devuelve byte a byte.
-TEST_F(PruebasBordesArchivo, ElModeloPequenoEsUnArchivoEscrito)
-{
-    DatosModelo m = LeerModelo(DatoPrueba(QStringLiteral("modelo/pequeno.zvm")));
-    ASSERT_TRUE(GuardarModelo(m, Ruta(QStringLiteral("m.zvm"))));
-    EXPECT_EQ(LeerBytes(Ruta(QStringLiteral("m.zvm"))), LeerBytes(DatoPrueba(QStringLiteral("modelo/pequeno.zvm"))));
-    EXPECT_EQ(m.NumEtapas.Cuenta(), 11);
-    EXPECT_TRUE(s.mensajes.Pedidos().isEmpty());
-}
-
 // Un recuento del árbol que el lector no acepta como número (con un tabulador, un espacio de no
 // separación, un exponente "D" o un salto de página detrás) interrumpe la lectura; con Omitir,
 // el recuento se rehace con los nodos que tiene la lista y el archivo guardado vuelve a abrirse
@@ -159,7 +148,8 @@ TEST_F(PruebasBordesArchivo, CadaValorQueElArchivoGuardaYSoloEsos)
 
 // Un archivo cortado en cualquier byte nunca se abre como correcto con menos que el modelo
 // entero: o se rechaza, o se abre a medias con su aviso. Se recorren todos los puntos de corte
-// del modelo pequeño (once etapas, para que "Etapa 1" sea un corte de "Etapa 11").
+// del modelo pequeño (once etapas, para que "Etapa 1" sea un corte de "Etapa 11") y el archivo
+// entero: lo que se abre como correcto no avisa de nada y se guarda byte a byte como estaba.
 TEST_F(PruebasBordesArchivo, NingunCorteSeAbreComoCorrecto)
 {
     const QByteArray entero = LeerBytes(DatoPrueba(QStringLiteral("modelo/pequeno.zvm")));
@@ -168,7 +158,7 @@ TEST_F(PruebasBordesArchivo, NingunCorteSeAbreComoCorrecto)
     const QString guardado = Ruta(QStringLiteral("guardado.zvm"));
     int correctos = 0;
     int incompletos = 0;
-    for (qsizetype corte = 0; corte < entero.size(); ++corte) {
+    for (qsizetype corte = 0; corte <= entero.size(); ++corte) {
         SCOPED_TRACE(corte);
         EscribirBytes(cortado, entero.left(corte));
         for (int i = 0; i < 8; ++i)
@@ -180,16 +170,19 @@ TEST_F(PruebasBordesArchivo, NingunCorteSeAbreComoCorrecto)
             if (p.texto.startsWith(QStringLiteral("El archivo del modelo está incompleto")))
                 ++incompletos;
         }
+        const qsizetype avisos = s.mensajes.Pedidos().size();
         s.mensajes.Olvidar();
         if (resultado != ResultadoCarga::Correcto)
             continue;
+        EXPECT_EQ(avisos, 0);
+        EXPECT_EQ(m.NumEtapas.Cuenta(), 11);
         // Sólo el modelo entero (cortado dentro de los separadores del final) pasa por correcto.
         ++correctos;
         ASSERT_TRUE(GuardarModelo(m, guardado));
         ASSERT_EQ(LeerBytes(guardado), entero) << PrimeraDiferencia(Plano(guardado), Plano(DatoPrueba(QStringLiteral("modelo/pequeno.zvm"))));
     }
     // El modelo acaba en "\r\n\r\n": los cortes tras el primer CR, tras el CRLF y tras el
-    // segundo CR tienen el modelo entero.
-    EXPECT_EQ(correctos, 3);
+    // segundo CR tienen el modelo entero, como el archivo sin cortar.
+    EXPECT_EQ(correctos, 4);
     EXPECT_GT(incompletos, 0);
 }

@@ -243,53 +243,63 @@ TEST_F(PruebasLecturaFiel, UnOptativoSinNombreConDatosSeGuardaEntero)
     EXPECT_TRUE(s.mensajes.Pedidos().isEmpty());
 }
 
-// Cuándo un único optativo sin nombre y sin tipo cuenta: en cuanto tiene algo puesto.
-TEST(NumeroOptativos, UnOptativoSoloCuentaSiTieneAlgoPuesto)
+// Un único optativo cuenta en cuanto tiene algo puesto, sea lo que sea: abrir y guardar lo
+// devuelve como estaba. Uno sin nada (sin nombre, sin tipo y con los datos en blanco) es
+// "ninguno": se guarda con el recuento a 0 y sin sus líneas.
+TEST_F(PruebasLecturaFiel, UnUnicoOptativoCuentaEnCuantoTieneAlgoPuesto)
 {
-    EstadoLimpio estado;
-    const auto conOptativo = [](const std::function<void(DatosIndicadorOptativo &)> &poner) {
-        DatosFuncionValor f;
-        f.Tipo = fOptativos;
-        f.Optativos.Dimensionar(1);
-        f.Optativos[1].Funcion.Identificador = QStringLiteral("O1I1C1R1");
-        poner(f.Optativos[1]);
-        return NumeroOptativos(f);
-    };
-    const ValorOpcional uno = ValorOpcional::DeNumero(1);
-    const struct {
+    const QByteArray lleno = "FUN_I3C1R1_OPT_NUM = 1\r\nFUN_I3C1R1_OPT_SEL = 0\r\nFUN_I3C1R1_OPT1_NOM = Opci\xf3n 1\r\n"
+                             "FUN_O1I3C1R1_IND = O1I3C1R1\r\nFUN_O1I3C1R1_UNI = ud\r\n"
+                             "FUN_O1I3C1R1_XMN = 2000005\r\nFUN_O1I3C1R1_XMNS = igual\r\n"
+                             "FUN_O1I3C1R1_XMX = 8000008\r\nFUN_O1I3C1R1_XMXS = igual\r\n"
+                             "FUN_O1I3C1R1_RMN = 2000008\r\nFUN_O1I3C1R1_RMX = 8000001\r\n"
+                             "FUN_O1I3C1R1_TIP = fContinua\r\nFUN_O1I3C1R1_C = 4000010\r\n"
+                             "FUN_O1I3C1R1_K = 500006\r\nFUN_O1I3C1R1_P = 2000037\r\n";
+    // El mismo optativo sin nada: cada dato en blanco como lo escribe el programa ("CLAVE = ").
+    const QByteArray blanco = "FUN_I3C1R1_OPT_NUM = 1\r\nFUN_I3C1R1_OPT_SEL = 0\r\nFUN_I3C1R1_OPT1_NOM = \r\n"
+                              "FUN_O1I3C1R1_IND = O1I3C1R1\r\nFUN_O1I3C1R1_UNI = \r\n"
+                              "FUN_O1I3C1R1_XMN = \r\nFUN_O1I3C1R1_XMX = \r\n"
+                              "FUN_O1I3C1R1_RMN = \r\nFUN_O1I3C1R1_RMX = \r\n"
+                              "FUN_O1I3C1R1_TIP = ninguna\r\n";
+    const QByteArray ninguno = "FUN_I3C1R1_OPT_NUM = 0\r\nFUN_I3C1R1_OPT_SEL = 0\r\n";
+    const QByteArray original = LeerBytes(DatoPrueba(QStringLiteral("modelo/millonesimas_editores.zvm")));
+    ASSERT_TRUE(original.contains(lleno));
+    struct Caso {
         const char *nombre;
-        std::function<void(DatosIndicadorOptativo &)> poner;
-        int numero;
-    } casos[] = {
-        {"en blanco, con su identificador", [](DatosIndicadorOptativo &) {}, 0},
-        {"textos vacíos", [](DatosIndicadorOptativo &o) { o.Funcion.C = ValorOpcional::DeTexto(QString()); }, 0},
-        {"un intervalo en blanco",
-         [](DatosIndicadorOptativo &o) {
-             o.Funcion.Intervalos.Dimensionar(1);
-             o.Funcion.Intervalos[1].Valor = ValorOpcional::DeTexto(QString());
-         },
-         0},
-        {"nombre", [](DatosIndicadorOptativo &o) { o.Nombre = QStringLiteral("Ruido"); }, 1},
-        {"tipo", [](DatosIndicadorOptativo &o) { o.Funcion.Tipo = fContinua; }, 1},
-        {"unidad", [](DatosIndicadorOptativo &o) { o.Funcion.Unidad = QStringLiteral("dB"); }, 1},
-        {"límite inferior",
-         [](DatosIndicadorOptativo &o) { o.Funcion.LimiteInferior = ValorOpcional::DeTexto(QStringLiteral("=0")); }, 1},
-        {"límite superior",
-         [](DatosIndicadorOptativo &o) { o.Funcion.LimiteSuperior = ValorOpcional::DeTexto(QStringLiteral(">9")); }, 1},
-        {"punto de mínima", [&](DatosIndicadorOptativo &o) { o.Funcion.ReferenciaMinima = uno; }, 1},
-        {"punto de máxima", [&](DatosIndicadorOptativo &o) { o.Funcion.ReferenciaMaxima = uno; }, 1},
-        {"P", [&](DatosIndicadorOptativo &o) { o.Funcion.P = uno; }, 1},
-        {"valor de un intervalo",
-         [&](DatosIndicadorOptativo &o) {
-             o.Funcion.Intervalos.Dimensionar(1);
-             o.Funcion.Intervalos[1].Valor = uno;
-         },
-         1},
+        QByteArray buscar, poner;
     };
-    for (const auto &c : casos) {
+    const Caso casos[] = {
+        {"en blanco", {}, {}},
+        {"nombre", "OPT1_NOM = \r\n", "OPT1_NOM = Ruido\r\n"},
+        {"unidad", "_UNI = \r\n", "_UNI = dB\r\n"},
+        {"límite inferior", "_XMN = \r\n", "_XMN = 0\r\nFUN_O1I3C1R1_XMNS = igual\r\n"},
+        {"límite superior", "_XMX = \r\n", "_XMX = 9000000\r\nFUN_O1I3C1R1_XMXS = >\r\n"},
+        {"punto de mínima", "_RMN = \r\n", "_RMN = 1000000\r\n"},
+        {"punto de máxima", "_RMX = \r\n", "_RMX = 1000000\r\n"},
+        {"tipo", "_TIP = ninguna\r\n", "_TIP = fContinua\r\nFUN_O1I3C1R1_C = \r\nFUN_O1I3C1R1_K = \r\nFUN_O1I3C1R1_P = \r\n"},
+        {"tipo escalón con un intervalo en blanco", "_TIP = ninguna\r\n",
+         "_TIP = fEscalon\r\nFUN_O1I3C1R1_ESC_NUM = 1\r\nFUN_O1I3C1R1_ESC1_VINI = \r\nFUN_O1I3C1R1_ESC1_SINI = \r\n"
+         "FUN_O1I3C1R1_ESC1_VFIN = \r\nFUN_O1I3C1R1_ESC1_SFIN = \r\nFUN_O1I3C1R1_ESC1_VAL = \r\n"},
+    };
+    for (const Caso &c : casos) {
         SCOPED_TRACE(c.nombre);
-        EXPECT_EQ(conOptativo(c.poner), c.numero);
+        QByteArray optativo = blanco;
+        if (!c.buscar.isEmpty()) {
+            ASSERT_EQ(optativo.count(c.buscar), 1);
+            optativo.replace(c.buscar, c.poner);
+        }
+        QByteArray archivo = original;
+        archivo.replace(lleno, optativo);
+        EscribirBytes(Ruta(QStringLiteral("optativo.zvm")), archivo);
+        DatosModelo m = LeerModelo(Ruta(QStringLiteral("optativo.zvm")));
+        ASSERT_TRUE(GuardarModelo(m, Ruta(QStringLiteral("guardado.zvm"))));
+        QByteArray esperado = archivo;
+        if (c.buscar.isEmpty())
+            esperado.replace(blanco, ninguno);
+        const QByteArray guardado = Plano(Ruta(QStringLiteral("guardado.zvm")));
+        EXPECT_EQ(guardado, esperado) << PrimeraDiferencia(guardado, esperado);
     }
+    EXPECT_TRUE(s.mensajes.Pedidos().isEmpty());
 }
 
 // El código 0 no se puede cifrar: en un archivo en claro se quita al leer, y uno que llegue a

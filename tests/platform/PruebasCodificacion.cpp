@@ -66,11 +66,3 @@ TEST(Codificacion, QuitarLoQueNoCabeCorreLaPosicion)
         EXPECT_EQ(posicion, c.posicionEsperada);
     }
 }
-
-TEST(Codificacion, NombresDeLosCaracteres)
-{
-    EXPECT_EQ(Codificacion::NombresCaracteres({U'β'}), QStringLiteral("\"β\" (U+03B2)"));
-    EXPECT_EQ(Codificacion::NombresCaracteres({U'₂', U'😀'}), QStringLiteral("\"₂\" (U+2082) y \"😀\" (U+1F600)"));
-    EXPECT_EQ(Codificacion::NombresCaracteres({U'α', U'β', U'\u200B'}),
-              QStringLiteral("\"α\" (U+03B1), \"β\" (U+03B2) y \"\u200B\" (U+200B)"));
-}

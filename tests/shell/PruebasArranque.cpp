@@ -213,7 +213,8 @@ TEST_F(Arranque_, LaVentanaPrincipalCabeEnLaPantallaConSuMarco)
 
 // Lo que se pinta al atender un evento lo rellena Qt con AVX2 sin borrar después la mitad alta
 // de los registros vectoriales, y en muchos procesadores el cálculo corriente que viniera
-// detrás iría varias veces más lento. La aplicación los deja limpios tras cada evento.
+// detrás iría varias veces más lento. La aplicación del programa los deja limpios tras cada
+// evento; estas pruebas corren con la que crea el arranque (CrearAplicacion), la misma.
 TEST(AplicacionDelPrograma, TrasCadaEventoLosRegistrosVectorialesQuedanLimpios)
 {
     if (!EstadoVectorialSucio().has_value())

@@ -8,18 +8,24 @@
 #include "valuefunctions/PlantillaFuncionValor.h"
 #include "valuefunctions/PintorDibujo.h"
 #include "valuefunctions/frmConfirmacion.h"
+#include "platform/Entorno.h"
+#include "platform/ServiciosQt.h"
 #include "compilation/Comprobacion.h"
 #include "report/ContenidoInforme.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTest>
@@ -743,6 +749,63 @@ TEST_F(EditorCompleto, GuardarPlantillaSinExtensionLeAnadeFva)
     ASSERT_TRUE(CargarFuncionValor(reemplazada, carpeta.Raiz() + QStringLiteral("/sin.fva")));
     EXPECT_EQ(reemplazada.Unidad, QStringLiteral("km"));
     EXPECT_EQ(servicios.mensajes.Pedidos().size(), 1);
+}
+
+// Con el diálogo de archivos de verdad: el nombre de una plantilla que ya existe, tecleado en el
+// diálogo, no hace que éste pregunte por su cuenta si reemplazarla; la única pregunta es la del
+// programa, que nombra el archivo, y con Sí la plantilla se reemplaza.
+TEST_F(EditorCompleto, ElDialogoDeArchivosNoPreguntaOtraVezSiReemplazarLaPlantilla)
+{
+    ASSERT_NE(AbrirCon(FuncionNueva()), nullptr);
+    EscribirYSalir(ventana->txtUnidades, QStringLiteral("m"));
+    // En la carpeta donde se abre el diálogo, para elegirla por su nombre.
+    ASSERT_TRUE(QDir().mkpath(Entorno::CarpetaModelos()));
+    const QString ruta = Entorno::CarpetaModelos() + QStringLiteral("/existente.fva");
+    EscribirBytes(ruta, "anterior");
+
+    ServicioDialogosQt dialogosReales;
+    Dialogos::Instalar(&dialogosReales);
+    const auto devolver = qScopeGuard([this] { Dialogos::Instalar(&servicios.dialogos); });
+    // El editor es modal: el guion lo deja estar cada vez que vuelve a ser el de delante. Cualquier
+    // otro cuadro que no sea el diálogo de archivos hace fallar la prueba y se cierra.
+    GuionModales guion([](QWidget *modal) {
+        if (modal->objectName() == QLatin1String("frmFuncionValor"))
+            return;
+        ADD_FAILURE() << "Cuadro inesperado: " << modal->metaObject()->className();
+        GuionModales::Cerrar(modal);
+    });
+    QTRY_COMPARE(guion.Vistos(), QStringList{QStringLiteral("frmFuncionValor")});
+    guion.Al([](QWidget *modal) {
+        auto *dialogo = qobject_cast<QFileDialog *>(modal);
+        ASSERT_NE(dialogo, nullptr) << modal->metaObject()->className();
+        auto *nombre = dialogo->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(nombre, nullptr);
+        QTest::keyClick(nombre, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(nombre, QStringLiteral("existente.fva"));
+        // La lista de nombres que el diálogo propone mientras se escribe se cierra antes de guardar.
+        if (QWidget *propuestas = QApplication::activePopupWidget())
+            QTest::keyClick(propuestas, Qt::Key_Escape);
+        auto *botones = dialogo->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
+        ASSERT_NE(botones, nullptr);
+        QPushButton *guardar = botones->button(QDialogButtonBox::Save);
+        ASSERT_NE(guardar, nullptr);
+        EXPECT_TRUE(guardar->isEnabled());
+        // El clic, fuera de esta acción: un cuadro que el diálogo abriera por su cuenta lo ha de
+        // ver el guion, que lo da por fallo y lo cierra.
+        QTimer::singleShot(0, dialogo, [guardar] { QTest::mouseClick(guardar, Qt::LeftButton); });
+    });
+    servicios.mensajes.Olvidar();
+    servicios.mensajes.Responder(R::Si);
+    Clic(ventana->cmdGuardar);
+
+    // Sobre el editor, sólo el diálogo de archivos: ningún cuadro suyo de reemplazar.
+    QTRY_COMPARE(guion.Vistos().size(), 3);
+    EXPECT_EQ(guion.Vistos().last(), QStringLiteral("frmFuncionValor"));
+    EXPECT_EQ(Textos(), QStringList{QStringLiteral("El archivo ") + ruta
+                                    + QStringLiteral(" ya existe.\nDesea reemplazarlo?")});
+    DatosFuncionValor leida;
+    ASSERT_TRUE(CargarFuncionValor(leida, ruta));
+    EXPECT_EQ(leida.Unidad, QStringLiteral("m"));
 }
 
 TEST_F(EditorCompleto, CabecerasDeLasRejillasDeElementosSeLeenEnteras)

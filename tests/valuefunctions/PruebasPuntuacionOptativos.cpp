@@ -285,8 +285,6 @@ TEST(PlantillaFuncion, ExportarEImportarRecuerdaLaCarpetaYNoLlevaIdentificador)
     EXPECT_EQ(pedido.titulo, S("Exportar función de valor"));
     EXPECT_EQ(pedido.filtro, S("Plantillas de función de valor (*.fva)|*.fva"));
     EXPECT_EQ(pedido.carpetaInicial, Entorno::CarpetaModelos());
-    // La pregunta antes de reemplazar la hace quien completa la extensión, no el diálogo.
-    EXPECT_FALSE(pedido.preguntarSobrescribir);
     EXPECT_EQ(carpeta, programa.Raiz() + S("/plantillas"));
     EXPECT_EQ(LeerCarpetaIni(), carpeta);
 

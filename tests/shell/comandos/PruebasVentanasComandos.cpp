@@ -476,9 +476,9 @@ TEST_F(Comandos, GuardarSobreUnArchivoQueOtroCambioPregunta)
     EXPECT_EQ(leido.Nombre, QStringLiteral("Casa"));
 }
 
-// La huella del archivo distingue dos archivos aunque coincidan su tamaño y su hora de
-// modificación: otra instancia que guarda en la ruta un modelo del mismo tamaño y le deja la
-// misma hora hace preguntar igual. Un archivo borrado desde que se guardó se escribe de nuevo
+// La huella del archivo distingue dos contenidos aunque coincidan el archivo, su tamaño y sus
+// horas: otro programa que reescribe en el sitio un modelo del mismo tamaño y le deja la misma
+// hora hace preguntar igual. Un archivo borrado desde que se guardó se escribe de nuevo
 // sin preguntar, y una carpeta en su ruta lleva a "Guardar como" con un aviso.
 TEST_F(Comandos, LaHuellaDelArchivoDistingueLoQueOtroEscribio)
 {
@@ -494,19 +494,34 @@ TEST_F(Comandos, LaHuellaDelArchivoDistingueLoQueOtroEscribio)
     EXPECT_TRUE(QFileInfo::exists(ruta));
     EXPECT_FALSE(Modelo.Modificado);
 
-    // Otro archivo del mismo tamaño con la misma hora de modificación, al nanosegundo.
+    // Otro programa reescribe el archivo en el sitio, sin crearlo de nuevo (misma fecha de
+    // creación), con otros bytes del mismo número ("Cosa" por "Casa"), y le devuelve la hora de
+    // modificación al nanosegundo: sólo el contenido lo distingue de lo que se guardó aquí.
+    const QByteArray nombre = QFile::encodeName(ruta);
     struct stat nuestro {};
-    ASSERT_EQ(::stat(QFile::encodeName(ruta).constData(), &nuestro), 0);
+    ASSERT_EQ(::stat(nombre.constData(), &nuestro), 0);
     DatosModelo ajeno = Modelo;
     ajeno.Nombre = QStringLiteral("Cosa");
-    ASSERT_TRUE(GuardarModelo(ajeno, ruta));
-    const QByteArray bytesAjenos = LeerBytes(ruta);
+    const QString aparte = Proyectos(QStringLiteral("ajeno.zvm"));
+    ASSERT_TRUE(GuardarModelo(ajeno, aparte));
+    const QByteArray bytesAjenos = LeerBytes(aparte);
+    ASSERT_EQ(bytesAjenos.size(), nuestro.st_size);
+    ASSERT_NE(bytesAjenos, LeerBytes(ruta));
+    const QDateTime creado = QFileInfo(ruta).birthTime();
+    {
+        QFile archivo(ruta);
+        ASSERT_TRUE(archivo.open(QIODevice::ReadWrite | QIODevice::ExistingOnly));
+        ASSERT_EQ(archivo.write(bytesAjenos), bytesAjenos.size());
+    }
     const struct timespec horas[2] = {nuestro.st_atim, nuestro.st_mtim};
-    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(ruta).constData(), horas, 0), 0);
+    ASSERT_EQ(::utimensat(AT_FDCWD, nombre.constData(), horas, 0), 0);
     struct stat suyo {};
-    ASSERT_EQ(::stat(QFile::encodeName(ruta).constData(), &suyo), 0);
+    ASSERT_EQ(::stat(nombre.constData(), &suyo), 0);
+    ASSERT_EQ(suyo.st_ino, nuestro.st_ino);
     ASSERT_EQ(suyo.st_size, nuestro.st_size);
+    ASSERT_EQ(suyo.st_mtim.tv_sec, nuestro.st_mtim.tv_sec);
     ASSERT_EQ(suyo.st_mtim.tv_nsec, nuestro.st_mtim.tv_nsec);
+    ASSERT_EQ(QFileInfo(ruta).birthTime(), creado);
     Modelo.Modificado = true;
     s.mensajes.Responder(Respuesta::Cancelar);
     EXPECT_FALSE(CP::Guardar(*principal));
