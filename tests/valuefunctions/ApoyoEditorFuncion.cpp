@@ -58,7 +58,7 @@ DatosFuncionValor Continua(const QString &unidad, double maxima, double c)
     return f;
 }
 
-frmFuncionValor *EditorFuncion::AbrirCon(const DatosFuncionValor &funcion)
+void EditorFuncion::PonerModeloDeUnIndicador(const DatosFuncionValor &funcion)
 {
     DatosModelo &m = Modelo;
     m.Nombre = QStringLiteral("Prueba");
@@ -77,7 +77,16 @@ frmFuncionValor *EditorFuncion::AbrirCon(const DatosFuncionValor &funcion)
     ind.Nombre = QStringLiteral("Longitud");
     ind.FuncionValor = funcion;
     m.Modificado = false;
+}
 
+frmFuncionValor *EditorFuncion::AbrirCon(const DatosFuncionValor &funcion)
+{
+    PonerModeloDeUnIndicador(funcion);
+    return AbrirEditores();
+}
+
+frmFuncionValor *EditorFuncion::AbrirEditores()
+{
     requerimientos = frmRequerimientos::Abrir();
     EXPECT_NE(requerimientos, nullptr);
     if (!requerimientos)

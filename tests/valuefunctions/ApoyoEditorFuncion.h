@@ -25,9 +25,15 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    // Deja en el modelo, sin cambios pendientes, el requerimiento "Seguridad", su criterio
+    // "Estructura" y su indicador "Longitud" con esta función.
+    void PonerModeloDeUnIndicador(const DatosFuncionValor &funcion);
     // Pone en el modelo el indicador con esta función, abre el editor de requerimientos, elige el
     // indicador y pulsa "Función de valor / Indicadores optativos".
     frmFuncionValor *AbrirCon(const DatosFuncionValor &funcion);
+    // Abre el editor de requerimientos sobre el modelo que haya y pulsa "Función de valor /
+    // Indicadores optativos" sobre "Longitud".
+    frmFuncionValor *AbrirEditores();
     // Con el editor de requerimientos ya abierto, elige el indicador (por omisión "Longitud") y
     // pulsa "Función de valor / Indicadores optativos".
     frmFuncionValor *PulsarFuncion(const QString &indicador = QStringLiteral("Longitud"));

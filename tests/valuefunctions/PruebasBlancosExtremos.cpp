@@ -26,32 +26,15 @@ using R = Mensajes::Respuesta;
 
 namespace {
 
-// El estado limpio va antes que el editor de funciones: se crea el primero y se deshace el
-// último, y los servicios guionados de la prueba quedan encima de los suyos.
-struct ConEstadoLimpio {
-    EstadoLimpioVentanas estado;
-};
-
-class BlancosDeLosExtremos : protected ConEstadoLimpio, public EditorFuncion {
+class BlancosDeLosExtremos : public EditorFuncion {
 protected:
     void SetUp() override
     {
         EditorFuncion::SetUp();
+        PonerModeloDeUnIndicador(FuncionNueva());
         DatosModelo &m = Modelo;
-        m.Nombre = QStringLiteral("Prueba");
-        m.NumRequerimientos = ValorOpcional::DeNumero(1);
-        m.Requerimientos.Dimensionar(1);
         DatosRequerimiento &req = m.Requerimientos[1];
-        req.Nombre = QStringLiteral("Seguridad");
-        req.NumCriterios = ValorOpcional::DeNumero(1);
-        req.Criterios.Dimensionar(1);
         DatosCriterio &cri = req.Criterios[1];
-        cri.Nombre = QStringLiteral("Estructura");
-        cri.NumIndicadores = ValorOpcional::DeNumero(1);
-        cri.NumSubcriterios = ValorOpcional::DeNumero(0);
-        cri.Indicadores.Dimensionar(1);
-        cri.Indicadores[1].Nombre = QStringLiteral("Longitud");
-        cri.Indicadores[1].FuncionValor = FuncionNueva();
         // Cada nodo, único en su grupo, se compara sólo consigo mismo.
         for (CabeceraNodo *nodo : {static_cast<CabeceraNodo *>(&req), static_cast<CabeceraNodo *>(&cri),
                                    static_cast<CabeceraNodo *>(&cri.Indicadores[1])}) {

@@ -61,16 +61,6 @@ protected:
         return plano;
     }
 
-    // Vuelve a abrir el editor de funciones del indicador sobre el modelo reabierto.
-    frmFuncionValor *Reabrir()
-    {
-        requerimientos = frmRequerimientos::Abrir();
-        EXPECT_NE(requerimientos, nullptr);
-        if (!requerimientos)
-            return nullptr;
-        QApplication::processEvents();
-        return PulsarFuncion();
-    }
 
     // Teclea el texto tecla a tecla en la caja vaciada; tras cada tecla la caja muestra
     // exactamente lo tecleado hasta ahí.
@@ -171,7 +161,7 @@ TEST_P(ParametroTecleado, SeGuardaLoTecleadoYLasCotasSeAplicanAlConfirmar)
     EXPECT_EQ(Leidas(leido), caso.guardado);
 
     // Reabierto, el editor muestra lo que se confirmó.
-    ASSERT_NE(Reabrir(), nullptr);
+    ASSERT_NE(AbrirEditores(), nullptr);
     EXPECT_EQ(Caja(caso.parametro)->text(), QString::fromLatin1(caso.confirmado));
     EXPECT_TRUE(servicios.mensajes.Pedidos().isEmpty()) << Textos().join(u'|').toStdString();
 }
