@@ -69,6 +69,21 @@ int NumeroOptativos(const DatosFuncionValor &funcion)
     return n;
 }
 
+void TomarMillonesimasCopiadas(DatosFuncionValor &f)
+{
+    if (f.Tipo == fEscalon) {
+        for (ValorOpcional DatosFuncionValor::*punto :
+             {&DatosFuncionValor::ReferenciaMinima, &DatosFuncionValor::ReferenciaMaxima})
+            for (int i = 1; i <= f.Intervalos.Tamano(); ++i)
+                for (ValorOpcional DatosIntervalo::*extremo : {&DatosIntervalo::Desde, &DatosIntervalo::Hasta})
+                    f.*punto = ConMillonesimasDe(f.*punto, f.Intervalos[i].*extremo);
+        return;
+    }
+    for (ValorOpcional DatosFuncionValor::*punto :
+         {&DatosFuncionValor::ReferenciaMinima, &DatosFuncionValor::ReferenciaMaxima})
+        f.C = ConMillonesimasDe(f.C, f.*punto);
+}
+
 void PrepararModeloVacio(DatosModelo &modelo)
 {
     modelo.VersionAplicacion = Entorno::VersionPrograma();

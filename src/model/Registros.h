@@ -115,6 +115,12 @@ struct DatosFuncionValor {
 // editor, la comprobación, el informe y el escritor cuentan con ella.
 int NumeroOptativos(const DatosFuncionValor &funcion);
 
+// El editor escribe en algunas cajas un número copiado de otro: C recortado a un punto de
+// satisfacción, el punto de una escalón tomado del extremo de un intervalo. Si el original vino
+// del archivo, la copia toma sus millonésimas: 4,000004 por un millón da 4000003,9999999995, y
+// guardado como tecleado quedaría por debajo del punto que la caja muestra como su cota.
+void TomarMillonesimasCopiadas(DatosFuncionValor &f);
+
 // Cabecera común de los cuatro nodos del árbol de requerimientos.
 struct CabeceraNodo {
     QString Codigo;

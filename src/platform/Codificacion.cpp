@@ -97,6 +97,15 @@ QString NombresCaracteres(const QList<char32_t> &caracteres)
     return lista;
 }
 
+QString FraseSinCodigo(const QList<char32_t> &caracteres, const QString &complemento)
+{
+    const bool uno = caracteres.size() == 1;
+    return (uno ? QStringLiteral("El carácter ") : QStringLiteral("Los caracteres ")) + NombresCaracteres(caracteres)
+           + complemento
+           + (uno ? QStringLiteral(" no se puede guardar") : QStringLiteral(" no se pueden guardar"))
+           + QStringLiteral(" en los archivos del modelo");
+}
+
 QString DescripcionSinCodigo(const QString &texto)
 {
     const QList<char32_t> caracteres = CaracteresSinCodigo(texto);

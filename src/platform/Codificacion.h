@@ -39,4 +39,8 @@ QString DescripcionSinCodigo(const QString &texto);
 // Los caracteres nombrados uno tras otro: «"a" (U+…)», «"a" (U+…) y "b" (U+…)», ...
 QString NombresCaracteres(const QList<char32_t> &caracteres);
 
+// Cómo empiezan los avisos de caracteres que la página no tiene: «El carácter "β" (U+03B2)»,
+// el complemento, y «no se puede guardar en los archivos del modelo»; con varios, en plural.
+QString FraseSinCodigo(const QList<char32_t> &caracteres, const QString &complemento = QString());
+
 } // namespace Codificacion

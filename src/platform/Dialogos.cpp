@@ -34,12 +34,9 @@ bool RutaAdmitida(const PeticionArchivo &peticion, const QString &ruta)
     const QList<char32_t> caracteres = Codificacion::CaracteresSinCodigo(ruta);
     if (caracteres.isEmpty())
         return true;
-    const bool uno = caracteres.size() == 1;
-    Mensajes::Mostrar((uno ? QStringLiteral("El carácter ") : QStringLiteral("Los caracteres "))
-                          + Codificacion::NombresCaracteres(caracteres) + QStringLiteral(" de la ruta ") + ruta
-                          + (uno ? QStringLiteral(" no se puede guardar") : QStringLiteral(" no se pueden guardar"))
-                          + QStringLiteral(" en los archivos del modelo, y este archivo lleva escrita su propia "
-                                           "ruta.\nElija otra carpeta u otro nombre."),
+    Mensajes::Mostrar(Codificacion::FraseSinCodigo(caracteres, QStringLiteral(" de la ruta ") + ruta)
+                          + QStringLiteral(", y este archivo lleva escrita su propia ruta.\nElija otra "
+                                           "carpeta u otro nombre."),
                       Mensajes::Botones::Aceptar, Mensajes::Icono::Exclamacion, peticion.titulo);
     return false;
 }

@@ -265,13 +265,9 @@ public:
             (m_foco ? m_foco.data() : m_caja)->installEventFilter(this);
             QPointer<FiltroCodigoArchivo> vivo(this);
             m_avisando = true;
-            const bool uno = caracteres.size() == 1;
-            Mensajes::Mostrar((uno ? QStringLiteral("El carácter ") : QStringLiteral("Los caracteres "))
-                                  + Codificacion::NombresCaracteres(caracteres)
-                                  + (uno ? QStringLiteral(" no se puede guardar en los archivos del modelo "
-                                                          "y no se ha escrito.")
-                                         : QStringLiteral(" no se pueden guardar en los archivos del modelo "
-                                                          "y no se han escrito.")),
+            Mensajes::Mostrar(Codificacion::FraseSinCodigo(caracteres)
+                                  + (caracteres.size() == 1 ? QStringLiteral(" y no se ha escrito.")
+                                                            : QStringLiteral(" y no se han escrito.")),
                               Mensajes::Botones::Aceptar, Mensajes::Icono::Exclamacion,
                               QStringLiteral("ORVEX TRAZALVO: carácter no válido"));
             if (vivo)

@@ -54,25 +54,6 @@ void ConservarLoNoCambiado(const DatosFuncionValor &antes, DatosFuncionValor &f)
     }
 }
 
-// El editor escribe en algunas cajas un número copiado de otro: C recortado a un punto de
-// satisfacción, el punto de una escalón tomado del extremo de un intervalo. Si el original vino
-// del archivo, la copia vuelve con sus millonésimas: 4,000004 por un millón da 4000003,9999999995,
-// y guardado como tecleado quedaría por debajo del punto que la caja muestra como su cota.
-void TomarMillonesimasCopiadas(DatosFuncionValor &f)
-{
-    if (f.Tipo == fEscalon) {
-        for (ValorOpcional DatosFuncionValor::*punto :
-             {&DatosFuncionValor::ReferenciaMinima, &DatosFuncionValor::ReferenciaMaxima})
-            for (int i = 1; i <= f.Intervalos.Tamano(); ++i)
-                for (ValorOpcional DatosIntervalo::*extremo : {&DatosIntervalo::Desde, &DatosIntervalo::Hasta})
-                    f.*punto = ConMillonesimasDe(f.*punto, f.Intervalos[i].*extremo);
-        return;
-    }
-    for (ValorOpcional DatosFuncionValor::*punto :
-         {&DatosFuncionValor::ReferenciaMinima, &DatosFuncionValor::ReferenciaMaxima})
-        f.C = ConMillonesimasDe(f.C, f.*punto);
-}
-
 } // namespace
 
 void frmFuncionValor::CargarFuncionEnControles(const DatosFuncionValor &f)

@@ -95,15 +95,27 @@ frmFuncionValor *EditorFuncion::AbrirEditores()
     return PulsarFuncion();
 }
 
-frmFuncionValor *EditorFuncion::PulsarFuncion(const QString &indicador)
+bool EditorFuncion::ElegirIndicador(const QString &indicador)
 {
     QTreeWidget *arbol = requerimientos->tvwArbol;
     const QList<QTreeWidgetItem *> hallados = arbol->findItems(indicador, Qt::MatchExactly | Qt::MatchRecursive);
     EXPECT_EQ(hallados.size(), 1) << indicador.toStdString();
     if (hallados.size() != 1)
-        return nullptr;
+        return false;
     arbol->scrollToItem(hallados.first());
     QTest::mouseClick(arbol->viewport(), Qt::LeftButton, {}, arbol->visualItemRect(hallados.first()).center());
+    return true;
+}
+
+frmFuncionValor *EditorFuncion::PulsarFuncion(const QString &indicador)
+{
+    if (!ElegirIndicador(indicador))
+        return nullptr;
+    return PulsarBotonFuncion();
+}
+
+frmFuncionValor *EditorFuncion::PulsarBotonFuncion()
+{
     EXPECT_TRUE(requerimientos->cmdFuncion->isEnabled());
     QTest::mouseClick(requerimientos->cmdFuncion, Qt::LeftButton);
     ventana = VentanaCargada<frmFuncionValor>();

@@ -34,9 +34,13 @@ protected:
     // Abre el editor de requerimientos sobre el modelo que haya y pulsa "Función de valor /
     // Indicadores optativos" sobre "Longitud".
     frmFuncionValor *AbrirEditores();
+    // Con el editor de requerimientos ya abierto, elige el indicador con un clic en su árbol.
+    bool ElegirIndicador(const QString &indicador = QStringLiteral("Longitud"));
     // Con el editor de requerimientos ya abierto, elige el indicador (por omisión "Longitud") y
     // pulsa "Función de valor / Indicadores optativos".
     frmFuncionValor *PulsarFuncion(const QString &indicador = QStringLiteral("Longitud"));
+    // Pulsa "Función de valor / Indicadores optativos" sobre el indicador ya elegido.
+    frmFuncionValor *PulsarBotonFuncion();
 
     // Lo que hace el usuario: escribir en una caja y salir de ella con Tab, o confirmar con Intro.
     void Escribir(QLineEdit *caja, const QString &texto);

@@ -93,15 +93,7 @@ protected:
         EXPECT_NE(requerimientos, nullptr);
         if (!requerimientos)
             return nullptr;
-        QTreeWidget *arbol = requerimientos->tvwArbol;
-        const QList<QTreeWidgetItem *> hallados =
-            arbol->findItems(QStringLiteral("Longitud"), Qt::MatchExactly | Qt::MatchRecursive);
-        EXPECT_EQ(hallados.size(), 1);
-        if (hallados.size() != 1)
-            return nullptr;
-        arbol->scrollToItem(hallados.first());
-        QTest::mouseClick(arbol->viewport(), Qt::LeftButton, {}, arbol->visualItemRect(hallados.first()).center());
-        return requerimientos;
+        return ElegirIndicador() ? requerimientos : nullptr;
     }
 
     // El editor de funciones del indicador, abierto con el botón del editor de requerimientos.
@@ -109,15 +101,7 @@ protected:
     {
         if (!AbrirRequerimientos())
             return nullptr;
-        EXPECT_TRUE(requerimientos->cmdFuncion->isEnabled());
-        QTest::mouseClick(requerimientos->cmdFuncion, Qt::LeftButton);
-        ventana = VentanaCargada<frmFuncionValor>();
-        EXPECT_NE(ventana, nullptr);
-        if (ventana) {
-            QApplication::setActiveWindow(ventana);
-            QApplication::processEvents();
-        }
-        return ventana;
+        return PulsarBotonFuncion();
     }
 
     // "Aceptar" en el editor de funciones y luego en el de requerimientos: la función llega al
